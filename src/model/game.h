@@ -1,0 +1,75 @@
+// The object that owns a war: the state, the phrase table, the network
+// bookkeeping and the ports to the outside world. The rule modules work on it.
+#pragma once
+
+#include "ai/a3_board.h"
+#include "lang/phrases.h"
+#include "model/game_state.h"
+#include "model/ports.h"
+#include "model/view.h"
+
+#include <array>
+#include <string>
+
+namespace tarkhal {
+
+struct Ports {
+    RandomSource& random;
+    Timers& timers;
+    Clock& clock;
+    SettingsStore& settings;
+    Dialogs& dialogs;
+    EventPump& events;
+    View& view;
+};
+
+class Game {
+  public:
+    explicit Game(Ports ports) : ports_(ports) {}
+
+    GameState state;
+    PhraseTable phrases;
+    int language = kEnglish;
+    std::string programFolder = ".";
+
+    // Network bookkeeping: without a network every army is controlled here.
+    i16 networkRole = 0; // 0 none, 1 host, 2 client
+    i16 myTerminal = 0;
+    std::array<i16, kArmies + 1> playerOwner{};
+
+    // Chat-command switches, all off at start.
+    bool seeAllCards = false, seeAllMissions = false, editorOn = false;
+    bool restartAnyTurn = false, autoRestart = false, testViewerOn = false;
+
+    // The computer players' temperament, drawn once per program run.
+    std::array<float, kArmies + 1> boldness{};
+    A3Board a3;
+
+    Ports& ports() { return ports_; }
+    double rnd() { return ports_.random.rnd(); }
+
+    // Public operations read by the computer players.
+    i16 whoOwnesThisCountry(i16 country) const;
+    i16 getCountryScore(i16 country) const;
+    i16 getPlayerValue() const;
+    i16 findPlayerValue(i16 army) const;
+    void loadCardList(i16 army, std::array<i16, kCardSlots + 1>& list) const;
+    bool isComputerPlayer(i16 army) const;
+    // Without a network every army is controlled at this terminal.
+    bool controlsArmy(i16 army) const;
+
+    // Start-up building blocks.
+    void resetNetwork();
+    // Reads "language" (0 when it cannot be read) and builds the phrase table.
+    void readLanguage();
+    // Builds the phrase table for the language and renames armies and missions.
+    void applyLanguage();
+    // Reads the country data file from the program's folder; shows "File error" once on failure.
+    bool loadCountryData();
+    void drawBoldness();
+
+  private:
+    Ports ports_;
+};
+
+} // namespace tarkhal

@@ -1,0 +1,43 @@
+#include "model/virtual_clock.h"
+
+namespace tarkhal {
+
+// As with window timers, changing the interval of a running timer or enabling
+// it starts its period afresh; an interval of 0 never fires.
+void VirtualClock::setInterval(TimerId id, int ms) {
+    Slot& s = slot(id);
+    s.interval = ms;
+    s.due = nowMs_ + ms;
+}
+
+void VirtualClock::setEnabled(TimerId id, bool on) {
+    Slot& s = slot(id);
+    if (on && !s.enabled) s.due = nowMs_ + s.interval;
+    s.enabled = on;
+}
+
+bool VirtualClock::step() {
+    Slot* next = nullptr;
+    std::size_t nextIndex = 0;
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+        Slot& s = slots_[i];
+        if (!s.enabled || s.interval <= 0) continue;
+        if (!next || s.due < next->due) {
+            next = &s;
+            nextIndex = i;
+        }
+    }
+    if (!next) return false;
+    if (next->due > nowMs_) nowMs_ = next->due;
+    next->due = nowMs_ + next->interval;
+    if (handler_) handler_(static_cast<TimerId>(nextIndex));
+    return true;
+}
+
+long long VirtualClock::runUntil(long long limitMs) {
+    long long ticks = 0;
+    while (nowMs_ <= limitMs && step()) ++ticks;
+    return ticks;
+}
+
+} // namespace tarkhal

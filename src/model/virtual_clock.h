@@ -1,0 +1,47 @@
+// Named timers on a virtual clock: time moves only when asked, and the due
+// timer fires at once. Whole wars run in milliseconds in tests and the arena.
+#pragma once
+
+#include "model/ports.h"
+
+#include <array>
+#include <functional>
+
+namespace tarkhal {
+
+class VirtualClock final : public Timers, public Clock {
+  public:
+    using Handler = std::function<void(TimerId)>;
+
+    void setHandler(Handler handler) { handler_ = std::move(handler); }
+
+    void setInterval(TimerId id, int ms) override;
+    int interval(TimerId id) const override { return slot(id).interval; }
+    void setEnabled(TimerId id, bool on) override;
+    bool enabled(TimerId id) const override { return slot(id).enabled; }
+
+    double monotonicSeconds() const override { return static_cast<double>(nowMs_) / 1000.0; }
+    std::uint64_t seedValue() const override { return 1; }
+    long long nowMs() const { return nowMs_; }
+
+    // Fires the earliest due timer, moving the clock to its time. False when
+    // no timer runs.
+    bool step();
+    // Steps until no timer runs or the clock passes the limit; returns the ticks fired.
+    long long runUntil(long long limitMs);
+
+  private:
+    struct Slot {
+        int interval = 0;
+        bool enabled = false;
+        long long due = 0;
+    };
+    Slot& slot(TimerId id) { return slots_[static_cast<std::size_t>(id)]; }
+    const Slot& slot(TimerId id) const { return slots_[static_cast<std::size_t>(id)]; }
+
+    std::array<Slot, kTimerCount> slots_{};
+    long long nowMs_ = 0;
+    Handler handler_;
+};
+
+} // namespace tarkhal

@@ -1,0 +1,333 @@
+#include "ui/main_window.h"
+
+#include "model/personal_settings.h"
+#include "ui/language_dialog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollBar>
+#include <QToolButton>
+
+namespace tarkhal {
+
+namespace {
+constexpr int kMapWidth = 836;
+constexpr int kMapHeight = 589;
+constexpr int kMaxInnerWidth = 800;
+constexpr int kMaxInnerHeight = 562;
+
+QColor qcolor(Rgb c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+} // namespace
+
+MainWindow::MainWindow(const QString& programFolder)
+    : game_(Ports{random_, timers_, clock_, settings_, dialogs_, events_, *this}),
+      programFolder_(programFolder) {
+    setObjectName(QStringLiteral("VorlForm1"));
+    setWindowTitle(QStringLiteral("Tarkhal"));
+    dialogs_.setParent(this);
+    game_.programFolder = programFolder.toStdString();
+
+    central_ = new QWidget(this);
+    central_->setAutoFillBackground(true);
+    setCentralWidget(central_);
+    buildMenus();
+    buildToolBox();
+    buildMapFrame();
+    resize(kMaxInnerWidth, kMaxInnerHeight + menuBar()->sizeHint().height());
+}
+
+QAction* MainWindow::action(const char* name) const {
+    return findChild<QAction*>(QString::fromLatin1(name));
+}
+
+void MainWindow::buildMenus() {
+    auto add = [this](QMenu* menu, const char* name, bool checkable = false,
+                      QKeySequence keys = {}) {
+        auto* a = menu->addAction(QString::fromLatin1(name));
+        a->setObjectName(QString::fromLatin1(name));
+        a->setCheckable(checkable);
+        if (!keys.isEmpty()) a->setShortcut(keys);
+        return a;
+    };
+    mnuFile_ = menuBar()->addMenu(QString());
+    // The war commands arrive with the setup screen and war files; until then
+    // they stay disabled rather than pretend.
+    for (const char* name : {"mnuFileNew", "mnuFileReset", "mnuFileLoadWar", "mnuFileSaveWar",
+                             "mnuFileWarAs"})
+        add(mnuFile_, name)->setEnabled(false);
+    mnuFile_->addSeparator();
+    connect(add(mnuFile_, "mnuFileExit"), &QAction::triggered, this,
+            &MainWindow::mnuFileExit_Click);
+
+    mnuOptions_ = menuBar()->addMenu(QString());
+    connect(add(mnuOptions_, "optnFastWar", true, QKeySequence(Qt::CTRL | Qt::Key_F)),
+            &QAction::triggered, this, [this](bool on) { fastWarToggle(on); });
+    connect(add(mnuOptions_, "mnuDiceFast", true, QKeySequence(Qt::CTRL | Qt::Key_D)),
+            &QAction::triggered, this, [this](bool on) { fastDiceToggle(on); });
+    connect(add(mnuOptions_, "optnBrdrClr", true), &QAction::triggered, this,
+            &MainWindow::optnBrdrClr_Click);
+    add(mnuOptions_, "mnu3Ddisplay", true)->setEnabled(false);
+    connect(add(mnuOptions_, "mnuAutoScroll", true, QKeySequence(Qt::CTRL | Qt::Key_A)),
+            &QAction::triggered, this, &MainWindow::mnuAutoScroll_Click);
+    connect(add(mnuOptions_, "mnuOptToolbox", true), &QAction::triggered, this,
+            &MainWindow::mnuOptToolbox_Click);
+    connect(add(mnuOptions_, "mnuOptReport", true), &QAction::triggered, this,
+            &MainWindow::mnuOptReport_Click);
+    mnuOptions_->addSeparator();
+    connect(add(mnuOptions_, "mnuOptLanguage"), &QAction::triggered, this,
+            &MainWindow::mnuOptLanguage_Click);
+    add(mnuOptions_, "mnuOptUndo")->setEnabled(false);
+
+    mnuMission_ = menuBar()->addMenu(QString());
+    add(mnuMission_, "mnuMissionSee")->setEnabled(false);
+
+    mnuHelp_ = menuBar()->addMenu(QString());
+    add(mnuHelp_, "mnuHelpContents", false, QKeySequence(Qt::Key_F1))->setEnabled(false);
+    add(mnuHelp_, "mnuHelpIndex")->setEnabled(false);
+    add(mnuHelp_, "hlpContMap", false, QKeySequence(Qt::CTRL | Qt::Key_C))->setEnabled(false);
+    add(mnuHelp_, "hlpTKhome")->setEnabled(false);
+}
+
+void MainWindow::buildToolBox() {
+    frmTools_ = new QWidget(central_);
+    frmTools_->setObjectName(QStringLiteral("frmTools"));
+    frmTools_->setGeometry(24, -8, 297, 38);
+    static constexpr int xs[11] = {8, 32, 56, 80, 112, 136, 160, 184, 208, 240, 264};
+    for (int i = 0; i < 11; ++i) {
+        auto* b = new QToolButton(frmTools_);
+        b->setObjectName(QStringLiteral("Tool%1").arg(i));
+        b->setGeometry(xs[i], 11, 25, 25);
+        b->setAutoRaise(true);
+        const QString icon = programFolder_ + QStringLiteral("/Tool%1.png").arg(i);
+        if (QFile::exists(icon)) {
+            b->setIcon(QIcon(icon));
+            b->setIconSize(QSize(21, 21));
+        }
+        tools_[static_cast<std::size_t>(i)] = b;
+    }
+    // Tools 7 and 10 keep their English tips in every language.
+    tools_[7]->setToolTip(QStringLiteral("Communicate with remote players"));
+    tools_[10]->setToolTip(QStringLiteral("Show continent boundaries and values"));
+    tools_[4]->setCheckable(true);
+    tools_[5]->setCheckable(true);
+    connect(tools_[4], &QToolButton::clicked, this,
+            [this] { fastWarToggle(!action("optnFastWar")->isChecked()); });
+    connect(tools_[5], &QToolButton::clicked, this,
+            [this] { fastDiceToggle(!action("mnuDiceFast")->isChecked()); });
+    connect(tools_[6], &QToolButton::clicked, this, &MainWindow::mnuAutoScroll_Click);
+    for (int i : {0, 1, 2, 3, 7, 8, 9, 10}) tools_[static_cast<std::size_t>(i)]->setEnabled(false);
+}
+
+void MainWindow::buildMapFrame() {
+    Picture1_ = new QWidget(central_);
+    Picture1_->setObjectName(QStringLiteral("Picture1"));
+    Picture1_->setAutoFillBackground(true);
+    QPalette pal = Picture1_->palette();
+    pal.setColor(QPalette::Window, QColor(0, 0, 255));
+    Picture1_->setPalette(pal);
+
+    Map1_ = new QLabel(Picture1_);
+    Map1_->setObjectName(QStringLiteral("Map1"));
+    Map1_->setGeometry(0, 0, kMapWidth, kMapHeight);
+    Map1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const QString background = programFolder_ + QStringLiteral("/Map1.png");
+    if (QFile::exists(background)) Map1_->setPixmap(QPixmap(background));
+
+    HScroll1_ = new QScrollBar(Qt::Horizontal, central_);
+    VScroll1_ = new QScrollBar(Qt::Vertical, central_);
+    for (QScrollBar* bar : {HScroll1_, VScroll1_}) {
+        bar->setSingleStep(20);
+        bar->setPageStep(250);
+        bar->setFocusPolicy(Qt::NoFocus); // the scroll bars never keep the keyboard focus
+        connect(bar, &QScrollBar::valueChanged, this, &MainWindow::scrollMap);
+    }
+    HScroll1_->setObjectName(QStringLiteral("HScroll1"));
+    VScroll1_->setObjectName(QStringLiteral("VScroll1"));
+}
+
+void MainWindow::scrollMap() { Map1_->move(-HScroll1_->value(), -VScroll1_->value()); }
+
+// Lays the window out; the map frame grows no larger than 800 x 562.
+void MainWindow::Form_Resize() {
+    if (!central_ || central_->width() < 200 || central_->height() < 200) return;
+    const int H = std::min(central_->height(), kMaxInnerHeight);
+    const int W = std::min(central_->width(), kMaxInnerWidth);
+    const int T = toolboxHeight_;
+    const int vw = VScroll1_->sizeHint().width();
+    const int hh = HScroll1_->sizeHint().height();
+    Picture1_->setGeometry(24, T, W - vw - 24, H - hh - T);
+    HScroll1_->setGeometry(24, Picture1_->height() + T, Picture1_->width(), hh);
+    VScroll1_->setGeometry(Picture1_->width() + 24, T, vw, Picture1_->height());
+    HScroll1_->setMaximum(std::max(0, kMapWidth - Picture1_->width() - 90));
+    VScroll1_->setMaximum(std::max(0, kMapHeight - Picture1_->height() - 80));
+    VScroll1_->setVisible(kMapHeight - 80 > Picture1_->height());
+    HScroll1_->setVisible(kMapWidth - 90 > Picture1_->width());
+    const bool anyBar = VScroll1_->isVisibleTo(central_) || HScroll1_->isVisibleTo(central_);
+    action("mnuAutoScroll")->setEnabled(anyBar);
+    tools_[6]->setEnabled(anyBar);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    Form_Resize();
+}
+
+void MainWindow::load() { mainWindowLoad(game_, *this); }
+
+void MainWindow::enableStartTurnAgain(bool on) {
+    action("mnuOptUndo")->setEnabled(on);
+    tools_[8]->setEnabled(on);
+}
+
+void MainWindow::setWindowState(int state) {
+    if (state == 1)
+        showMinimized();
+    else if (state == 2)
+        showMaximized();
+}
+
+void MainWindow::setToolBox(bool shown) {
+    action("mnuOptToolbox")->setChecked(shown);
+    frmTools_->setVisible(shown);
+    toolboxHeight_ = shown ? 30 : 0;
+    Form_Resize();
+}
+
+void MainWindow::layOutForScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen && screen->geometry().width() < 1000) {
+        move(screen->availableGeometry().topLeft());
+        resize(width(), height() - 620 / 15); // 620 twips
+    }
+    Form_Resize();
+    autoScroll_ = true;
+    action("mnuAutoScroll")->setChecked(true);
+}
+
+void MainWindow::setWindowBackground(Rgb color) {
+    QPalette pal = central_->palette();
+    pal.setColor(QPalette::Window, qcolor(color));
+    central_->setPalette(pal);
+}
+
+void MainWindow::setReshuffleNotice(bool checked) { action("mnuOptReport")->setChecked(checked); }
+
+void MainWindow::applyPersonal(const PersonalOptions& o) {
+    fastWarToggle(o.fastWar);
+    fastDiceToggle(o.fastDice);
+    action("optnBrdrClr")->setChecked(o.borderColor);
+    autoScroll_ = o.autoScroll;
+    action("mnuAutoScroll")->setChecked(o.autoScroll);
+}
+
+void MainWindow::mnuOptToolbox_Click() { setToolBox(!frmTools_->isVisibleTo(central_)); }
+
+void MainWindow::mnuOptReport_Click() {} // the check mark is the whole state; QAction flips it
+
+void MainWindow::mnuAutoScroll_Click() {
+    autoScroll_ = !autoScroll_;
+    action("mnuAutoScroll")->setChecked(autoScroll_);
+}
+
+// The re-entry guards keep the menu, the setup box and the tool button from
+// calling each other in a loop.
+void MainWindow::fastWarToggle(bool on) {
+    if (inFastWarToggle_) return;
+    inFastWarToggle_ = true;
+    action("optnFastWar")->setChecked(on);
+    tools_[4]->setChecked(on);
+    game_.state.playSpeed = on ? 12 : 100;
+    inFastWarToggle_ = false;
+}
+
+void MainWindow::fastDiceToggle(bool on) {
+    if (inFastDiceToggle_) return;
+    inFastDiceToggle_ = true;
+    action("mnuDiceFast")->setChecked(on);
+    tools_[5]->setChecked(on);
+    game_.state.diceSpeed = on ? 10 : 300;
+    inFastDiceToggle_ = false;
+}
+
+void MainWindow::optnBrdrClr_Click() {
+    game_.state.borderShowsColor = !game_.state.borderShowsColor;
+    action("optnBrdrClr")->setChecked(game_.state.borderShowsColor);
+    if (!game_.state.borderShowsColor) setWindowBackground(kLightGrey);
+}
+
+void MainWindow::mnuOptLanguage_Click() {
+    LanguageDialog dialog(settings_, programFolder_, this);
+    game_.language = dialog.choose();
+    game_.applyLanguage();
+    selectWords();
+}
+
+void MainWindow::selectWords() {
+    const PhraseTable& p = game_.phrases;
+    auto text = [&p](int n) { return QString::fromStdString(p[n]); };
+    mnuFile_->setTitle(text(31));
+    mnuOptions_->setTitle(text(38));
+    mnuMission_->setTitle(text(46));
+    mnuHelp_->setTitle(text(49));
+    struct Caption {
+        const char* name;
+        int phrase;
+    };
+    static constexpr Caption captions[] = {
+        {"mnuFileNew", 32},     {"mnuFileReset", 175},  {"mnuFileLoadWar", 144},
+        {"mnuFileSaveWar", 149}, {"mnuFileWarAs", 147}, {"mnuFileExit", 33},
+        {"optnFastWar", 39},    {"mnuDiceFast", 40},    {"optnBrdrClr", 41},
+        {"mnu3Ddisplay", 42},   {"mnuAutoScroll", 43},  {"mnuOptToolbox", 201},
+        {"mnuOptReport", 172},  {"mnuOptLanguage", 173}, {"mnuOptUndo", 174},
+        {"mnuMissionSee", 47},  {"mnuHelpContents", 50}, {"mnuHelpIndex", 51},
+        {"hlpTKhome", 52},
+    };
+    for (const Caption& c : captions) action(c.name)->setText(text(c.phrase));
+    action("hlpContMap")->setText(QStringLiteral("C&ontinent map"));
+    selectToolTips();
+}
+
+void MainWindow::selectToolTips() {
+    static constexpr int toolPhrases[11] = {202, 203, 204, 205, 206, 207, 208, -1, 209, 210, -1};
+    for (std::size_t i = 0; i < tools_.size(); ++i)
+        if (toolPhrases[i] >= 0)
+            tools_[i]->setToolTip(QString::fromStdString(game_.phrases[toolPhrases[i]]));
+}
+
+bool MainWindow::askQuit() {
+    return dialogs_.askYesNo(game_.phrases[99], "Tarkhal", MessageIcon::Warning);
+}
+
+void MainWindow::mnuFileExit_Click() {
+    if (!askQuit()) return;
+    exiting_ = true; // nothing is stored
+    QCoreApplication::exit(0);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (exiting_) {
+        event->accept();
+        return;
+    }
+    if (!askQuit()) {
+        event->ignore();
+        return;
+    }
+    ClosingSettings s;
+    s.windowState = isMinimized() ? 1 : isMaximized() ? 2 : 0;
+    s.seeReshuf = action("mnuOptReport")->isChecked();
+    s.toolBox = action("mnuOptToolbox")->isChecked();
+    s.programFolder = programFolder_.toStdString();
+    s.personal = {action("optnFastWar")->isChecked(), action("mnuDiceFast")->isChecked(),
+                  action("optnBrdrClr")->isChecked(), action("mnuAutoScroll")->isChecked()};
+    storeOnClose(settings_, s);
+    event->accept();
+    QCoreApplication::exit(0);
+}
+
+} // namespace tarkhal

@@ -1,0 +1,96 @@
+// VorlForm1: the main window. It owns the war and routes menus, tool box,
+// keys and timer ticks into the game; it paints what the game asks.
+#pragma once
+
+#include "model/game.h"
+#include "model/random.h"
+#include "model/startup.h"
+#include "model/view.h"
+#include "ui/qt_ports.h"
+
+#include <QMainWindow>
+
+#include <array>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QScrollBar;
+class QToolButton;
+class QWidget;
+
+namespace tarkhal {
+
+class MainWindow final : public QMainWindow, public StartupUi, public View {
+    Q_OBJECT
+  public:
+    explicit MainWindow(const QString& programFolder);
+    // Form_Load: runs the load steps.
+    void load();
+    Game& game() { return game_; }
+
+    // Menu commands and toggles, by the game's names.
+    void mnuFileExit_Click();
+    void mnuOptToolbox_Click();
+    void mnuOptReport_Click();
+    void mnuAutoScroll_Click();
+    void fastWarToggle(bool on);
+    void fastDiceToggle(bool on);
+    void optnBrdrClr_Click();
+    void mnuOptLanguage_Click();
+    void selectWords() override;
+    void selectToolTips();
+
+    QAction* action(const char* name) const;
+    QToolButton* tool(int index) const { return tools_[static_cast<std::size_t>(index)]; }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override; // Form_Unload
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    // StartupUi
+    void enableStartTurnAgain(bool on) override;
+    void setWindowState(int state) override;
+    void setToolBox(bool shown) override;
+    void layOutForScreen() override;
+    void setWindowBackground(Rgb color) override;
+    void setReshuffleNotice(bool checked) override;
+    void applyPersonal(const PersonalOptions& options) override;
+
+    void buildMenus();
+    void buildToolBox();
+    void buildMapFrame();
+    void Form_Resize();
+    void scrollMap();
+    bool askQuit();
+
+    QtSettingsStore settings_;
+    QtTimers timers_;
+    QtClock clock_;
+    QtDialogs dialogs_;
+    QtEventPump events_;
+    Rng random_;
+    Game game_;
+    QString programFolder_;
+
+    QWidget* central_ = nullptr;
+    QWidget* frmTools_ = nullptr;
+    std::array<QToolButton*, 11> tools_{};
+    QWidget* Picture1_ = nullptr;
+    QLabel* Map1_ = nullptr;
+    QScrollBar* HScroll1_ = nullptr;
+    QScrollBar* VScroll1_ = nullptr;
+    int toolboxHeight_ = 30;
+    bool autoScroll_ = true;
+    bool exiting_ = false;
+    bool inFastWarToggle_ = false;
+    bool inFastDiceToggle_ = false;
+
+    QMenu* mnuFile_ = nullptr;
+    QMenu* mnuOptions_ = nullptr;
+    QMenu* mnuMission_ = nullptr;
+    QMenu* mnuHelp_ = nullptr;
+};
+
+} // namespace tarkhal

@@ -1,0 +1,73 @@
+#include "model/world.h"
+#include "rules/reinforcements.h"
+#include "support/fake_ports.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+namespace tarkhal {
+namespace {
+
+struct Case {
+    const char* what;
+    std::initializer_list<std::pair<int, int>> owned; // inclusive ranges of countries held by army 1
+    i16 expected;
+};
+
+TEST(Reinforcements, TableOfHoldings) {
+    const Case cases[] = {
+        {"no country", {}, 0},
+        {"two countries", {{1, 1}, {10, 10}}, 3},
+        {"three countries", {{1, 1}, {10, 10}, {14, 14}}, 3},
+        {"eleven countries, no continent", {{1, 8}, {10, 12}}, 3},
+        {"twelve countries", {{1, 8}, {10, 12}, {14, 14}}, 4},
+        {"Australia alone", {{39, 42}}, 5},
+        {"Asia alone", {{27, 38}}, 4 + 7},
+        {"North and South America", {{1, 13}}, 4 + 5 + 2},
+        {"the whole world", {{1, 42}}, 14 + 24},
+    };
+    for (const Case& c : cases) {
+        GameState s;
+        buildContinents(s);
+        for (std::size_t k = 1; k <= kCountries; ++k) s.countryOwner[k] = 2;
+        for (auto [first, last] : c.owned)
+            for (int k = first; k <= last; ++k) s.countryOwner[static_cast<std::size_t>(k)] = 1;
+        EXPECT_EQ(findPlayerValue(s, 1), c.expected) << c.what;
+    }
+}
+
+TEST(Reinforcements, PublicOperationsGuardTheirArguments) {
+    test::TestGame t;
+    buildContinents(t.game.state);
+    t.game.state.countryOwner[5] = 3;
+    t.game.state.countryScore[5] = 9;
+    t.game.state.playerTurn = 3;
+    EXPECT_EQ(t.game.whoOwnesThisCountry(5), 3);
+    EXPECT_EQ(t.game.getCountryScore(5), 9);
+    EXPECT_EQ(t.game.getPlayerValue(), 3);
+    EXPECT_EQ(t.game.findPlayerValue(4), 0);
+    EXPECT_EQ(t.game.findPlayerValue(0), 0);
+    EXPECT_EQ(t.game.findPlayerValue(7), 0);
+    EXPECT_EQ(t.game.whoOwnesThisCountry(-1), 0);
+    EXPECT_EQ(t.game.getCountryScore(51), 0);
+}
+
+TEST(ComputerPlayers, OnlyTypesOneTwoAndFourAreComputers) {
+    test::TestGame t;
+    const i16 expected[] = {0, 1, 1, 0, 1};
+    for (i16 type = 0; type <= 4; ++type) {
+        t.game.state.players[2].playerType = type;
+        EXPECT_EQ(t.game.isComputerPlayer(2), expected[type] != 0) << "type " << type;
+    }
+    // In a network war a computer army is a computer here only where this terminal controls it.
+    t.game.networkRole = 1;
+    t.game.myTerminal = 1;
+    t.game.playerOwner[2] = 2;
+    EXPECT_FALSE(t.game.isComputerPlayer(2));
+    t.game.playerOwner[2] = 1;
+    EXPECT_TRUE(t.game.isComputerPlayer(2));
+}
+
+} // namespace
+} // namespace tarkhal

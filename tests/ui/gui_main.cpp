@@ -1,0 +1,10 @@
+// Entry point of the display and window tests: they need a Qt application
+// (run on the offscreen platform by CTest).
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
