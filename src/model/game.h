@@ -4,6 +4,7 @@
 
 #include "ai/a3_board.h"
 #include "lang/phrases.h"
+#include "model/event_log.h"
 #include "model/game_state.h"
 #include "model/ports.h"
 #include "model/view.h"
@@ -44,9 +45,16 @@ class Game {
     // The computer players' temperament, drawn once per program run.
     std::array<float, kArmies + 1> boldness{};
     A3Board a3;
+    EventLog eventLog;
 
     Ports& ports() { return ports_; }
     double rnd() { return ports_.random.rnd(); }
+    View& view() { return ports_.view; }
+
+    // Records an event in the log and draws it in the information panel.
+    void recordEvent(std::uint8_t code, int value = 0, bool lineEnd = false) {
+        eventLog.record(code, value, lineEnd, state, phrases, ports_.view);
+    }
 
     // Public operations read by the computer players.
     i16 whoOwnesThisCountry(i16 country) const;

@@ -3,13 +3,15 @@
 // overrides only what it watches.
 #pragma once
 
+#include "model/event_log.h"
 #include "model/game_state.h"
 
 namespace tarkhal {
 
-class View {
+class View : public EventSink {
   public:
-    virtual ~View() = default;
+    // The information panel draws the pieces of recorded events.
+    void drawPiece(const EventPiece& /*piece*/) override {}
     virtual void paintCountry(i16 /*country*/, Rgb /*color*/) {}
     virtual void setUnits(i16 /*country*/, i16 /*units*/) {}
     virtual void refreshMap() {}
