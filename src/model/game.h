@@ -8,6 +8,7 @@
 #include "model/game_state.h"
 #include "model/ports.h"
 #include "model/view.h"
+#include "setup/setup_model.h"
 
 #include <array>
 #include <string>
@@ -29,6 +30,7 @@ class Game {
     explicit Game(Ports ports) : ports_(ports) {}
 
     GameState state;
+    SetupModel setup;
     PhraseTable phrases;
     int language = kEnglish;
     std::string programFolder = ".";
