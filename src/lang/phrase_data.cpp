@@ -1,4 +1,4 @@
-// The English and Italian texts of the phrase table (Part 7.1). Texts are
+// The English and Italian texts of the phrase table. Texts are
 // UTF-8; "\r\n" is a line end inside a text. Leading and trailing blanks are
 // part of the texts: many phrases are pieces joined with numbers and names.
 // The Italian texts keep to characters that exist in Latin-1.
