@@ -85,6 +85,7 @@ struct GameState {
     std::array<i16, kCountrySlots + 1> countryScore{};
     std::array<Rgb, kCountrySlots + 1> countryColor{};
     std::array<i16, kCountries + 1> dealOrder{};
+    i16 dealStep = 0; // position reached by the board set-up display
     // Turn marks for the supply-line rules, cleared at every turn start
     std::array<i16, kCountries + 1> moveState{};
     std::array<i16, kCountries + 1> relayCount{};

@@ -15,6 +15,10 @@ class View : public EventSink {
     virtual void paintCountry(i16 /*country*/, Rgb /*color*/) {}
     virtual void setUnits(i16 /*country*/, i16 /*units*/) {}
     virtual void refreshMap() {}
+    // Clears the map to its background, no country painted.
+    virtual void clearMap() {}
+    // Shows what has been painted on the map so far, without repainting it.
+    virtual void updateMap() {}
     virtual void drawBanner() {}
     virtual void setInfoBackground(Rgb /*color*/) {}
     virtual void setWindowBackground(Rgb /*color*/) {}
