@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ai/a3_board.h"
+#include "ai/computer_state.h"
 #include "lang/phrases.h"
 #include "model/event_log.h"
 #include "model/game_state.h"
@@ -47,6 +48,7 @@ class Game {
     // The computer players' temperament, drawn once per program run.
     std::array<float, kArmies + 1> boldness{};
     A3Board a3;
+    ComputerPlayers ai;
     EventLog eventLog;
 
     Ports& ports() { return ports_; }

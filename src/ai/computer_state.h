@@ -1,0 +1,85 @@
+// What the computer players remember between timer ticks: the planner's map
+// and results, the smart player's plans, the move and card scratch values and
+// the intelligent player's action list. Kept on the war object.
+#pragma once
+
+#include "ai/planner_map.h"
+#include "model/game_state.h"
+
+#include <array>
+#include <cstdint>
+
+namespace tarkhal {
+
+// A full-search chain has at most ten conquests, each followed by up to six
+// supporters joining in, so 80 pairs always hold it with its end marker.
+constexpr int kChainPairs = 80;
+constexpr i16 kChainEnd = -1;
+
+// A list of (from, conquered) pairs; it ends at the first conquered entry
+// that is not a country (the end marker -1 or 0).
+struct StoredChain {
+    std::array<i16, kChainPairs + 1> from{};
+    std::array<i16, kChainPairs + 1> conquered{};
+};
+
+struct PlannerResults {
+    int worldValue = 0;
+    StoredChain world;
+    std::array<int, kArmies + 1> wipeValue{};
+    std::array<StoredChain, kArmies + 1> wipe{};
+    std::array<int, kContinents + 1> continentValue{};
+    std::array<StoredChain, kContinents + 1> continent{};
+    std::array<int, kContinents + 1> cheapestCost{};
+    std::array<StoredChain, kContinents + 1> cheapest{};
+};
+
+constexpr int kPlanEntries = 43;
+
+// The smart player's chain of conquests; the entry at position is next.
+struct ConquestPlan {
+    bool active = false;
+    i16 position = 0;
+    std::array<i16, kPlanEntries + 1> countries{};
+};
+
+// One step of the intelligent player's turn.
+struct IntelligentAction {
+    i16 kind = 0; // 0 pass, 1 re-plan, 2 place, 3 attack, 5 attack with more sources to follow
+    i16 target = 0;
+    i16 source = 0;
+    i16 amount = 0;
+};
+
+constexpr int kMaxActions = kChainPairs + 4;
+
+struct IntelligentState {
+    std::array<IntelligentAction, kMaxActions> actions{};
+    int actionCount = 0;
+    int actionIndex = 0;
+    int defenderLosses = 0; // defender units destroyed since the plan started
+    int attackerLosses = 0; // attacker units lost since the plan started
+    bool startOfTurn = true;
+};
+
+struct ComputerPlayers {
+    PlannerMap map;
+    // Search state
+    i16 plannerArmy = 0;
+    std::uint64_t nodes = 0;
+    StoredChain chain; // the chain being built, ended by kChainEnd
+    PlannerResults results;
+
+    ConquestPlan conquestPlan;
+    bool cardsAcquired = false;
+    i16 breakthroughFrom = 0, breakthroughTarget = 0;
+    bool breakthroughActive = false;
+    i16 attackContinent = 0;
+    i16 secondDestination = 0;
+    i16 moveAmount = 0;
+    bool australiaShuttle = false;
+    std::array<i16, 13> cardChoice{}; // entries 1..10 kinds, 12 the first chosen position
+    IntelligentState intelligent;
+};
+
+} // namespace tarkhal

@@ -1,0 +1,35 @@
+// The conquest planner: depth-first searches for chains of conquests from one
+// own country, on the board copy, changing and undoing it in place.
+#pragma once
+
+#include "ai/a3_board.h"
+#include "ai/computer_state.h"
+#include "model/ports.h"
+
+namespace tarkhal {
+
+class Game;
+
+enum class SearchKind { Smart, Full };
+
+// Plans for `army` with `extra` units still to place: refreshes the board copy
+// and fills the results (world and wipe-out chains; the full search also the
+// continent chains and the cheapest ones).
+void runSearch(const GameState& state, A3Board& board, ComputerPlayers& ai, RandomSource& random,
+               SearchKind kind, i16 army, int extra);
+
+// The smart plan for playerTurn: the world chain, else the best wipe-out
+// chain; sets conquestPlan. False when there is none.
+bool planSearch(Game& game, int extra);
+// The full search for playerTurn (the intelligent player).
+void fullSearch(Game& game, int extra);
+
+// After a smart search: chooses the plan from the results.
+bool choosePlan(Game& game);
+// What wiping out `army` is worth in cards to playerTurn.
+int cardGain(Game& game, i16 army);
+// Copies a stored chain's conquered countries into the plan, position 0, active.
+void copyChainToPlan(const StoredChain& chain, ConquestPlan& plan);
+void clearPlan(ConquestPlan& plan, i16 position = 0);
+
+} // namespace tarkhal

@@ -1,0 +1,90 @@
+#include "ai/planner_map.h"
+
+#include "ai/ai_math.h"
+#include "model/world.h"
+
+namespace tarkhal {
+
+namespace {
+bool isCountry(i16 c) {
+    return c >= 1 && c <= kCountries;
+}
+} // namespace
+
+void exportMap(const GameState& state, PlannerMap& map, RandomSource& random) {
+    map.gateFlags.fill(false);
+    for (std::size_t c = 1; c <= kCountries; ++c) {
+        map.continentOfCountry[c] = continentOf(state, static_cast<i16>(c));
+        map.neighbourTable[c].fill(0);
+        for (std::size_t s = 1; s <= kNeighbourSlots; ++s) {
+            const i16 n = state.countryRecords[c].neighbours[s];
+            if (!isCountry(n)) break;
+            map.neighbourTable[c][s] = n;
+        }
+    }
+    for (std::size_t k = 1; k <= kContinents; ++k)
+        for (std::size_t s = 1; s <= 5; ++s) {
+            const i16 e = state.continents[k].entryCountries[s];
+            if (isCountry(e)) map.gateFlags[static_cast<std::size_t>(e)] = true;
+        }
+    shuffleNeighbours(map, random);
+    makeStoredOrders(map, random);
+}
+
+void shuffleNeighbours(PlannerMap& map, RandomSource& random) {
+    for (std::size_t c = 1; c <= kCountries; ++c) {
+        std::array<i16, 7> work{};
+        int n = 0;
+        for (std::size_t s = 1; s <= 6 && map.neighbourTable[c][s] != 0; ++s) {
+            work[s] = map.neighbourTable[c][s];
+            ++n;
+        }
+        auto& out = map.shuffledNeighbours[c];
+        out.fill(0);
+        for (int placed = 0; placed < n;) {
+            const auto slot = static_cast<std::size_t>(nearestDraw(random, 5) + 1);
+            if (work[slot] == 0) continue;
+            out[static_cast<std::size_t>(++placed)] = work[slot];
+            work[slot] = 0;
+        }
+    }
+}
+
+void makeStoredOrders(PlannerMap& map, RandomSource& random) {
+    for (std::size_t k = 0; k < kStoredOrders; ++k) {
+        auto& order = map.randomOrders[k];
+        std::array<bool, kCountries + 1> taken{};
+        for (int pos = kCountries; pos >= 6;) {
+            const auto pick = static_cast<std::size_t>(nearestDraw(random, 41) + 1);
+            if (taken[pick]) continue;
+            taken[pick] = true;
+            order[static_cast<std::size_t>(pos--)] = static_cast<i16>(pick);
+        }
+        const bool descending = random.rnd() <= 0.5;
+        std::size_t pos = 5;
+        for (int i = 0; i < kCountries; ++i) {
+            const int c = descending ? kCountries - i : i + 1;
+            if (!taken[static_cast<std::size_t>(c)]) order[pos--] = static_cast<i16>(c);
+        }
+    }
+}
+
+void randomCountryOrder(const PlannerMap& map, RandomSource& random,
+                        std::array<i16, kCountries + 1>& list) {
+    list = map.randomOrders[static_cast<std::size_t>(nearestDraw(random, 99))];
+}
+
+void shuffledNeighboursOf(PlannerMap& map, RandomSource& random, i16 country,
+                          std::array<i16, 7>& list) {
+    if (random.rnd() < 0.3) shuffleNeighbours(map, random);
+    list.fill(0);
+    if (!isCountry(country)) return;
+    for (std::size_t s = 1; s <= 6; ++s)
+        list[s] = map.shuffledNeighbours[static_cast<std::size_t>(country)][s];
+}
+
+bool isGate(const PlannerMap& map, i16 country) {
+    return isCountry(country) && map.gateFlags[static_cast<std::size_t>(country)];
+}
+
+} // namespace tarkhal
