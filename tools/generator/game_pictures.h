@@ -1,0 +1,21 @@
+// The pictures of the panels, the banner, the tool box, the dialogs and the
+// splash: drawn here in code, deterministically.
+#pragma once
+
+#include "layout.h"
+
+#include <QImage>
+
+#include <vector>
+
+namespace mapgen {
+
+struct NamedPicture {
+    const char* name;
+    QImage image;
+};
+
+std::vector<NamedPicture> gamePictures(const World& world, const QImage& background,
+                                       const Layout& layout);
+
+} // namespace mapgen

@@ -1,0 +1,112 @@
+// Tarkhal's data generator: reads the world and picture sources of data/ and
+// writes the country data file and every picture into the program's folder.
+// Usage: tarkhal_datagen DATA_DIR OUT_DIR [PREVIEW.png]
+#include "country_file.h"
+#include "game_pictures.h"
+#include "layout.h"
+#include "map_pictures.h"
+#include "world_data.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QPainter>
+
+#include <cstdio>
+#include <fstream>
+
+namespace {
+
+bool save(const QImage& image, const std::string& dir, const char* name) {
+    const std::string path = dir + "/" + name;
+    if (!image.save(QString::fromStdString(path), "PNG")) {
+        std::fprintf(stderr, "tarkhal_datagen: cannot write %s\n", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+// A picture for working on the map: countries in the background with their
+// numbers at the label positions and the rectangles outlined.
+QImage preview(const QImage& background, const mapgen::Layout& layout) {
+    QImage img = background.copy();
+    QPainter p(&img);
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(11);
+    p.setFont(f);
+    for (int c = 1; c <= mapgen::kCountries; ++c) {
+        const mapgen::Placed& pl = layout.placed[static_cast<size_t>(c)];
+        p.setPen(QColor(255, 120, 0));
+        p.drawRect(pl.mapX, pl.mapY, pl.width - 1, pl.height - 1);
+        p.setPen(Qt::black);
+        p.drawText(pl.labelX, pl.labelY + 11, QStringLiteral(" ") + QString::number(c));
+    }
+    p.setPen(QColor(255, 0, 0));
+    for (const mapgen::Area& a : mapgen::kPanels) p.drawRect(a.x0, a.y0, a.x1 - a.x0, a.y1 - a.y0);
+    return img;
+}
+
+// Qt's own start-up chatter (a missing runtime folder and the like) is no
+// concern of a build step; real failures are reported by this program.
+void quietMessages(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtFatalMsg || type == QtCriticalMsg) std::fprintf(stderr, "%s\n", qPrintable(text));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: tarkhal_datagen DATA_DIR OUT_DIR [PREVIEW.png]\n");
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(quietMessages);
+    QGuiApplication app(argc, argv);
+    const std::string dataDir = argv[1], outDir = argv[2];
+
+    if (!QFontInfo(QFont(QStringLiteral("DejaVu Sans")))
+             .family()
+             .startsWith(QStringLiteral("DejaVu")))
+        std::fprintf(stderr, "tarkhal_datagen: warning: the DejaVu fonts are missing; "
+                             "pictures will differ from other machines\n");
+
+    mapgen::World world;
+    std::string error;
+    if (!mapgen::readWorld(dataDir, world, error)) {
+        std::fprintf(stderr, "tarkhal_datagen: %s\n", error.c_str());
+        return 1;
+    }
+    mapgen::Layout layout;
+    const bool laidOut = mapgen::buildLayout(world, layout, error);
+    const QImage background = mapgen::drawBackground(world, layout);
+    if (argc > 3) preview(background, layout).save(QString::fromUtf8(argv[3]), "PNG");
+    if (!laidOut || !mapgen::checkSeaLabels(world, layout, background, error)) {
+        std::fprintf(stderr, "tarkhal_datagen: %s\n", error.c_str());
+        return 1;
+    }
+    const QImage mask = mapgen::drawMask(layout);
+    if (!mapgen::checkHits(layout, mask, error)) {
+        std::fprintf(stderr, "tarkhal_datagen: %s\n", error.c_str());
+        return 1;
+    }
+
+    const std::vector<char> records = mapgen::countryFileBytes(world, layout);
+    std::ofstream dat(outDir + "/Vorl44INI.dat", std::ios::binary | std::ios::trunc);
+    dat.write(records.data(), static_cast<std::streamsize>(records.size()));
+    if (!dat) {
+        std::fprintf(stderr, "tarkhal_datagen: cannot write %s/Vorl44INI.dat\n", outDir.c_str());
+        return 1;
+    }
+
+    bool ok =
+        save(background, outDir, "Map1.png") && save(mask, outDir, "pctMsk.png") &&
+        save(mapgen::drawRelief(world, layout, mapgen::Relief::Main), outDir, "pctTexture.png") &&
+        save(mapgen::drawRelief(world, layout, mapgen::Relief::Lite), outDir,
+             "pctTextureLite.png") &&
+        save(mapgen::drawRelief(world, layout, mapgen::Relief::Grey), outDir,
+             "pctTextureGrey.png") &&
+        save(mapgen::drawContinentMap(world, layout), outDir, "frmContinents.png");
+    for (const mapgen::NamedPicture& pic : mapgen::gamePictures(world, background, layout))
+        ok = ok && save(pic.image, outDir, pic.name);
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,251 @@
+// Drawing of the map background, mask and relief sheets.
+#include "map_pictures.h"
+
+#include "display/number_glyphs.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace mapgen {
+
+namespace {
+
+constexpr QRgb kSea = 0xFF0000FFu;
+constexpr QRgb kLand = 0xFFF2EAD3u;
+constexpr QRgb kBorder = 0xFF1C1C2Cu;
+constexpr QRgb kCoast = 0xFF10104Au;
+constexpr QRgb kLaneDot = 0xFFD8E4FFu;
+
+bool isLand(const Layout& l, int x, int y) {
+    return l.owner.get(x, y, 0) || l.sliver.get(x, y, 0);
+}
+
+void drawLanes(const World& world, QImage& map) {
+    for (const Lane& lane : world.lanes) {
+        double carry = 0;
+        for (size_t i = 0; i + 1 < lane.points.size(); ++i) {
+            const Pt a = lane.points[i], b = lane.points[i + 1];
+            const double len = std::hypot(b.x - a.x, b.y - a.y);
+            for (double t = carry; t <= len; t += 5.0) {
+                const int x = static_cast<int>(std::lround(a.x + (b.x - a.x) * t / len));
+                const int y = static_cast<int>(std::lround(a.y + (b.y - a.y) * t / len));
+                bool clear = true; // keep the dots off coasts
+                for (int dy = -1; dy <= 2 && clear; ++dy)
+                    for (int dx = -1; dx <= 2; ++dx)
+                        if (!map.valid(x + dx, y + dy) || map.pixel(x + dx, y + dy) != kSea)
+                            clear = false;
+                if (!clear) continue;
+                for (int dy = 0; dy < 2; ++dy)
+                    for (int dx = 0; dx < 2; ++dx) map.setPixel(x + dx, y + dy, kLaneDot);
+                carry = t + 5.0 - len;
+            }
+            carry = std::fmod(carry, 5.0);
+            if (carry < 0) carry = 0;
+        }
+    }
+}
+
+double segmentDistance(Pt p, Pt a, Pt b) {
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double l2 = dx * dx + dy * dy;
+    double t = l2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / l2 : 0;
+    t = std::clamp(t, 0.0, 1.0);
+    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
+
+// Height of every shape pixel: a bevel along the country's edge, mountain
+// ridges and a gentle rolling ground, kept low under the unit number.
+Grid<float> heights(const World& world, const Layout& layout) {
+    Grid<std::uint8_t> inside(kMapW, kMapH, 0);
+    for (size_t i = 0; i < inside.v.size(); ++i) inside.v[i] = layout.shape.v[i] ? 1 : 0;
+    const Grid<float> dist = distanceInside(inside);
+    Grid<float> h(kMapW, kMapH, 0.0f);
+    Grid<float> calm(kMapW, kMapH, 1.0f);
+    // Quiet ground under the number, fading out over a few pixels around it.
+    for (int c = 1; c <= kCountries; ++c) {
+        const Placed& p = layout.placed[static_cast<size_t>(c)];
+        const int x0 = p.labelX, x1 = p.labelX + 38, y0 = p.labelY, y1 = p.labelY + 15;
+        for (int y = y0 - 8; y <= y1 + 8; ++y)
+            for (int x = x0 - 8; x <= x1 + 8; ++x) {
+                if (!calm.inside(x, y)) continue;
+                const int d = std::max({x0 - x, x - x1, y0 - y, y - y1, 0});
+                const double t = std::clamp(1.0 - d / 8.0, 0.0, 1.0);
+                const double f = 1.0 - 0.7 * t * t * (3 - 2 * t);
+                calm.at(x, y) = std::min(calm.at(x, y), static_cast<float>(f));
+            }
+    }
+    for (int y = 0; y < kMapH; ++y)
+        for (int x = 0; x < kMapW; ++x) {
+            if (!inside.at(x, y)) continue;
+            const double d = std::min(dist.at(x, y), 5.0f) / 5.0;
+            const double bevel = d * d * (3 - 2 * d);
+            const double ground =
+                valueNoise(x / 11.0, y / 11.0, 77u) * 0.7 + valueNoise(x / 4.5, y / 4.5, 91u) * 0.3;
+            double ridge = 0;
+            for (const Ridge& r : world.ridges)
+                for (size_t i = 0; i + 1 < r.points.size(); ++i) {
+                    const double s =
+                        segmentDistance(Pt{double(x), double(y)}, r.points[i], r.points[i + 1]);
+                    if (s >= r.halfWidth) continue;
+                    const double f = 1.0 - (s / r.halfWidth) * (s / r.halfWidth);
+                    const double peaks = 0.55 + 0.45 * valueNoise(x / 3.0, y / 3.0, 5u);
+                    ridge = std::max(ridge, r.height * f * f * peaks);
+                }
+            h.at(x, y) =
+                static_cast<float>(bevel * 2.4 + (ground * 0.9 + ridge * 3.2) * calm.at(x, y));
+        }
+    return h;
+}
+
+} // namespace
+
+QImage drawBackground(const World& world, const Layout& layout) {
+    QImage map(kMapW, kMapH, QImage::Format_RGB32);
+    map.fill(kSea);
+    for (int y = 0; y < kMapH; ++y)
+        for (int x = 0; x < kMapW; ++x) {
+            if (layout.owner.at(x, y)) {
+                map.setPixel(x, y, layout.shape.at(x, y) ? kLand : kBorder);
+            } else if (layout.sliver.at(x, y)) {
+                // the land beyond the date line, hatched: it continues the
+                // country on the other edge of the map
+                map.setPixel(x, y, ((x + y) / 3) % 2 ? 0xFFD9D2BEu : 0xFFB8B09Au);
+            } else {
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        if (isLand(layout, x + dx, y + dy)) map.setPixel(x, y, kCoast);
+            }
+        }
+    drawLanes(world, map);
+    return map;
+}
+
+QImage drawMask(const Layout& layout) {
+    QImage mask(kSheetW, kSheetH, QImage::Format_RGB32);
+    mask.fill(0xFF000000u);
+    for (int c = 1; c <= kCountries; ++c) {
+        const Placed& p = layout.placed[static_cast<size_t>(c)];
+        for (int dy = 0; dy < p.height; ++dy)
+            for (int dx = 0; dx < p.width; ++dx)
+                if (layout.shape.get(p.mapX + dx, p.mapY + dy, 0) == c)
+                    mask.setPixel(p.sheetX + dx, p.sheetY + dy, 0xFFFFFFFFu);
+    }
+    return mask;
+}
+
+QImage drawRelief(const World& world, const Layout& layout, Relief kind) {
+    const Grid<float> h = heights(world, layout);
+    // Light from the upper left, a little above the horizon.
+    const double lx = -0.55, ly = -0.65, lz = 0.52;
+    const double flat = lz;
+    double base = 44, gain = 250, lo = 0, hi = 190;
+    if (kind == Relief::Lite) base = 20, gain = 140, lo = 0, hi = 110;
+    if (kind == Relief::Grey) base = 150, gain = 260, lo = 70, hi = 232;
+    QImage sheet(kReliefW, kReliefH, QImage::Format_RGB32);
+    sheet.fill(0xFF000000u);
+    for (int c = 1; c <= kCountries; ++c) {
+        const Placed& p = layout.placed[static_cast<size_t>(c)];
+        for (int dy = 0; dy < p.height; ++dy)
+            for (int dx = 0; dx < p.width; ++dx) {
+                const int x = p.mapX + dx, y = p.mapY + dy;
+                if (layout.shape.get(x, y, 0) != c) continue;
+                const double gx = (h.get(x + 1, y, 0) - h.get(x - 1, y, 0)) * 0.5;
+                const double gy = (h.get(x, y + 1, 0) - h.get(x, y - 1, 0)) * 0.5;
+                const double nl = std::sqrt(gx * gx + gy * gy + 1.0);
+                const double shade = (-gx * lx - gy * ly + lz) / nl;
+                const double lighten = std::clamp(base + gain * (shade - flat), lo, hi);
+                const int v = 255 - static_cast<int>(std::lround(lighten));
+                sheet.setPixel(p.sheetX + dx, p.sheetY + dy, qRgb(v, v, v));
+            }
+    }
+    return sheet;
+}
+
+QImage drawContinentMap(const World& world, const Layout& layout) {
+    const int w = 295, h = 197;
+    // The playable part of the map, x 0..745 and y 52..505, scaled down.
+    const double sx = 746.0 / w, sy = 454.0 / h;
+    QImage pic(w, h, QImage::Format_RGB32);
+    pic.fill(kSea);
+    auto continentOf = [&](int c) -> const Continent* {
+        for (const Continent& k : world.continents)
+            if (c >= k.first && c <= k.last) return &k;
+        return nullptr;
+    };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            // the country most pixels of the covered block belong to
+            int counts[kCountries + 1] = {};
+            for (int j = 0; j < 3; ++j)
+                for (int i = 0; i < 3; ++i) {
+                    const int mx = static_cast<int>((x + (i + 0.5) / 3.0) * sx);
+                    const int my = 52 + static_cast<int>((y + (j + 0.5) / 3.0) * sy);
+                    const int c = layout.owner.get(mx, my, 0);
+                    if (c >= 1 && c <= kCountries) ++counts[c];
+                }
+            int best = 0;
+            for (int c = 1; c <= kCountries; ++c)
+                if (counts[c] > counts[best]) best = c;
+            if (best && counts[best] >= 3)
+                if (const Continent* k = continentOf(best))
+                    pic.setPixel(x, y, qRgb(k->colour[0], k->colour[1], k->colour[2]));
+        }
+    // dark outline where continents meet the sea or each other
+    QImage out = pic;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const QRgb c = pic.pixel(x, y);
+            if (c == kSea) continue;
+            for (const auto& [dx, dy] :
+                 {std::pair{1, 0}, std::pair{0, 1}, std::pair{-1, 0}, std::pair{0, -1}})
+                if (pic.valid(x + dx, y + dy) && pic.pixel(x + dx, y + dy) != c)
+                    out.setPixel(x, y, kCoast);
+        }
+    QPainter p(&out);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(10);
+    font.setBold(true);
+    p.setFont(font);
+    for (const Continent& k : world.continents) {
+        const QString text =
+            QString::fromStdString(k.name) + QStringLiteral(" ") + QString::number(k.bonus);
+        QPainterPath path;
+        const QPointF at((k.namePos.x) / sx - p.fontMetrics().horizontalAdvance(text) / 2.0,
+                         (k.namePos.y - 52) / sy);
+        path.addText(at, font, text);
+        p.setPen(QPen(QColor(255, 255, 255), 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(path);
+        p.fillPath(path, QColor(20, 20, 40));
+    }
+    p.end();
+    return out;
+}
+
+bool checkSeaLabels(const World& world, const Layout& layout, const QImage& background,
+                    std::string& error) {
+    for (int large = 0; large < 2; ++large) {
+        const tarkhal::NumberGlyphs glyphs(tarkhal::numberFont(large != 0, large != 0));
+        const QRect box = glyphs.inkRect("8888");
+        for (const auto& [n, c] : world.countries) {
+            if (!c.hasLabel) continue;
+            const Placed& p = layout.placed[static_cast<size_t>(n)];
+            const QRect r = box.translated(p.labelX, p.labelY);
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    if (background.pixel(x, y) != kSea) {
+                        error =
+                            "the number of country " + std::to_string(n) + " is not on open sea";
+                        return false;
+                    }
+        }
+    }
+    return true;
+}
+
+} // namespace mapgen
