@@ -9,6 +9,7 @@
 #include "model/game_state.h"
 #include "model/ports.h"
 #include "model/view.h"
+#include "rules/turn_hooks.h"
 #include "setup/setup_model.h"
 
 #include <array>
@@ -50,6 +51,9 @@ class Game {
     A3Board a3;
     ComputerPlayers ai;
     EventLog eventLog;
+    // What the later subsystems (computer players, network, war files, victory
+    // display) do at the turn engine's calls; by default nothing.
+    TurnHooks* hooks = &noTurnHooks();
 
     Ports& ports() { return ports_; }
     double rnd() { return ports_.random.rnd(); }

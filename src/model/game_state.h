@@ -124,6 +124,19 @@ struct GameState {
     std::uint8_t missionDoneBits = 0;
     bool warStarting = false;
     std::string winText;
+
+    // Turn engine bookkeeping
+    i16 withdrawnCount = 0;     // units withdrawn since the last switch to withdrawal
+    i16 markerCountry = 0;      // the country last painted in mode 0
+    i16 cardSelection = 0;      // 1 when the card panel opens, +1/-1 per card chosen/put back
+    bool reshuffled = false;    // the pack was rebuilt during the last card issue
+    bool cardsTraded = false;   // an exchange from another terminal is still drawn as chosen
+    bool missionPeeked = false; // someone tried to see another army's mission in this war
+    bool victoryShown = false;  // the victory display has run for this war
+    // Pause record, and the re-entry guards of Fast war and Fast dice
+    bool paused = false;
+    bool pausedTimer1 = false, pausedTimer2 = false;
+    bool fastWarGuard = false, fastDiceGuard = false;
 };
 
 } // namespace tarkhal

@@ -6,6 +6,8 @@
 #include "model/event_log.h"
 #include "model/game_state.h"
 
+#include <string>
+
 namespace tarkhal {
 
 class View : public EventSink {
@@ -25,6 +27,29 @@ class View : public EventSink {
     virtual void setTurnButtons(bool /*attack*/, bool /*move*/, bool /*pass*/) {}
     virtual void showSetupScreen() {}
     virtual void applyCaptions() {}
+
+    // Turn engine: panels, buttons and pop-ups.
+    virtual bool setupScreenShowing() const { return false; }
+    virtual void enableAttackButton(bool /*on*/) {}
+    virtual void showCardButtons(bool /*shown*/) {} // Exchange and Cancel
+    virtual void selectTransferRate(i16 /*transferNmbr*/) {}
+    virtual void enableStartTurnAgain(bool /*on*/) {} // the menu item and tool box button 8
+    virtual void drawDice() {}                        // the dice panel from diceValues, 0 = empty
+    virtual void clearDice() {}
+    virtual void drawCardPanel() {} // slots of the current army, faces as the mode and CardsUp say
+    virtual void drawCard(i16 /*slot*/, i16 /*kind*/, bool /*kept*/) {}
+    virtual void saveMapUnderSecondCardPanel() {}
+    virtual void clearSecondCardPanel() {}
+    virtual void showSecondCardPanel(bool /*shown*/) {} // slots 6..10
+    // The information pop-up; returns whether "Don't show any more." was checked.
+    virtual bool showInformation(const std::string& /*title*/, const std::string& /*text*/,
+                                 bool /*dontShowBox*/, bool /*modal*/) {
+        return false;
+    }
+    virtual bool reshuffleNoticeOn() const { return true; } // "&Reshuffle notice" checked
+    virtual void setReshuffleNoticeOn(bool /*on*/) {}
+    virtual void updateTestViewer(i16 /*mode*/, i16 /*army*/, bool /*timer1*/, bool /*timer2*/,
+                                  const std::string& /*checkpoint*/) {}
 };
 
 } // namespace tarkhal

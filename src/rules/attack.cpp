@@ -1,0 +1,223 @@
+#include "rules/attack.h"
+
+#include "rules/board.h"
+#include "rules/card_panel.h"
+#include "rules/dice.h"
+#include "rules/say.h"
+#include "rules/turn.h"
+
+#include <algorithm>
+
+namespace tarkhal {
+
+namespace {
+
+// An own country next to the defender (the defender is in its list).
+bool isOwnFront(const GameState& s, i16 c) {
+    return ownerOf(s, c) == s.playerTurn && isNeighbour(s, c, s.firstCountry);
+}
+
+void attacksLine(Game& g) {
+    Say(g)
+        .clear()
+        .army(g.state.playerTurn)
+        .spaces(1)
+        .phrase(64, true)
+        .country(g.state.firstCountry, true);
+}
+
+void conquer(Game& g) {
+    GameState& s = g.state;
+    const i16 c = s.firstCountry;
+    const i16 previousOwner = ownerOf(s, c);
+    s.countryOwner[ix(c)] = s.playerTurn;
+    setUnits(g, c, s.pickUp);
+    s.countryColor[ix(c)] = currentArmy(s).color;
+    g.view().paintCountry(c, s.countryColor[ix(c)]);
+    s.pickUp = 0;
+    s.boolIssueCard = true;
+    turnButtons(g, true);
+    victoryChecks(g);
+    markChanged(g, c);
+    if (warOver(s)) return;
+    captureCards(g, previousOwner);
+    if (currentArmy(s).cards[5] != 0) {
+        turnButtons(g, false); // five cards: trade before attacking on
+        return;
+    }
+    cmdAttack_Click(g);
+}
+
+} // namespace
+
+void chooseDefender(Game& g, i16 c) {
+    GameState& s = g.state;
+    if (!isCountry(c) || ownerOf(s, c) == s.playerTurn) return;
+    if (!hasOwnNeighbour(s, c, s.playerTurn)) return;
+    s.firstCountry = c;
+    attacksLine(g);
+    Say(g).boldOn().phrase(101, true).boldOff(true).newLine().phrase(109, true);
+    s.pickUp = 0;
+    s.currentMode = 21;
+    markChanged(g, s.firstCountry);
+}
+
+void chooseAttackingCountry(Game& g, i16 c) {
+    GameState& s = g.state;
+    if (!isOwnFront(s, c)) return;
+    if (unitsOn(s, c) > 1) {
+        s.secondCountry = c;
+        s.currentMode = 22;
+        pickUpUnits(g, c);
+        markChanged(g, c);
+    } else {
+        cmdAttack_Click(g);
+    }
+}
+
+void pickUpUnits(Game& g, i16 c) {
+    GameState& s = g.state;
+    if (c == s.firstCountry) {
+        s.currentMode = 23;
+        battleClick(g, c);
+        markChanged(g, c);
+        return;
+    }
+    if (!isOwnFront(s, c)) return;
+    const int b = unitsOn(s, c);
+    if (b < 2) return;
+    int k = transferRate(s);
+    if (b - k < 1) k = b - 1; // one unit always stays behind
+    s.pickUp = static_cast<i16>(s.pickUp + k);
+    setUnits(g, c, b - k);
+    attacksLine(g);
+    Say(g)
+        .boldOn()
+        .phrase(101)
+        .number(s.pickUp)
+        .phrase(s.pickUp < 2 ? 103 : 102, true)
+        .boldOff(true);
+    if (s.pickUp >= 1)
+        Say(g).phrase(65, true);
+    else
+        Say(g).newLine();
+    if (unitsOn(s, s.secondCountry) > 1) Say(g).phrase(109, true);
+    markChanged(g, s.firstCountry);
+    markChanged(g, s.secondCountry);
+}
+
+void battleClick(Game& g, i16 c) {
+    GameState& s = g.state;
+    if (c == s.firstCountry) {
+        throwDice(g);
+    } else if (isOwnFront(s, c)) {
+        Say(g)
+            .clear()
+            .army(s.playerTurn, true)
+            .phrase(110, true)
+            .country(s.firstCountry, true)
+            .newLine()
+            .phrase(104, true)
+            .phrase(65, true);
+        turnButtons(g, false);
+        s.currentMode = 24;
+        s.withdrawnCount = 0;
+        withdrawUnits(g, c);
+        markChanged(g, s.firstCountry);
+        markChanged(g, s.secondCountry);
+    } else {
+        turnButtonsWhenFree(g);
+    }
+}
+
+void withdrawUnits(Game& g, i16 c) {
+    GameState& s = g.state;
+    if (c == s.firstCountry) {
+        s.currentMode = 23;
+        turnButtons(g, true);
+        attacksLine(g);
+        throwDice(g);
+        return;
+    }
+    if (!isOwnFront(s, c)) return;
+    int k = transferRate(s);
+    if (s.pickUp - k < 1) {
+        turnButtons(g, true);
+        cmdAttack_Click(g);
+        k = std::max<int>(s.pickUp, 0); // everything left is withdrawn
+    }
+    s.pickUp = static_cast<i16>(s.pickUp - k);
+    s.withdrawnCount = static_cast<i16>(s.withdrawnCount + k);
+    setUnits(g, c, unitsOn(s, c) + k);
+    markChanged(g, c);
+    if (s.currentMode == 23) return;
+    Say(g)
+        .clear()
+        .army(s.playerTurn, true)
+        .phrase(111)
+        .spaces(1)
+        .number(s.withdrawnCount)
+        .phrase(s.withdrawnCount <= 1 ? 113 : 112, true)
+        .country(s.firstCountry, true);
+    if (s.pickUp >= 1)
+        Say(g)
+            .boldOn()
+            .phrase(101)
+            .number(s.pickUp)
+            .phrase(s.pickUp <= 1 ? 115 : 114, true)
+            .boldOff()
+            .phrase(104, true)
+            .phrase(65, true);
+}
+
+void throwDice(Game& g) {
+    GameState& s = g.state;
+    const i16 defender = s.firstCountry;
+    if (!isCountry(defender)) return;
+    i16 defenderUnits = unitsOn(s, defender);
+    const bool thrown = s.pickUp > 0;
+    if (thrown) {
+        const int a = std::min<int>(s.pickUp, 3);
+        for (int i = 1; i <= 3; ++i) s.diceValues[ix(i)] = i <= a ? throwDie(g) : i16{0};
+        sortDice(s, 1, 3);
+        g.view().drawDice();
+        s.diceValues[4] = throwDie(g);
+        s.diceValues[5] = defenderThrowsSecondDie(s, defenderUnits) ? throwDie(g) : i16{0};
+        sortDice(s, 4, 5);
+        g.view().drawDice();
+        // Ties go to the defender; a throw costs at most two units in all.
+        auto compare = [&](std::size_t attack, std::size_t defence) {
+            if (s.diceValues[attack] > s.diceValues[defence])
+                --defenderUnits;
+            else
+                --s.pickUp;
+        };
+        compare(1, 4);
+        if (s.diceValues[2] > 0 && s.diceValues[5] > 0) compare(2, 5);
+        setUnits(g, defender, defenderUnits);
+    }
+    // Only a throw conquers: a click without picked-up units never takes a country.
+    if (defenderUnits > 0 || !thrown) {
+        if (s.pickUp > 0) {
+            attacksLine(g);
+            Say(g)
+                .boldOn()
+                .phrase(101)
+                .number(s.pickUp)
+                .phrase(s.pickUp <= 1 ? 103 : 102, true)
+                .boldOff(true)
+                .phrase(65, true)
+                .phrase(104, true);
+        } else {
+            markChanged(g, defender);
+            if (!isHumanHere(g, s.playerTurn))
+                s.currentMode = 1;
+            else
+                cmdAttack_Click(g);
+        }
+        return;
+    }
+    conquer(g);
+}
+
+} // namespace tarkhal

@@ -1,0 +1,19 @@
+// Attacks: choosing the defender and the attacking countries, picking up and
+// withdrawing units, throwing the dice and conquering.
+#pragma once
+
+#include "model/game.h"
+
+namespace tarkhal {
+
+void chooseDefender(Game& g, i16 country);         // mode 20
+void chooseAttackingCountry(Game& g, i16 country); // mode 21
+void pickUpUnits(Game& g, i16 country);            // mode 22
+void battleClick(Game& g, i16 country);            // mode 23
+void withdrawUnits(Game& g, i16 country);          // mode 24
+
+// One throw of the dice between the picked-up units and firstCountry; a
+// defender left without units is conquered.
+void throwDice(Game& g);
+
+} // namespace tarkhal

@@ -1,0 +1,63 @@
+// Small reads and writes of the board shared by the rule modules: checked
+// indices, neighbour tests, units and who may act at this terminal.
+#pragma once
+
+#include "model/game.h"
+
+#include <cstddef>
+
+namespace tarkhal {
+
+inline bool isCountry(int c) {
+    return c >= 1 && c <= kCountries;
+}
+inline bool isArmy(int a) {
+    return a >= 1 && a <= kArmies;
+}
+inline std::size_t ix(int i) {
+    return static_cast<std::size_t>(i);
+}
+
+inline i16 ownerOf(const GameState& s, i16 c) {
+    return isCountry(c) ? s.countryOwner[ix(c)] : i16{0};
+}
+inline i16 unitsOn(const GameState& s, i16 c) {
+    return isCountry(c) ? s.countryScore[ix(c)] : i16{0};
+}
+
+// Is neighbour: d is in c's neighbour list (the list is read as stored).
+bool isNeighbour(const GameState& s, i16 c, i16 d);
+// Has own neighbour: some country in c's list is held by the army.
+bool hasOwnNeighbour(const GameState& s, i16 c, i16 army);
+
+// Sets a country's units and repaints its number.
+void setUnits(Game& g, i16 c, int units);
+
+// The record of the army whose turn it is (slot 0, which the rules never use,
+// when playerTurn is out of range).
+PlayerRecord& currentArmy(GameState& s);
+const PlayerRecord& currentArmy(const GameState& s);
+
+// A human (type 0) army controlled at this terminal.
+bool isHumanHere(const Game& g, i16 army);
+
+bool warOver(const GameState& s); // modes 13 and 18
+
+// Turn buttons on/off: Attack also needs attackAllowed; in mode 6, after a win
+// and for any army that is not a human here all three are off.
+void turnButtons(Game& g, bool on);
+// "Turn buttons on when the fifth card slot is empty and nothing is picked up".
+void turnButtonsWhenFree(Game& g);
+
+// The units a click moves: transferNmbr, never below 1.
+int transferRate(const GameState& s);
+
+void markChanged(Game& g, i16 country);
+void offerUpdate(Game& g);
+
+Timers& timers(Game& g);
+
+// Rounds to the nearest whole number, halves to even.
+double roundToEven(double x);
+
+} // namespace tarkhal

@@ -1,0 +1,48 @@
+#include "rules/board_timer.h"
+
+#include "rules/attack.h"
+#include "rules/board.h"
+#include "rules/turn.h"
+#include "setup/board_setup.h"
+
+namespace tarkhal {
+
+void Timer1_Timer(Game& g) {
+    GameState& s = g.state;
+    Timers& t = timers(g);
+    updateTestViewer(g, "Start T1");
+    if (s.currentMode == 13 && !s.warStarting) {
+        t.setEnabled(TimerId::Timer1, false);
+        s.currentMode = 18;
+        g.hooks->startVictoryDisplay(g);
+    } else if (s.currentMode == 3) {
+        if (boardSetupTick(g)) endBoardSetupDisplay(g);
+    } else if (s.currentMode == 25 && !s.warStarting) {
+        throwDice(g);
+        if (s.currentMode == 25) {
+            if (s.pickUp == 0) {
+                turnButtons(g, true);
+                t.setEnabled(TimerId::Timer1, false);
+                cmdAttack_Click(g);
+            }
+            if (s.firstCountry == 0) {
+                turnButtons(g, true);
+                t.setEnabled(TimerId::Timer1, false);
+            }
+            victoryChecks(g);
+        }
+        if (s.currentMode == 13) {
+            t.setInterval(TimerId::Timer1, 1700); // the next tick shows the victory
+        } else if (s.currentMode != 25) {
+            t.setEnabled(TimerId::Timer1, false);
+            turnButtonsWhenFree(g);
+        }
+        offerUpdate(g);
+    } else if (!s.warStarting) {
+        t.setEnabled(TimerId::Timer1, false);
+        turnButtonsWhenFree(g);
+    }
+    updateTestViewer(g, "End T1");
+}
+
+} // namespace tarkhal

@@ -1,0 +1,189 @@
+#include "rules/missions.h"
+
+#include "model/world.h"
+#include "rules/board.h"
+#include "rules/reinforcements.h"
+#include "rules/say.h"
+#include "rules/turn.h"
+
+namespace tarkhal {
+
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+
+enum Continent : i16 { NorthAmerica = 1, SouthAmerica, Europe, Africa, Asia, Australia };
+
+void backgroundsOf(Game& g, const PlayerRecord& p) {
+    g.view().setInfoBackground(p.displayColor);
+    if (!g.view().setupScreenShowing()) g.view().setWindowBackground(p.displayColor);
+}
+
+std::string wipeOutText(const Game& g, i16 army, i16 target) {
+    const GameState& s = g.state;
+    const std::string& targetName = isArmy(target) ? s.players[ix(target)].name : std::string{};
+    return s.players[ix(army)].name + kCrLf + g.phrases[66] + kCrLf + kCrLf + g.phrases[69] +
+           kCrLf + trimmedName(targetName) + ".";
+}
+
+// Win at the start of the army's turn (missions 1..13).
+void win(Game& g, std::string text) {
+    GameState& s = g.state;
+    if (warOver(s)) return;
+    timers(g).setEnabled(TimerId::Timer2, false);
+    backgroundsOf(g, currentArmy(s));
+    Say(g).clear();
+    turnButtons(g, false);
+    s.currentMode = 13;
+    g.view().drawBanner();
+    s.winText = std::move(text);
+    if (g.networkRole != 0) g.hooks->sendWinNotice(g, 2);
+    g.hooks->startVictoryDisplay(g);
+}
+
+bool owns(const GameState& s, i16 continent, i16 army) {
+    return ownsContinent(s, continent, army);
+}
+
+} // namespace
+
+void worldDominationCheck(Game& g, i16 p) {
+    GameState& s = g.state;
+    if (warOver(s) || !isArmy(p)) return;
+    for (i16 c = 1; c <= kCountries; ++c)
+        if (ownerOf(s, c) != p) return;
+    timers(g).setEnabled(TimerId::Timer2, false);
+    turnButtons(g, false);
+    g.view().refreshMap();
+    backgroundsOf(g, s.players[ix(p)]);
+    s.currentMode = 13;
+    g.view().drawBanner();
+    Say(g).clear();
+    s.winText =
+        s.players[ix(p)].name + kCrLf + kCrLf + g.phrases[66] + kCrLf + kCrLf + g.phrases[100];
+    g.hooks->startVictoryDisplay(g);
+}
+
+void wipeOutCheck(Game& g) {
+    GameState& s = g.state;
+    if (warOver(s)) return;
+    const auto& adv = g.setup.advOption;
+    for (i16 i = 1; i <= kArmies; ++i) {
+        const i16 target = s.players[ix(i)].mission;
+        if (!isArmy(target) || countCountries(s, i) == 0) continue;
+        if (countCountries(s, target) > 0) continue;
+        const auto bit = static_cast<std::uint8_t>(1u << i);
+        if (adv[2] && !(s.missionDoneBits & bit) && i != s.playerTurn) {
+            // The target fell to another army: this army must now hold 24 countries.
+            s.players[ix(i)].mission = 13;
+            return;
+        }
+        if (adv[3]) {
+            timers(g).setEnabled(TimerId::Timer2, false);
+            backgroundsOf(g, s.players[ix(i)]);
+            g.view().drawBanner();
+            turnButtons(g, false);
+            s.currentMode = 13;
+            Say(g).clear();
+            s.winText = wipeOutText(g, i, target);
+            turnButtons(g, false);
+            return;
+        }
+        s.missionDoneBits = static_cast<std::uint8_t>(s.missionDoneBits | bit);
+    }
+}
+
+bool ownsThirdContinent(const GameState& s, i16 first, i16 second, i16 army) {
+    for (i16 k = 1; k <= kContinents; ++k)
+        if (k != first && k != second && owns(s, k, army)) return true;
+    return false;
+}
+
+bool startOfTurnCheck(Game& g) {
+    GameState& s = g.state;
+    if (warOver(s)) {
+        timers(g).setEnabled(TimerId::Timer2, false);
+        return false;
+    }
+    const i16 p = s.playerTurn;
+    if (!isArmy(p)) return false;
+    const i16 mission = s.players[ix(p)].mission;
+    const auto& adv = g.setup.advOption;
+    const std::string holding =
+        s.players[ix(p)].name + kCrLf + g.phrases[66] + kCrLf + kCrLf + g.phrases[67] + kCrLf;
+    auto both = [&](i16 a, i16 b) { return owns(s, a, p) && owns(s, b, p); };
+    auto three = [&](i16 second) {
+        return both(Europe, second) && ownsThirdContinent(s, Europe, second, p);
+    };
+    switch (mission) {
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+        if (!(s.missionDoneBits & (1u << p)) || adv[3]) return false;
+        win(g, wipeOutText(g, p, mission));
+        return true;
+    case 7:
+        if (!both(Asia, SouthAmerica)) return false;
+        win(g, holding + "Asia and South America.");
+        return true;
+    case 8:
+        if (!both(Asia, Africa)) return false;
+        win(g, holding + "Asia and Africa.");
+        return true;
+    case 9:
+        if (!both(NorthAmerica, Africa)) return false;
+        win(g, holding + "North America and Africa.");
+        return true;
+    case 10:
+        if (!both(NorthAmerica, Australia)) return false;
+        win(g, holding + "North America and" + kCrLf + "Australia.");
+        return true;
+    case 11:
+        if (!three(SouthAmerica)) return false;
+        win(g, holding + "Europe, South America" + kCrLf + "and a third continent.");
+        return true;
+    case 12:
+        if (!three(Australia)) return false;
+        win(g, holding + "Europe, Australia and" + kCrLf + "a third continent.");
+        return true;
+    case 13:
+        if (baseReinforcements(s, p) < 8) return false;
+        win(g, holding + g.phrases[68]);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool okToKill(const Game& g) {
+    return g.setup.advOption[2] || !g.state.missionsOn;
+}
+
+bool isTarget(const Game& g, i16 enemy) {
+    const GameState& s = g.state;
+    return s.missionsOn && isArmy(enemy) && currentArmy(s).mission == enemy;
+}
+
+void gameWon(Game& g, i16 kind) {
+    GameState& s = g.state;
+    // Set the network aside so that no notice goes back.
+    const i16 role = g.networkRole;
+    g.networkRole = 0;
+    s.currentMode = 1;
+    Say(g).clear();
+    if (kind == 1) {
+        victoryChecks(g);
+    } else {
+        if (isArmy(s.playerTurn))
+            s.missionDoneBits = static_cast<std::uint8_t>(s.missionDoneBits | (1u << s.playerTurn));
+        (void)startOfTurnCheck(g);
+    }
+    g.networkRole = role;
+    g.hooks->markUpdateSent(g);
+}
+
+} // namespace tarkhal

@@ -1,0 +1,24 @@
+// Winning a war: world domination, the secret missions and the network win notice.
+#pragma once
+
+#include "model/game.h"
+
+namespace tarkhal {
+
+void worldDominationCheck(Game& g, i16 army);
+// Wipe-out missions; a target lost to another army may turn the mission into 13.
+void wipeOutCheck(Game& g);
+// Run when an army's turn begins; true when the war has been won.
+bool startOfTurnCheck(Game& g);
+
+bool ownsThirdContinent(const GameState& s, i16 first, i16 second, i16 army);
+
+// For the computer players: wiping out another army's target cannot hand it the win.
+bool okToKill(const Game& g);
+// Whether the army whose turn it is has the enemy as its wipe-out target.
+bool isTarget(const Game& g, i16 enemy);
+
+// A win reported by another terminal: kind 1 by the victory checks, 2 at a turn start.
+void gameWon(Game& g, i16 kind);
+
+} // namespace tarkhal

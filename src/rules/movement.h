@@ -1,0 +1,23 @@
+// Moving units between own neighbouring countries, limited by the war's
+// supply-line rule through the turn marks moveState and relayCount.
+#pragma once
+
+#include "model/game.h"
+
+namespace tarkhal {
+
+void chooseDestination(Game& g, i16 country); // mode 10
+void chooseSource(Game& g, i16 country);      // mode 11
+void moveMore(Game& g, i16 country);          // mode 12
+
+// Moves units from secondCountry into firstCountry.
+void transfer(Game& g);
+
+// The number of units the supply rule lets go from secondCountry into
+// firstCountry when k are asked for; updates the turn marks.
+int supplyLimit(Game& g, int k);
+
+// Whether a country may still send units this turn.
+bool canGive(const GameState& s, i16 country);
+
+} // namespace tarkhal

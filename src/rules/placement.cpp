@@ -1,0 +1,41 @@
+#include "rules/placement.h"
+
+#include "rules/board.h"
+#include "rules/say.h"
+#include "rules/turn.h"
+
+namespace tarkhal {
+
+void placeUnits(Game& g, i16 c) {
+    GameState& s = g.state;
+    if (!isCountry(c) || ownerOf(s, c) != s.playerTurn) return;
+    int k = transferRate(s);
+    if (s.playerValue - k < 1) k = s.playerValue < 0 ? 0 : s.playerValue;
+    s.playerValue = static_cast<i16>(s.playerValue - k);
+    setUnits(g, c, unitsOn(s, c) + k);
+    if (s.playerValue > 0) {
+        printPlaceUnits(g);
+        return;
+    }
+    turnButtons(g, true);
+    Say(g).clear().army(s.playerTurn, true);
+    if (!isHumanHere(g, s.playerTurn))
+        s.currentMode = 1; // the computer turn goes on from here
+    else
+        cmdAttack_Click(g);
+}
+
+void printPlaceUnits(Game& g) {
+    const GameState& s = g.state;
+    Say(g)
+        .clear()
+        .army(s.playerTurn, true)
+        .phrase(70)
+        .number(s.playerValue)
+        .phrase(s.playerValue <= 1 ? 105 : 71, true)
+        .newLine(true)
+        .newLine()
+        .phrase(72);
+}
+
+} // namespace tarkhal

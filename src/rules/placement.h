@@ -1,0 +1,14 @@
+// Placing the reinforcements of the turn by clicks in mode 2.
+#pragma once
+
+#include "model/game.h"
+
+namespace tarkhal {
+
+// Places up to transferNmbr units on an own country. After the last unit a
+// human army goes on to choose a defender, any other army to mode 1.
+void placeUnits(Game& g, i16 country);
+
+void printPlaceUnits(Game& g);
+
+} // namespace tarkhal

@@ -1,0 +1,227 @@
+#include "rules/turn.h"
+
+#include "rules/board.h"
+#include "rules/card_panel.h"
+#include "rules/cards.h"
+#include "rules/missions.h"
+#include "rules/reinforcements.h"
+#include "rules/say.h"
+
+namespace tarkhal {
+
+bool buttonRefused(const Game& g) {
+    const GameState& s = g.state;
+    if (s.warStarting || warOver(s)) return true;
+    return currentArmy(s).playerType != kHuman && !s.boolAutoPressed;
+}
+
+void cmdAttack_Click(Game& g) {
+    GameState& s = g.state;
+    if (s.currentMode == 6 || buttonRefused(g)) return;
+    g.hooks->clearBreakthrough(g);
+    victoryChecks(g);
+    // A war won by the checks stays won.
+    if (warOver(s) || !s.attackAllowed) return;
+    s.currentMode = 20;
+    Say(g)
+        .clear()
+        .army(s.playerTurn)
+        .spaces(1)
+        .boldOn()
+        .phrase(64, true)
+        .boldOff(true)
+        .newLine(true)
+        .phrase(65, true);
+    markChanged(g, s.firstCountry);
+}
+
+void cmdMove_Click(Game& g) {
+    GameState& s = g.state;
+    // The Move and Pass buttons are off in mode 6; a press that reaches here anyway is refused
+    // too, so five cards are always traded first.
+    if (s.currentMode == 6 || buttonRefused(g)) return;
+    victoryChecks(g);
+    if (warOver(s)) return;
+    s.attackAllowed = false;
+    s.currentMode = 10;
+    g.view().enableAttackButton(false);
+    Say(g)
+        .clear()
+        .army(s.playerTurn)
+        .spaces(1)
+        .phrase(73)
+        .boldOn()
+        .phrase(74)
+        .boldOff()
+        .spaces(1, true)
+        .newLine(true)
+        .newLine(true)
+        .phrase(72, true);
+    markChanged(g, s.firstCountry);
+}
+
+void cmdEnd_Click(Game& g) {
+    GameState& s = g.state;
+    if (s.currentMode == 6 || buttonRefused(g)) return;
+    g.hooks->clearBreakthrough(g);
+    if (s.playersAtWar == 0) return;
+    const bool passerControlledHere = g.controlsArmy(s.playerTurn);
+    g.hooks->saveTurnRecord(g, s.playerTurn);
+    victoryChecks(g);
+    if (warOver(s)) return;
+    if (s.boolIssueCard) issueCard(g);
+    s.boolIssueCard = false;
+    s.attackAllowed = true;
+    s.currentMode = 1;
+    turnButtons(g, false);
+    g.view().showCardButtons(false);
+    g.view().selectTransferRate(1);
+    s.transferNmbr = 1;
+    if (!nextArmy(g)) return;
+    g.view().enableStartTurnAgain(isHumanHere(g, s.playerTurn) || g.restartAnyTurn);
+    g.view().refreshMap();
+    if (startOfTurnCheck(g)) return;
+    turnStart(g);
+    if (g.networkRole != 0 && passerControlledHere) g.hooks->sendFullRefresh(g);
+    if (g.isComputerPlayer(s.playerTurn) && !warOver(s))
+        timers(g).setEnabled(TimerId::Timer2, true);
+}
+
+bool nextArmy(Game& g) {
+    GameState& s = g.state;
+    // Each army is looked at once; a board where nobody holds a country ends the search.
+    i16 value = 0;
+    i16 army = isArmy(s.playerTurn) ? s.playerTurn : i16{0};
+    for (int tries = 0; tries < kArmies && value <= 0; ++tries) {
+        army = static_cast<i16>(army >= kArmies ? 1 : army + 1);
+        value = findPlayerValue(s, army);
+    }
+    if (value <= 0) return false;
+    s.playerTurn = army;
+    const i16 type = s.players[ix(army)].playerType;
+    if (type == kSmartComputer) g.hooks->shuffleNeighbours(g, army);
+    if (type == kIntelligentComputer) g.hooks->raiseStartOfTurnFlag(g, army);
+    s.playerValue = value;
+    s.currentMode = 2;
+    return true;
+}
+
+void turnBackgrounds(Game& g) {
+    const GameState& s = g.state;
+    const PlayerRecord& p = currentArmy(s);
+    g.view().setInfoBackground(p.displayColor);
+    const bool border = s.borderShowsColor && !g.view().setupScreenShowing() &&
+                        p.playerType == kHuman && g.controlsArmy(s.playerTurn);
+    g.view().setWindowBackground(border ? p.displayColor : kLightGrey);
+}
+
+void placingMessage(Game& g, bool firstTurn) {
+    const GameState& s = g.state;
+    const int units = s.playerValue <= 1 ? 105 : 71;
+    if (firstTurn)
+        Say(g)
+            .clear()
+            .army(s.playerTurn)
+            .phrase(129, true)
+            .phrase(70)
+            .spaces(1)
+            .number(s.playerValue)
+            .phrase(units, true)
+            .newLine(true)
+            .newLine()
+            .phrase(72, true);
+    else
+        Say(g)
+            .clear()
+            .army(s.playerTurn, true)
+            .phrase(70)
+            .number(s.playerValue)
+            .phrase(units, true)
+            .newLine(true)
+            .newLine()
+            .phrase(72, true);
+}
+
+namespace {
+
+void handToPlayer(Game& g) {
+    if (!g.controlsArmy(g.state.playerTurn))
+        g.view().clearDice();
+    else
+        g.hooks->startComputerTurn(g);
+}
+
+} // namespace
+
+void turnStart(Game& g) {
+    GameState& s = g.state;
+    turnBackgrounds(g);
+    placingMessage(g);
+    s.moveState.fill(0);
+    s.relayCount.fill(0);
+    currentArmy(s).cardKeep.fill(true);
+    fiveCardCheck(g);
+    g.view().drawCardPanel();
+    handToPlayer(g);
+}
+
+void endBoardSetupDisplay(Game& g) {
+    GameState& s = g.state;
+    g.hooks->saveTurnRecord(g, static_cast<i16>(s.playerTurn - 1));
+    g.view().enableStartTurnAgain(g.restartAnyTurn);
+    g.hooks->clearChangeList(g);
+    timers(g).setEnabled(TimerId::Timer1, false);
+    s.playerValue = g.getPlayerValue();
+    g.view().drawBanner();
+    turnBackgrounds(g);
+    placingMessage(g, true);
+    s.currentMode = 2;
+    handToPlayer(g);
+    s.warStarting = false;
+}
+
+void resumeTurn(Game& g) {
+    GameState& s = g.state;
+    g.view().setWindowBackground(kLightGrey);
+    s.pickUp = 0;
+    s.victoryShown = false;
+    // Pass, steps 3 to 5.
+    victoryChecks(g);
+    if (warOver(s)) return;
+    if (s.boolIssueCard) issueCard(g);
+    s.boolIssueCard = false;
+    s.attackAllowed = true;
+    s.currentMode = 1;
+    turnButtons(g, false);
+    g.view().showCardButtons(false);
+    g.view().selectTransferRate(1);
+    s.transferNmbr = 1;
+    if (!nextArmy(g)) return;
+    for (i16 c = 1; c <= kCountries; ++c) {
+        const i16 owner = ownerOf(s, c);
+        s.countryColor[ix(c)] = isArmy(owner) ? s.players[ix(owner)].color : kWhite;
+        g.view().paintCountry(c, s.countryColor[ix(c)]);
+    }
+    g.view().refreshMap();
+    if (startOfTurnCheck(g)) return;
+    turnStart(g);
+}
+
+void victoryChecks(Game& g) {
+    GameState& s = g.state;
+    if (warOver(s)) return;
+    worldDominationCheck(g, s.playerTurn);
+    wipeOutCheck(g);
+    if (!warOver(s)) return;
+    if (g.networkRole != 0) g.hooks->sendWinNotice(g, 1);
+    g.hooks->startVictoryDisplay(g);
+}
+
+void updateTestViewer(Game& g, const std::string& checkpoint) {
+    if (!g.testViewerOn) return;
+    Timers& t = timers(g);
+    g.view().updateTestViewer(g.state.currentMode, g.state.playerTurn, t.enabled(TimerId::Timer1),
+                              t.enabled(TimerId::Timer2), checkpoint);
+}
+
+} // namespace tarkhal
