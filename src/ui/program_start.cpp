@@ -1,0 +1,33 @@
+#include "ui/program_start.h"
+
+#include "model/personal_settings.h"
+#include "ui/language_dialog.h"
+#include "ui/main_window.h"
+#include "ui/qt_ports.h"
+#include "ui/splash_window.h"
+
+namespace tarkhal {
+
+ProgramStart::ProgramStart(QString folder) : folder_(std::move(folder)) {}
+ProgramStart::~ProgramStart() = default;
+
+void ProgramStart::start() {
+    QtSettingsStore settings;
+    if (settings.get("language", "").empty()) {
+        LanguageDialog dialog(settings, folder_);
+        (void)dialog.choose();
+    }
+    const auto language = parseNumber(settings.get("language", "0")).value_or(0);
+    if (isFirstStart(settings)) storeFirstStart(settings, folder_.toStdString());
+
+    auto* splash = new SplashWindow(static_cast<int>(language), folder_, [this] {
+        window_ = std::make_unique<MainWindow>(folder_);
+        window_->show();
+        window_->load();
+        emit mainWindowShown(window_.get());
+    });
+    splash->show();
+    emit splashShown(splash);
+}
+
+} // namespace tarkhal
