@@ -1,0 +1,144 @@
+// Painting countries and numbers on the board.
+#include "display/map_renderer.h"
+
+#include "display/country_hit.h"
+#include "display/raster_ops.h"
+
+#include <QDir>
+#include <QPainter>
+
+namespace tarkhal {
+
+namespace {
+
+constexpr QRgb kSeaBlue = 0xFF0000FFu;
+constexpr QRgb kSeaNumber = 0xFFDFDFDFu;
+
+QRgb toQRgb(Rgb c) {
+    return 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+}
+
+bool validCountry(int c) {
+    return c >= 1 && c <= kCountries;
+}
+
+} // namespace
+
+MapRenderer::MapRenderer(const QString& folder) {
+    const QDir dir(folder);
+    auto load = [&](const char* name, int w, int h, QRgb fill) {
+        QImage image(dir.filePath(QString::fromLatin1(name)));
+        if (image.isNull()) {
+            missing_ << QString::fromLatin1(name);
+            image = QImage(w, h, QImage::Format_RGB32);
+            image.fill(fill);
+        }
+        return image.convertToFormat(QImage::Format_RGB32);
+    };
+    background_ = load("Map1.png", 840, 589, kSeaBlue);
+    mask_ = load("pctMsk.png", 748, 507, 0xFF000000u);
+    relief_[kReliefMain] = load("pctTexture.png", 752, 512, 0xFF000000u);
+    relief_[kReliefLite] = load("pctTextureLite.png", 752, 512, 0xFF000000u);
+    relief_[kReliefGrey] = load("pctTextureGrey.png", 752, 512, 0xFF000000u);
+    win_[0] = load("pctWin0.png", 447, 117, 0xFFFFFFFFu);
+    win_[1] = load("pctWin1.png", 468, 108, 0xFFFFFFFFu);
+    map_ = QImage(kMapWidth, kMapHeight, QImage::Format_RGB32);
+    clearMap();
+    setNumberFont(false, false);
+}
+
+const QImage& MapRenderer::winPicture(int language) const {
+    return win_[language == 1 ? 1 : 0];
+}
+
+void MapRenderer::setNumberFont(bool bold, bool large) {
+    glyphs_ = std::make_unique<NumberGlyphs>(numberFont(bold, bold && large));
+}
+
+void MapRenderer::clearMap() {
+    QPainter p(&map_);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(0, 0, background_);
+}
+
+QRect MapRenderer::paintShape(const GameState& state, int c, Rgb colour) {
+    const CountryRecord& r = state.countryRecords[static_cast<size_t>(c)];
+    blitOr(map_, r.mapX, r.mapY, r.width, r.height, mask_, r.sheetX, r.sheetY);
+    const QImage* source = &mask_;
+    if (display3D_) {
+        const int owner = state.countryOwner[static_cast<size_t>(c)];
+        int sheet =
+            owner >= 1 && owner <= kArmies ? state.players[static_cast<size_t>(owner)].texture : 0;
+        if (sheet < kReliefMain || sheet > kReliefGrey) sheet = kReliefMain;
+        source = &relief_[sheet];
+    }
+    blitBrushAndNotSource(map_, r.mapX, r.mapY, r.width, r.height, *source, r.sheetX, r.sheetY,
+                          toQRgb(colour));
+    return QRect(r.mapX, r.mapY, r.width, r.height) & map_.rect();
+}
+
+QRect MapRenderer::printNumber(const GameState& state, int c, int value, QRgb colour) {
+    const CountryRecord& r = state.countryRecords[static_cast<size_t>(c)];
+    const std::string text = numberText(value);
+    glyphs_->draw(map_, r.labelX, r.labelY, text, colour);
+    return glyphs_->inkRect(text).translated(r.labelX, r.labelY) & map_.rect();
+}
+
+QRect MapRenderer::paintCountry(GameState& state, int c, Rgb colour) {
+    if (!validCountry(c)) return {};
+    state.countryColor[static_cast<size_t>(c)] = colour;
+    return paintShape(state, c, colour) | drawNumber(state, c);
+}
+
+QRect MapRenderer::setUnits(GameState& state, int c, i16 n) {
+    if (!validCountry(c)) return {};
+    const auto i = static_cast<size_t>(c);
+    QRect changed;
+    if (numberOnSea(c)) {
+        changed = printNumber(state, c, state.countryScore[i], kSeaBlue);
+    } else {
+        changed = paintShape(state, c, state.countryColor[i]);
+    }
+    state.countryScore[i] = n;
+    return changed | drawNumber(state, c);
+}
+
+QRect MapRenderer::drawNumber(const GameState& state, int c) {
+    if (!validCountry(c)) return {};
+    const auto i = static_cast<size_t>(c);
+    const int owner = state.countryOwner[i];
+    QRgb colour = kSeaNumber;
+    if (!numberOnSea(c))
+        colour = owner >= 1 && owner <= kArmies
+                     ? toQRgb(state.players[static_cast<size_t>(owner)].shadeColor)
+                     : 0xFF000000u;
+    return printNumber(state, c, state.countryScore[i], colour);
+}
+
+void MapRenderer::refreshMap(GameState& state) {
+    clearMap();
+    for (int c = 1; c <= kCountries; ++c) {
+        const auto i = static_cast<size_t>(c);
+        const int owner = state.countryOwner[i];
+        if (owner >= 1 && owner <= kArmies) {
+            paintCountry(state, c, state.players[static_cast<size_t>(owner)].color);
+        } else {
+            paintShape(state, c, state.countryColor[i]);
+        }
+    }
+}
+
+void MapRenderer::advancedChangeColor(GameState& state, const PaletteOptions& options, bool bold,
+                                      bool large) {
+    setNumberFont(bold, large);
+    PaletteOptions o = options;
+    o.display3D = display3D_;
+    applyPalette(state, o);
+    refreshMap(state);
+}
+
+i16 MapRenderer::countryAt(const GameState& state, int x, int y) const {
+    return countryAtPoint(state.countryRecords, mask_, x, y);
+}
+
+} // namespace tarkhal

@@ -1,0 +1,86 @@
+// The board: the picture Map1 with every country painted in its army's
+// colour, flat (2D) or with relief (3D), and its unit number printed on it.
+// Owns the map pictures, loaded from the program's folder.
+#pragma once
+
+#include "display/number_glyphs.h"
+#include "display/palette.h"
+#include "model/game_state.h"
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace tarkhal {
+
+class MapRenderer {
+  public:
+    static constexpr int kMapWidth = 836, kMapHeight = 589;
+
+    // Loads Map1.png, pctMsk.png, the three relief sheets and the victory
+    // pictures from folder. A picture that cannot be read is replaced by a
+    // blank one and named in missingPictures(), for a "Missing file" message.
+    explicit MapRenderer(const QString& folder);
+
+    const QStringList& missingPictures() const { return missing_; }
+
+    QImage& map() { return map_; }
+    const QImage& map() const { return map_; }
+    const QImage& mask() const { return mask_; }
+    const QImage& background() const { return background_; }
+    // The victory picture of a language (0 English, 1 Italian).
+    const QImage& winPicture(int language) const;
+
+    bool display3D() const { return display3D_; }
+    void setDisplay3D(bool on) { display3D_ = on; }
+
+    // The number font: regular 8 points, bold with "Large font size.", and
+    // 10 points only with the compact layout for large system fonts.
+    void setNumberFont(bool bold, bool large);
+    const NumberGlyphs& numberGlyphs() const { return *glyphs_; }
+
+    // The operations below return the part of Map1 they changed. Marking the
+    // country changed for a network update is the caller's part.
+
+    // Stores colour in countryColor of c, paints c in it, draws its number.
+    QRect paintCountry(GameState& state, int c, Rgb colour);
+    // Erases c's old number, stores n as its score and draws the new one.
+    QRect setUnits(GameState& state, int c, i16 n);
+    // Prints the score of c at its label in the owner's shadeColor (light
+    // grey on the sea for 15, 26 and 37).
+    QRect drawNumber(const GameState& state, int c);
+    // Clears Map1 to its background and paints countries 1..42, each in its
+    // owner's colour (an unowned country keeps its countryColor and shows no
+    // number). Redrawing the banner and emptying changeList are the caller's.
+    void refreshMap(GameState& state);
+    // Sets the number font, applies the palette and refreshes the map.
+    void advancedChangeColor(GameState& state, const PaletteOptions& options, bool bold,
+                             bool large);
+    // Map1 back to the bare background.
+    void clearMap();
+
+    // The country at a map point (1..42, or 0), by the mask sheet.
+    i16 countryAt(const GameState& state, int x, int y) const;
+
+  private:
+    // The two block transfers of a country's rectangle.
+    QRect paintShape(const GameState& state, int c, Rgb colour);
+    QRect printNumber(const GameState& state, int c, int value, QRgb colour);
+
+    QImage map_, background_, mask_;
+    QImage relief_[3];
+    QImage win_[2];
+    QStringList missing_;
+    bool display3D_ = true;
+    std::unique_ptr<NumberGlyphs> glyphs_;
+};
+
+// Countries whose number stands on the open sea beside them.
+constexpr bool numberOnSea(int c) {
+    return c == 15 || c == 26 || c == 37;
+}
+
+} // namespace tarkhal
