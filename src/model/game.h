@@ -35,6 +35,7 @@ class Game {
     SetupModel setup;
     PhraseTable phrases;
     int language = kEnglish;
+    std::string warTitle; // title of the war in memory, padded with blanks as stored
     std::string programFolder = ".";
 
     // Network bookkeeping: without a network every army is controlled here.

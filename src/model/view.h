@@ -26,6 +26,16 @@ class View : public EventSink {
     virtual void setWindowBackground(Rgb /*color*/) {}
     virtual void setTurnButtons(bool /*attack*/, bool /*move*/, bool /*pass*/) {}
     virtual void showSetupScreen() {}
+    // The setup screen and the Advanced dialog show the setup model again.
+    virtual void updateSetupScreen() {}
+    virtual void setWindowCaption(const std::string& /*caption*/) {}
+    virtual Rgb windowBackground() const { return kLightGrey; }
+    virtual void resetScrollBars() {}
+    // Tools 0..2 with "&New war...", "&Reset war" and "&Open war...".
+    virtual void enableWarCommands(bool /*on*/) {}
+    virtual void clearCardPanel() {}
+    // Number font and palette after a graphics option of the Advanced dialog changed.
+    virtual void advancedChangeColor() {}
     virtual void applyCaptions() {}
 
     // Turn engine: panels, buttons and pop-ups.

@@ -1,0 +1,196 @@
+#include "setup/declare_war.h"
+
+#include "setup/deal.h"
+#include "setup/mission_deal.h"
+#include "setup/player_types.h"
+
+#include <algorithm>
+
+namespace tarkhal {
+
+namespace {
+
+constexpr i16 kBoardSetupMode = 3;
+constexpr i16 kJoiningMode = 100;
+
+std::size_t at(int i) {
+    return static_cast<std::size_t>(i);
+}
+
+std::string trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// A terminal that joins another's war only asks the host for it.
+void joinHostWar(Game& game) {
+    SetupModel& m = game.setup;
+    m.joinCaption = false;
+    m.declareEnabled = false;
+    m.visible = false;
+    game.state.currentMode = 2;
+    game.state.missionDoneBits = 0;
+    game.view().updateSetupScreen();
+}
+
+// Refuses the setup with a "Setup" message; the screen stays as it is.
+void refuse(Game& game, const std::string& text, i16 playersBefore, MessageIcon icon) {
+    game.ports().dialogs.message(text, "Setup", icon);
+    game.state.playersAtWar = playersBefore;
+    game.setup.visible = true;
+    game.view().updateSetupScreen();
+}
+
+} // namespace
+
+i16 countArmies(const SetupModel& setup) {
+    return static_cast<i16>(std::count_if(setup.plrStrt.begin(), setup.plrStrt.begin() + 6,
+                                          [](i16 v) { return v > 0; }));
+}
+
+i16 sumStartingCountries(const SetupModel& setup) {
+    int sum = 0;
+    for (std::size_t i = 0; i < kArmies; ++i) sum += setup.plrStrt[i];
+    return static_cast<i16>(std::clamp(sum, -32768, 32767));
+}
+
+std::optional<std::string> setupFault(const SetupModel& setup) {
+    for (std::size_t i = 0; i < kArmies; ++i)
+        if (setup.plrStrt[i] < 0 || setup.plrStrt[i] > kCountries)
+            return "The starting countries of an army must be between 0 and 42.";
+    if (sumStartingCountries(setup) > kCountries)
+        return "The starting countries add up to more than 42.";
+    for (i16 position : setup.playerSelect)
+        if (playerTypeOfPosition(position) < 0) return "The setup names an unknown player type.";
+    if (setup.chkExtra && (setup.plrStrt[8] < 0 || setup.plrStrt[8] > 255))
+        return "The number of extra units must be between 0 and 255.";
+    return std::nullopt;
+}
+
+void readPlayerSetup(Game& game) {
+    for (std::size_t i = 0; i < kArmies; ++i) {
+        PlayerRecord& p = game.state.players[i + 1];
+        p.startCountries = game.setup.plrStrt[i];
+        p.playerType = playerTypeOfPosition(game.setup.playerSelect[i]);
+    }
+    game.hooks->clearBreakthrough(game);
+}
+
+void chooseFirstArmy(Game& game) {
+    GameState& s = game.state;
+    if (!game.setup.optRandom) {
+        s.playerTurn = 1;
+        while (s.playerTurn < kArmies && s.players[at(s.playerTurn)].startCountries == 0)
+            ++s.playerTurn;
+        return;
+    }
+    do s.playerTurn = static_cast<i16>(static_cast<int>(game.rnd() * 6) + 1);
+    while (s.players[at(s.playerTurn)].startCountries == 0);
+}
+
+void clearTurnMarks(GameState& s) {
+    s.moveState.fill(0);
+    s.relayCount.fill(0);
+}
+
+void resetCards(GameState& s) {
+    // Every army, not only 1..playersAtWar: with armies missing in between the
+    // last ones at war would keep the cards of the previous war.
+    for (int army = 1; army <= kArmies; ++army) {
+        s.players[at(army)].cards.fill(0);
+        s.players[at(army)].cardKeep.fill(true);
+    }
+    s.cardsInPack = {0, 14, 14, 14, 2};
+}
+
+void beginBoardSetup(Game& game) {
+    GameState& s = game.state;
+    Timers& t = game.ports().timers;
+    game.view().clearMap();
+    s.dealStep = 1;
+    t.setEnabled(TimerId::Timer2, false);
+    t.setInterval(TimerId::Timer1, s.playSpeed);
+    t.setEnabled(TimerId::Timer1, true);
+    s.currentMode = kBoardSetupMode;
+}
+
+void tmrFindCPUspeed_Timer(Game& game) {
+    Timers& t = game.ports().timers;
+    t.setEnabled(TimerId::tmrFindCPUspeed, false);
+    game.state.speedTimerFired = true;
+    if (!game.state.warStarting) return;
+    // The board set-up display stalled (a dialog, a pause): carry it to its end.
+    game.state.currentMode = kBoardSetupMode;
+    t.setEnabled(TimerId::Timer1, true);
+    t.setInterval(TimerId::tmrFindCPUspeed, kSpeedTimerInterval);
+    t.setEnabled(TimerId::tmrFindCPUspeed, true);
+}
+
+void cmdSetupOk_Click(Game& game) {
+    GameState& s = game.state;
+    SetupModel& m = game.setup;
+    View& view = game.view();
+    Timers& t = game.ports().timers;
+    if (s.warStarting) return;
+    m.advancedVisible = false;
+    if (s.currentMode == kJoiningMode || game.networkRole == 2) {
+        joinHostWar(game);
+        return;
+    }
+    view.enableStartTurnAgain(false);
+
+    const i16 playersBefore = s.playersAtWar;
+    s.playersAtWar = countArmies(m);
+    if (const auto fault = setupFault(m))
+        return refuse(game, *fault, playersBefore, MessageIcon::Error);
+    if (s.playersAtWar < 2)
+        return refuse(game, game.phrases[137], playersBefore, MessageIcon::None);
+    if (sumStartingCountries(m) < kCountries)
+        return refuse(game, game.phrases[138], playersBefore, MessageIcon::None);
+
+    s.warStarting = true;
+    t.setInterval(TimerId::tmrFindCPUspeed, kSpeedTimerInterval);
+    t.setEnabled(TimerId::tmrFindCPUspeed, true);
+    game.hooks->clearBreakthrough(game);
+
+    s.cardmode = m.cardOption >= 0 && m.cardOption <= 2 ? m.cardOption : i16{0};
+    if (s.cardmode == 2) s.maxCardValue = m.plrStrt[7];
+    s.CardsUp = !m.chkHidden;
+    s.currentCardValue = 4;
+    readPlayerSetup(game);
+    chooseFirstArmy(game);
+    s.optimiseDefenceDice = m.chkOpDice;
+    s.borderShowsColor = m.chkBorder;
+    if (!m.chkBorder) m.savedBackColor = kLightGrey;
+
+    (void)dealCountries(game);
+    s.missionsOn = m.chkMissions;
+    if (s.missionsOn)
+        dealMissions(game);
+    else
+        clearMissions(s);
+
+    view.setInfoBackground(kWhite);
+    view.setWindowBackground(kLightGrey);
+    view.clearCardPanel();
+    view.clearDice();
+    game.recordEvent(evClear);
+    game.recordEvent(evPhrase, 139, true);
+    s.missionPeeked = false;
+    s.boolIssueCard = false;
+    m.visible = false;
+    view.setWindowCaption("Tarkhal - " + trimmed(game.warTitle));
+    s.attackAllowed = true;
+    s.boolAutoPressed = false;
+    s.victoryShown = false;
+    view.showSecondCardPanel(false);
+    view.showCardButtons(false);
+    view.updateSetupScreen();
+
+    clearTurnMarks(s);
+    resetCards(s);
+    beginBoardSetup(game);
+}
+
+} // namespace tarkhal

@@ -1,0 +1,25 @@
+// The player-type lists of the setup screen: list position to playerType and
+// back. Position 1 is "Remote player" (type 3), which is why they differ.
+#pragma once
+
+#include "model/game_state.h"
+
+namespace tarkhal {
+
+constexpr i16 kPlayerPositions = 5; // list positions 0..4
+constexpr i16 kRemotePosition = 1;
+
+// Position 0..4 to playerType; -1 for a position outside the list.
+constexpr i16 playerTypeOfPosition(i16 position) {
+    constexpr i16 types[kPlayerPositions] = {kHuman, kRemotePlayer, kAverageComputer,
+                                             kSmartComputer, kIntelligentComputer};
+    return position >= 0 && position < kPlayerPositions ? types[position] : i16{-1};
+}
+
+// playerType 0..4 to its list position; -1 for an unknown type.
+constexpr i16 positionOfPlayerType(i16 type) {
+    constexpr i16 positions[kPlayerPositions] = {0, 2, 3, 1, 4};
+    return type >= 0 && type < kPlayerPositions ? positions[type] : i16{-1};
+}
+
+} // namespace tarkhal

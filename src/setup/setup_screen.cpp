@@ -1,0 +1,197 @@
+// The setup screen's handlers work on the setup model; the panel shows it.
+#include "setup/setup_screen.h"
+
+#include "setup/spinners.h"
+
+namespace tarkhal {
+
+namespace {
+
+constexpr i16 kSetupMode = 3;
+constexpr i16 kWonMode = 13;
+
+std::string trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+void refresh(Game& game) {
+    game.view().updateSetupScreen();
+}
+
+void fillFromWar(Game& game) {
+    SetupModel& m = game.setup;
+    const GameState& s = game.state;
+    for (std::size_t i = 0; i < kArmies; ++i) m.plrStrt[i] = s.players[i + 1].startCountries;
+    cardOption_Click(game, s.cardmode >= 0 && s.cardmode <= 2 ? s.cardmode : i16{1});
+    chkExtra_Click(game, m.chkExtra);
+    m.chkOpDice = s.optimiseDefenceDice;
+    m.chkHidden = !s.CardsUp;
+}
+
+} // namespace
+
+void mnuFileNew_Click(Game& game) {
+    // A second "New war" while the screen shows must not remember the setup
+    // mode itself, or Cancel would leave the war stuck in mode 3.
+    if (game.setup.visible) return;
+    Timers& t = game.ports().timers;
+    game.setup.savedTimer1 = t.enabled(TimerId::Timer1);
+    game.setup.savedTimer2 = t.enabled(TimerId::Timer2);
+    t.setEnabled(TimerId::Timer1, false);
+    t.setEnabled(TimerId::Timer2, false);
+    openSetup(game);
+}
+
+void openSetup(Game& game) {
+    SetupModel& m = game.setup;
+    GameState& s = game.state;
+    View& view = game.view();
+    view.resetScrollBars();
+    m.savedMode = s.currentMode;
+    m.savedBackColor = view.windowBackground();
+    m.savedMissionOptions = 0;
+    for (int i = 0; i < 4; ++i)
+        if (m.advOption[static_cast<std::size_t>(i)])
+            m.savedMissionOptions = static_cast<std::uint8_t>(m.savedMissionOptions | (1 << i));
+    m.savedCapture = m.chkVultr;
+    if (s.currentMode != kWonMode) view.setWindowBackground(kLightGrey);
+    s.currentMode = kSetupMode;
+    view.setWindowCaption("Tarkhal Set Up... " + trimmed(game.warTitle));
+    s.transferNmbr = 1;
+    view.selectTransferRate(1);
+    m.visible = true;
+    fillFromWar(game);
+    refresh(game);
+}
+
+void cmdSUPcncl_Click(Game& game) {
+    SetupModel& m = game.setup;
+    GameState& s = game.state;
+    m.advancedVisible = false;
+    for (std::size_t i = 0; i < 4; ++i) m.advOption[i] = (m.savedMissionOptions >> i) & 1;
+    if (s.countryOwner[1] == 0 || s.playersAtWar == 0) { // no war to go back to
+        refresh(game);
+        return;
+    }
+    m.visible = false;
+    game.view().setWindowCaption("Tarkhal - " + trimmed(game.warTitle));
+    s.currentMode = m.savedMode;
+    if (m.savedBackColor != 0) game.view().setWindowBackground(m.savedBackColor);
+    Timers& t = game.ports().timers;
+    const bool validTurn = s.playerTurn >= 1 && s.playerTurn <= kArmies;
+    if (m.savedMode != kWonMode && validTurn &&
+        s.players[static_cast<std::size_t>(s.playerTurn)].playerType > 0)
+        t.setEnabled(TimerId::Timer2, true);
+    m.chkVultr = m.savedCapture;
+    game.hooks->clearBreakthrough(game);
+    t.setEnabled(TimerId::Timer1, m.savedTimer1);
+    t.setEnabled(TimerId::Timer2, m.savedTimer2);
+    refresh(game);
+}
+
+void enableSetupControls(Game& game, bool on) {
+    SetupModel& m = game.setup;
+    m.framesEnabled = on;
+    m.cancelEnabled = on;
+    game.view().enableWarCommands(on);
+    for (int k = 0; k < 7; ++k) setSpinnerEnabled(m, k, on);
+    // Unlocking does not bring spinners 7 and 8 to life under options that keep them off.
+    setSpinnerEnabled(m, 7, on && m.cardOption == 2);
+    setSpinnerEnabled(m, 8, on && m.chkExtra);
+    m.missionOptionsEnabled = on;
+    m.joinCaption = game.state.currentMode == 100;
+    m.declareEnabled = m.joinCaption || on;
+    refresh(game);
+}
+
+void changePlayerList(Game& game) {
+    SetupModel& m = game.setup;
+    for (std::size_t i = 0; i < kArmies; ++i) {
+        m.playerSelectEnabled[i] = true;
+        setSpinnerEnabled(m, static_cast<int>(9 + i), true);
+    }
+    // The lists keep their positions; the panel fills in the texts of the current language.
+    refresh(game);
+}
+
+void cardOption_Click(Game& game, i16 option) {
+    SetupModel& m = game.setup;
+    m.cardOption = option;
+    m.maxCardEnabled = option == 2;
+    setSpinnerEnabled(m, 7, option == 2);
+    m.cardChecksEnabled = option != 0;
+    m.setupChanged = true;
+    refresh(game);
+}
+
+void supplyOption_Click(Game& game, i16 mode) {
+    game.setup.supplyOption = mode;
+    game.state.supplyMode = mode;
+    game.setup.setupChanged = true;
+    refresh(game);
+}
+
+void chkExtra_Click(Game& game, bool on) {
+    SetupModel& m = game.setup;
+    m.chkExtra = on;
+    m.extraEnabled = on;
+    setSpinnerEnabled(m, 8, on);
+    m.setupChanged = true;
+    refresh(game);
+}
+
+void setFastWar(Game& game, bool on) {
+    game.setup.chkFast = on;
+    game.state.playSpeed = on ? 12 : 100;
+    game.setup.setupChanged = true;
+    refresh(game);
+}
+
+void setFastDice(Game& game, bool on) {
+    game.setup.chkFastDice = on;
+    game.state.diceSpeed = on ? 10 : 300;
+    game.setup.setupChanged = true;
+    refresh(game);
+}
+
+void setBorderShowsColor(Game& game, bool on) {
+    game.state.borderShowsColor = on;
+    game.setup.chkBorder = on;
+    game.setup.setupChanged = true;
+    if (!on) game.view().setWindowBackground(kLightGrey);
+    refresh(game);
+}
+
+void setupCheck_Click(Game& game, SetupCheck which, bool on) {
+    SetupModel& m = game.setup;
+    switch (which) {
+    case SetupCheck::Hidden:
+        m.chkHidden = on;
+        break;
+    case SetupCheck::Capture:
+        m.chkVultr = on;
+        break;
+    case SetupCheck::Missions:
+        m.chkMissions = on;
+        break;
+    case SetupCheck::OptimiseDice:
+        m.chkOpDice = on;
+        break;
+    }
+    m.setupChanged = true;
+    refresh(game);
+}
+
+void firstPlayer_Click(Game& game, bool random) {
+    game.setup.optRandom = random;
+    game.setup.setupChanged = true;
+    refresh(game);
+}
+
+void setupChangeCheck(Game& game) {
+    if (game.networkRole == 0) game.setup.setupChanged = false;
+}
+
+} // namespace tarkhal

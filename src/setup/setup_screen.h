@@ -1,0 +1,48 @@
+// Opening and leaving the setup screen, its option handlers, the locking used
+// by network play and the player lists.
+#pragma once
+
+#include "model/game.h"
+
+namespace tarkhal {
+
+// "&New war..." and tool 0: remembers and stops Timer1 and Timer2, then opens the setup.
+void mnuFileNew_Click(Game& game);
+// Shows the setup screen filled from the war in memory, remembering what Cancel gives back.
+void openSetup(Game& game);
+// Cancel Set Up: leaves the setup screen when a war is in memory.
+void cmdSUPcncl_Click(Game& game);
+
+// Locks (false) or unlocks the setup screen for network play.
+void enableSetupControls(Game& game, bool on);
+// Rebuilds the six player lists in the current language, keeping each army's type.
+void changePlayerList(Game& game);
+
+// Card options: 0 None, 1 Fixed, 2 Increasing.
+void cardOption_Click(Game& game, i16 option);
+inline void OptionNone_Click(Game& game) {
+    cardOption_Click(game, 0);
+}
+inline void OptionFixed_Click(Game& game) {
+    cardOption_Click(game, 1);
+}
+inline void OptionIncrease_Click(Game& game) {
+    cardOption_Click(game, 2);
+}
+// Supply-line options take effect at once: 0 supply lines, 1 limit, 2 none.
+void supplyOption_Click(Game& game, i16 mode);
+void chkExtra_Click(Game& game, bool on);
+// "Fast war", "Fast Dice" and "Border shows player's color", kept in step with the menu.
+void setFastWar(Game& game, bool on);
+void setFastDice(Game& game, bool on);
+void setBorderShowsColor(Game& game, bool on);
+
+// The boxes that only mark the setup as changed.
+enum class SetupCheck { Hidden, Capture, Missions, OptimiseDice };
+void setupCheck_Click(Game& game, SetupCheck which, bool on);
+void firstPlayer_Click(Game& game, bool random); // optRandom / optPlr1
+
+// Pointer moves over the setup screen; outside a network war only clears setupChanged.
+void setupChangeCheck(Game& game);
+
+} // namespace tarkhal
