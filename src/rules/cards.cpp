@@ -43,14 +43,6 @@ void recountPack(GameState& s) {
         }
 }
 
-void resetCards(GameState& s) {
-    for (int a = 1; a <= armiesAtWar(s); ++a) {
-        s.players[ix(a)].cards.fill(0);
-        s.players[ix(a)].cardKeep.fill(true);
-    }
-    recountPack(s);
-}
-
 void giveCard(GameState& s, i16 kind) {
     auto& cards = currentArmy(s).cards;
     for (std::size_t slot = 1; slot <= 5; ++slot)

@@ -8,8 +8,6 @@ namespace tarkhal {
 
 constexpr i16 kWild = 4;
 
-// Empties the slots of the armies at war, then counts the pack again.
-void resetCards(GameState& s);
 // A full pack (14 of each ordinary kind, 2 wild) less the cards held in slots 1..5.
 void recountPack(GameState& s);
 
