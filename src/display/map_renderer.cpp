@@ -61,7 +61,8 @@ void MapRenderer::clearMap() {
     p.drawImage(0, 0, background_);
 }
 
-QRect MapRenderer::paintShape(const GameState& state, int c, Rgb colour) {
+QRect MapRenderer::fillCountry(const GameState& state, int c, Rgb colour) {
+    if (!validCountry(c)) return {};
     const CountryRecord& r = state.countryRecords[static_cast<size_t>(c)];
     blitOr(map_, r.mapX, r.mapY, r.width, r.height, mask_, r.sheetX, r.sheetY);
     const QImage* source = &mask_;
@@ -87,7 +88,8 @@ QRect MapRenderer::printNumber(const GameState& state, int c, int value, QRgb co
 QRect MapRenderer::paintCountry(GameState& state, int c, Rgb colour) {
     if (!validCountry(c)) return {};
     state.countryColor[static_cast<size_t>(c)] = colour;
-    return paintShape(state, c, colour) | drawNumber(state, c);
+    const QRect shape = fillCountry(state, c, colour); // the number goes on top
+    return shape | drawNumber(state, c);
 }
 
 QRect MapRenderer::setUnits(GameState& state, int c, i16 n) {
@@ -97,7 +99,7 @@ QRect MapRenderer::setUnits(GameState& state, int c, i16 n) {
     if (numberOnSea(c)) {
         changed = printNumber(state, c, state.countryScore[i], kSeaBlue);
     } else {
-        changed = paintShape(state, c, state.countryColor[i]);
+        changed = fillCountry(state, c, state.countryColor[i]);
     }
     state.countryScore[i] = n;
     return changed | drawNumber(state, c);
@@ -123,7 +125,7 @@ void MapRenderer::refreshMap(GameState& state) {
         if (owner >= 1 && owner <= kArmies) {
             paintCountry(state, c, state.players[static_cast<size_t>(owner)].color);
         } else {
-            paintShape(state, c, state.countryColor[i]);
+            fillCountry(state, c, state.countryColor[i]);
         }
     }
 }

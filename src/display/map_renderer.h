@@ -45,6 +45,10 @@ class MapRenderer {
     // The operations below return the part of Map1 they changed. Marking the
     // country changed for a network update is the caller's part.
 
+    // Paints c in colour with the two block transfers of its rectangle: the
+    // mask with OR, then the mask (2D) or the owner's relief sheet (3D) with
+    // brush AND NOT source. Pixels outside c's shape stay as they are.
+    QRect fillCountry(const GameState& state, int c, Rgb colour);
     // Stores colour in countryColor of c, paints c in it, draws its number.
     QRect paintCountry(GameState& state, int c, Rgb colour);
     // Erases c's old number, stores n as its score and draws the new one.
@@ -66,8 +70,6 @@ class MapRenderer {
     i16 countryAt(const GameState& state, int x, int y) const;
 
   private:
-    // The two block transfers of a country's rectangle.
-    QRect paintShape(const GameState& state, int c, Rgb colour);
     QRect printNumber(const GameState& state, int c, int value, QRgb colour);
 
     QImage map_, background_, mask_;

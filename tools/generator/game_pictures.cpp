@@ -281,7 +281,7 @@ QImage languageButton(int index) {
     return img;
 }
 
-// ---- tool box icons --------------------------------------------------------------
+// ---- tool box icons, named by the tool box index (ToolAbout for the About box) --------------------------------------------------------------
 
 QImage icon(const std::function<void(QPainter&)>& draw) {
     QImage img = blank(25, 25);
@@ -306,7 +306,7 @@ void arrowHead(QPainter& p, QPointF tip, double angle, double size) {
 std::vector<NamedPicture> toolIcons() {
     const QPen line(kInk, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     std::vector<NamedPicture> out;
-    out.push_back({"toolNew.png", icon([&](QPainter& p) {
+    out.push_back({"Tool0.png", icon([&](QPainter& p) {
                        p.setPen(line);
                        p.setBrush(Qt::white);
                        p.drawPolygon(QPolygonF{{5, 2}, {15, 2}, {20, 7}, {20, 22}, {5, 22}});
@@ -315,20 +315,20 @@ std::vector<NamedPicture> toolIcons() {
                        p.drawLine(QPointF(12.5, 10), QPointF(12.5, 19));
                        p.drawLine(QPointF(8, 14.5), QPointF(17, 14.5));
                    })});
-    out.push_back({"toolReset.png", icon([&](QPainter& p) {
+    out.push_back({"Tool1.png", icon([&](QPainter& p) {
                        p.setPen(QPen(kInk, 2.2, Qt::SolidLine, Qt::RoundCap));
                        p.drawArc(QRectF(4, 4, 16, 16), 100 * 16, 290 * 16);
                        arrowHead(p, QPointF(11, 3.8), M_PI, 5.5);
                    })});
     out.push_back(
-        {"toolOpen.png", icon([&](QPainter& p) {
+        {"Tool2.png", icon([&](QPainter& p) {
              p.setPen(line);
              p.setBrush(QColor(236, 196, 96));
              p.drawPolygon(QPolygonF{{2, 6}, {9, 6}, {11, 8}, {20, 8}, {20, 20}, {2, 20}});
              p.setBrush(QColor(250, 220, 130));
              p.drawPolygon(QPolygonF{{5, 11}, {23, 11}, {20, 20}, {2, 20}});
          })});
-    out.push_back({"toolSave.png", icon([&](QPainter& p) {
+    out.push_back({"Tool3.png", icon([&](QPainter& p) {
                        p.setPen(line);
                        p.setBrush(QColor(60, 90, 170));
                        p.drawPolygon(QPolygonF{{3, 3}, {19, 3}, {22, 6}, {22, 22}, {3, 22}});
@@ -337,7 +337,7 @@ std::vector<NamedPicture> toolIcons() {
                        p.setBrush(QColor(225, 225, 225));
                        p.drawRect(QRectF(6, 14, 13, 8));
                    })});
-    out.push_back({"toolFastWar.png", icon([&](QPainter& p) {
+    out.push_back({"Tool4.png", icon([&](QPainter& p) {
                        p.setPen(Qt::NoPen);
                        p.setBrush(QColor(200, 30, 30));
                        p.drawPolygon(QPolygonF{{3, 5}, {12, 12.5}, {3, 20}});
@@ -345,14 +345,14 @@ std::vector<NamedPicture> toolIcons() {
                        p.setPen(line);
                        p.drawLine(QPointF(22, 5), QPointF(22, 20));
                    })});
-    out.push_back({"toolFastDice.png", icon([&](QPainter& p) {
+    out.push_back({"Tool5.png", icon([&](QPainter& p) {
                        p.setPen(QPen(kInk, 1.4, Qt::SolidLine, Qt::RoundCap));
                        p.drawLine(QPointF(1, 9), QPointF(6, 9));
                        p.drawLine(QPointF(0, 13), QPointF(6, 13));
                        p.drawLine(QPointF(1, 17), QPointF(6, 17));
                        drawDie(p, QRectF(8, 4, 16, 16), 5, QColor(200, 28, 28), Qt::white);
                    })});
-    out.push_back({"toolAutoScroll.png", icon([&](QPainter& p) {
+    out.push_back({"Tool6.png", icon([&](QPainter& p) {
                        p.setPen(QPen(kInk, 1.8, Qt::SolidLine, Qt::RoundCap));
                        p.drawLine(QPointF(12, 5), QPointF(12, 19));
                        p.drawLine(QPointF(5, 12), QPointF(19, 12));
@@ -361,7 +361,7 @@ std::vector<NamedPicture> toolIcons() {
                        arrowHead(p, QPointF(1.5, 12), M_PI, 5);
                        arrowHead(p, QPointF(22.5, 12), 0, 5);
                    })});
-    out.push_back({"toolMessage.png", icon([&](QPainter& p) {
+    out.push_back({"Tool7.png", icon([&](QPainter& p) {
                        p.setPen(line);
                        p.setBrush(Qt::white);
                        QPainterPath bubble;
@@ -374,14 +374,14 @@ std::vector<NamedPicture> toolIcons() {
                        p.drawLine(QPointF(6, 7.5), QPointF(18, 7.5));
                        p.drawLine(QPointF(6, 11), QPointF(15, 11));
                    })});
-    out.push_back({"toolTurnAgain.png", icon([&](QPainter& p) {
+    out.push_back({"Tool8.png", icon([&](QPainter& p) {
                        p.setPen(QPen(kInk, 2.4, Qt::SolidLine, Qt::RoundCap));
                        p.drawLine(QPointF(4, 5), QPointF(4, 20));
                        p.setPen(Qt::NoPen);
                        p.setBrush(QColor(30, 120, 50));
                        p.drawPolygon(QPolygonF{{21, 5}, {7, 12.5}, {21, 20}});
                    })});
-    out.push_back({"toolHelp.png", icon([&](QPainter& p) {
+    out.push_back({"Tool9.png", icon([&](QPainter& p) {
                        p.setPen(QPen(kInk, 1.4));
                        p.setBrush(QColor(60, 110, 200));
                        p.drawEllipse(QPointF(12, 12), 10.5, 10.5);
@@ -390,7 +390,7 @@ std::vector<NamedPicture> toolIcons() {
                        p.drawText(QRectF(0, 0, 24, 24), Qt::AlignCenter, QStringLiteral("?"));
                    })});
     out.push_back(
-        {"toolContinents.png", icon([&](QPainter& p) {
+        {"Tool10.png", icon([&](QPainter& p) {
              p.setPen(QPen(kInk, 1.4));
              p.setBrush(QColor(70, 120, 230));
              p.drawEllipse(QPointF(12, 12), 10.5, 10.5);
@@ -400,7 +400,7 @@ std::vector<NamedPicture> toolIcons() {
                  QPolygonF{{6, 6}, {11, 5}, {12, 9}, {9, 12}, {10, 17}, {7, 15}, {4, 10}});
              p.drawPolygon(QPolygonF{{14, 6}, {19, 8}, {20, 13}, {16, 19}, {14, 14}, {15, 10}});
          })});
-    out.push_back({"toolAbout.png", icon([&](QPainter& p) {
+    out.push_back({"ToolAbout.png", icon([&](QPainter& p) {
                        p.setPen(QPen(kInk, 1.4));
                        p.setBrush(QColor(250, 246, 234));
                        p.drawEllipse(QPointF(12, 12), 10.5, 10.5);
