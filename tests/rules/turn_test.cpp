@@ -50,7 +50,7 @@ TEST(Placement, LastUnitOfAHumanPromptsForTheDefender) {
     t.s.currentMode = 2;
     t.s.playerValue = 4;
     Map1_Click(t.game, 6, 0, 0);
-    EXPECT_EQ(t.s.playerValue, 4);
+    EXPECT_EQ(t.s.playerValue, 4 + 5); // twelve countries, North America whole
     EXPECT_EQ(t.units(6), 1);
 }
 
@@ -175,6 +175,51 @@ TEST(MapClick, OnlyTheControllingTerminalActsInANetworkWar) {
     t.game.playerOwner[1] = 2;
     Map1_Click(t.game, 5, 0, 0);
     EXPECT_EQ(t.units(5), 4);
+}
+
+} // namespace
+} // namespace tarkhal
+
+namespace tarkhal {
+namespace {
+
+TEST(TurnStart, TheEndOfTheBoardSetUpHandsTheFirstTurnOver) {
+    test::RulesGame t;
+    for (i16 c = 1; c <= 12; ++c) t.own(c, 1, 1);
+    t.s.currentMode = 3;
+    t.s.warStarting = true;
+    t.s.dealStep = kCountries; // the last country of the deal is shown next
+    t.s.dealOrder[kCountries] = 1;
+    t.clock.setInterval(TimerId::Timer1, 100);
+    t.clock.setEnabled(TimerId::Timer1, true);
+    t.clock.step();
+    EXPECT_EQ(t.s.currentMode, 2);
+    EXPECT_FALSE(t.s.warStarting);
+    EXPECT_FALSE(t.timerOn(TimerId::Timer1));
+    EXPECT_EQ(t.s.playerValue, 4 + 5); // twelve countries, North America whole
+    EXPECT_EQ(t.hooks.turnRecords, (std::vector<i16>{0})); // resuming it starts with army 1
+    EXPECT_EQ(t.hooks.computerStarts, 1);
+    EXPECT_NE(t.view.text().find("'s turn."), std::string::npos);
+}
+
+TEST(TurnStart, ResumingARestoredTurnHandsItToTheNextArmy) {
+    test::RulesGame t;
+    t.own(1, 1, 1);
+    t.army(1).color = 0x0000FF;
+    t.army(2).color = 0x00FF00;
+    t.s.playerTurn = 0; // the turn before army 1
+    t.s.pickUp = 4;
+    t.s.victoryShown = true;
+    t.s.boolIssueCard = false;
+    t.s.moveState[3] = 2;
+    resumeTurn(t.game);
+    EXPECT_EQ(t.s.playerTurn, 1);
+    EXPECT_EQ(t.s.currentMode, 2);
+    EXPECT_EQ(t.s.pickUp, 0);
+    EXPECT_FALSE(t.s.victoryShown);
+    EXPECT_EQ(t.s.moveState[3], 0);
+    EXPECT_EQ(t.s.countryColor[1], 0x0000FFu);
+    EXPECT_EQ(t.s.countryColor[2], 0x00FF00u);
 }
 
 } // namespace
