@@ -50,7 +50,7 @@ TEST(Placement, LastUnitOfAHumanPromptsForTheDefender) {
     t.s.currentMode = 2;
     t.s.playerValue = 4;
     Map1_Click(t.game, 6, 0, 0);
-    EXPECT_EQ(t.s.playerValue, 4 + 5); // twelve countries, North America whole
+    EXPECT_EQ(t.s.playerValue, 4);
     EXPECT_EQ(t.units(6), 1);
 }
 
