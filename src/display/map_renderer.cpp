@@ -5,7 +5,6 @@
 #include "display/raster_ops.h"
 
 #include <QDir>
-#include <QPainter>
 
 namespace tarkhal {
 
@@ -56,15 +55,12 @@ void MapRenderer::setNumberFont(bool bold, bool large) {
 }
 
 void MapRenderer::clearMap() {
-    QPainter p(&map_);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(0, 0, background_);
+    copyPicture(map_, background_);
 }
 
 QRect MapRenderer::fillCountry(const GameState& state, int c, Rgb colour) {
     if (!validCountry(c)) return {};
     const CountryRecord& r = state.countryRecords[static_cast<size_t>(c)];
-    blitOr(map_, r.mapX, r.mapY, r.width, r.height, mask_, r.sheetX, r.sheetY);
     const QImage* source = &mask_;
     if (display3D_) {
         const int owner = state.countryOwner[static_cast<size_t>(c)];
@@ -73,8 +69,8 @@ QRect MapRenderer::fillCountry(const GameState& state, int c, Rgb colour) {
         if (sheet < kReliefMain || sheet > kReliefGrey) sheet = kReliefMain;
         source = &relief_[sheet];
     }
-    blitBrushAndNotSource(map_, r.mapX, r.mapY, r.width, r.height, *source, r.sheetX, r.sheetY,
-                          toQRgb(colour));
+    paintThroughMask(map_, r.mapX, r.mapY, r.width, r.height, mask_, *source, r.sheetX, r.sheetY,
+                     toQRgb(colour));
     return QRect(r.mapX, r.mapY, r.width, r.height) & map_.rect();
 }
 

@@ -1,45 +1,52 @@
-// Raster operations on Format_RGB32 pictures, a scan line at a time.
+// Raster operations on Format_RGB32 pictures, a scan line at a time, two
+// pixels per 64-bit word: the operations are bitwise, so pixels do not mix.
 #include "display/raster_ops.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace tarkhal {
 
-namespace {
-
-// Clips the block to both pictures; false when nothing is left.
-bool clip(const QImage& dest, int& dx, int& dy, int& w, int& h, const QImage& src, int& sx,
-          int& sy) {
-    const int left = std::max({0, -dx, -sx});
-    const int top = std::max({0, -dy, -sy});
+void paintThroughMask(QImage& dest, int dx, int dy, int w, int h, const QImage& mask,
+                      const QImage& source, int sx, int sy, QRgb brush) {
+    const int left = std::max({0, -dx, -sx}), top = std::max({0, -dy, -sy});
     dx += left, sx += left, w -= left;
     dy += top, sy += top, h -= top;
-    w = std::min({w, dest.width() - dx, src.width() - sx});
-    h = std::min({h, dest.height() - dy, src.height() - sy});
-    return w > 0 && h > 0;
-}
-
-template <class Op>
-void blit(QImage& dest, int dx, int dy, int w, int h, const QImage& src, int sx, int sy, Op op) {
-    if (!clip(dest, dx, dy, w, h, src, sx, sy)) return;
+    w = std::min({w, dest.width() - dx, mask.width() - sx, source.width() - sx});
+    h = std::min({h, dest.height() - dy, mask.height() - sy, source.height() - sy});
+    if (w <= 0 || h <= 0) return;
+    // The alpha byte of an RGB32 picture is always 0xFF; keep it so.
+    const std::uint64_t b =
+        (static_cast<std::uint64_t>(brush) << 32 | brush) | 0xFF000000FF000000ull;
     for (int y = 0; y < h; ++y) {
-        auto* d = reinterpret_cast<QRgb*>(dest.scanLine(dy + y)) + dx;
-        const auto* s = reinterpret_cast<const QRgb*>(src.constScanLine(sy + y)) + sx;
-        for (int x = 0; x < w; ++x) d[x] = op(d[x], s[x]);
+        auto* d = reinterpret_cast<std::uint8_t*>(dest.scanLine(dy + y)) + 4 * dx;
+        const auto* m = mask.constScanLine(sy + y) + 4 * sx;
+        const auto* s = source.constScanLine(sy + y) + 4 * sx;
+        int x = 0;
+        for (; x + 2 <= w; x += 2) {
+            std::uint64_t dv, mv, sv;
+            std::memcpy(&dv, d + 4 * x, 8);
+            std::memcpy(&mv, m + 4 * x, 8);
+            std::memcpy(&sv, s + 4 * x, 8);
+            dv = (dv | mv) & (b | ~sv);
+            std::memcpy(d + 4 * x, &dv, 8);
+        }
+        if (x < w) {
+            std::uint32_t dv, mv, sv;
+            std::memcpy(&dv, d + 4 * x, 4);
+            std::memcpy(&mv, m + 4 * x, 4);
+            std::memcpy(&sv, s + 4 * x, 4);
+            dv = (dv | mv) & (static_cast<std::uint32_t>(b) | ~sv);
+            std::memcpy(d + 4 * x, &dv, 4);
+        }
     }
 }
 
-} // namespace
-
-void blitOr(QImage& dest, int dx, int dy, int w, int h, const QImage& src, int sx, int sy) {
-    blit(dest, dx, dy, w, h, src, sx, sy, [](QRgb d, QRgb s) { return d | s; });
-}
-
-void blitBrushAndNotSource(QImage& dest, int dx, int dy, int w, int h, const QImage& src, int sx,
-                           int sy, QRgb brush) {
-    // The alpha byte of an RGB32 picture is always 0xFF; keep it so.
-    blit(dest, dx, dy, w, h, src, sx, sy,
-         [brush](QRgb d, QRgb s) { return d & (brush | ~s | 0xFF000000u); });
+void copyPicture(QImage& dest, const QImage& src) {
+    const int h = std::min(dest.height(), src.height());
+    const auto bytes = static_cast<size_t>(std::min(dest.width(), src.width())) * 4;
+    for (int y = 0; y < h; ++y) std::memcpy(dest.scanLine(y), src.constScanLine(y), bytes);
 }
 
 } // namespace tarkhal

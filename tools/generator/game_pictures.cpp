@@ -281,7 +281,8 @@ QImage languageButton(int index) {
     return img;
 }
 
-// ---- tool box icons, named by the tool box index (ToolAbout for the About box) --------------------------------------------------------------
+// ---- tool box icons, named by the tool box index (ToolAbout for the About box)
+// --------------------------------------------------------------
 
 QImage icon(const std::function<void(QPainter&)>& draw) {
     QImage img = blank(25, 25);

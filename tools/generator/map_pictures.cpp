@@ -83,8 +83,8 @@ Grid<float> heights(const World& world, const Layout& layout) {
             if (!inside.at(x, y)) continue;
             const double d = std::min(dist.at(x, y), 5.0f) / 5.0;
             const double bevel = d * d * (3 - 2 * d);
-            const double ground =
-                valueNoise(x / 11.0, y / 11.0, 77u) * 0.7 + valueNoise(x / 4.5, y / 4.5, 91u) * 0.3;
+            const double ground = valueNoise(x / 16.0, y / 16.0, 77u) * 0.75 +
+                                  valueNoise(x / 6.0, y / 6.0, 91u) * 0.25;
             double ridge = 0;
             for (const Ridge& r : world.ridges)
                 for (size_t i = 0; i + 1 < r.points.size(); ++i) {
@@ -96,7 +96,7 @@ Grid<float> heights(const World& world, const Layout& layout) {
                     ridge = std::max(ridge, r.height * f * f * peaks);
                 }
             h.at(x, y) =
-                static_cast<float>(bevel * 2.4 + (ground * 0.9 + ridge * 3.2) * calm.at(x, y));
+                static_cast<float>(bevel * 2.2 + (ground * 1.6 + ridge * 3.0) * calm.at(x, y));
         }
     return h;
 }
@@ -142,8 +142,8 @@ QImage drawRelief(const World& world, const Layout& layout, Relief kind) {
     // Light from the upper left, a little above the horizon.
     const double lx = -0.55, ly = -0.65, lz = 0.52;
     const double flat = lz;
-    double base = 44, gain = 250, lo = 0, hi = 190;
-    if (kind == Relief::Lite) base = 20, gain = 140, lo = 0, hi = 110;
+    double base = 64, gain = 230, lo = 8, hi = 200;
+    if (kind == Relief::Lite) base = 24, gain = 130, lo = 0, hi = 110;
     if (kind == Relief::Grey) base = 150, gain = 260, lo = 70, hi = 232;
     QImage sheet(kReliefW, kReliefH, QImage::Format_RGB32);
     sheet.fill(0xFF000000u);
