@@ -36,7 +36,9 @@ Board& board() {
     static int argc = 1;
     static char name[] = "bench_display_map";
     static char* argv[] = {name, nullptr};
+    static const bool offscreen = qputenv("QT_QPA_PLATFORM", "offscreen"); // no screen needed
     static QGuiApplication app(argc, argv);
+    (void)offscreen;
     static Board b;
     return b;
 }
