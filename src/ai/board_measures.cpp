@@ -29,15 +29,6 @@ i16 neighbourAt(const GameState& s, i16 country, int slot) {
     return 0;
 }
 
-bool isNeighbour(const GameState& s, i16 country, i16 other) {
-    for (int k = 1; k <= kNeighbourSlots; ++k) {
-        const i16 n = neighbourAt(s, country, k);
-        if (n == 0) return false;
-        if (n == other) return true;
-    }
-    return false;
-}
-
 bool ownsCountry(const GameState& s, i16 country, i16 army) {
     return isCountry(country) && s.countryOwner[ix(country)] == army;
 }

@@ -11,7 +11,6 @@ class Game;
 
 // Neighbour `slot` (1..7) of the country, 0 past the end of its list.
 i16 neighbourAt(const GameState& s, i16 country, int slot);
-bool isNeighbour(const GameState& s, i16 country, i16 other);
 bool ownsContinent(const GameState& s, i16 continent);
 bool hasForeignNeighbour(const GameState& s, i16 country, i16 army, i16 except);
 i16 firstOwnNeighbour(const GameState& s, i16 country, i16 army);

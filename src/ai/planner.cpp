@@ -1,8 +1,9 @@
 #include "ai/planner.h"
 
 #include "ai/ai_math.h"
-#include "ai/rule_queries.h"
 #include "model/game.h"
+#include "rules/cards.h"
+#include "rules/missions.h"
 
 namespace tarkhal {
 
@@ -212,7 +213,7 @@ int cardGain(Game& game, i16 army) {
     }
     if (x == 0) return 0;
     const int t = x + m;
-    auto value = [&](i16 a, i16 b, i16 c) { return x + cardSetValue(game, a, b, c); };
+    auto value = [&](i16 a, i16 b, i16 c) { return x + findCardValue(s, a, b, c); };
     if (t > 2 && wild) return value(1, 2, 3);
     if (t < 4 && x > 1) return value(1, 1, 1);
     if (t == 4) return value(2, 2, 2);
@@ -228,12 +229,12 @@ bool choosePlan(Game& game) {
         copyChainToPlan(r.world, ai.conquestPlan);
         return true;
     }
-    if (!plannerMayWipeOut(game)) return false;
+    if (!okToKill(game)) return false;
     i16 best = 0;
     int bestScore = 0;
     for (i16 a = 1; a <= kArmies; ++a) {
         if (a == ai.plannerArmy || r.wipeValue[ix(a)] <= 0) continue;
-        const int score = plannerIsTarget(game, a) ? 9999 : cardGain(game, a) + r.wipeValue[ix(a)];
+        const int score = isTarget(game, a) ? 9999 : cardGain(game, a) + r.wipeValue[ix(a)];
         if (best == 0 || score > bestScore) {
             best = a;
             bestScore = score;

@@ -1,0 +1,33 @@
+// What a computer army attacks and with what: the choice of the defending
+// country in mode 20 and of the attacking countries in mode 21.
+#pragma once
+
+#include "model/game_state.h"
+
+namespace tarkhal {
+
+class Game;
+
+void averageTarget(Game& g);    // mode 20
+void smartTarget(Game& g);      // mode 20
+void averageAttackers(Game& g); // mode 21
+void smartAttackers(Game& g);   // mode 21
+// Picks up units around firstCountry after the first attacking country.
+void gatherAttackers(Game& g);
+// Back in mode 1 after a breakthrough attack: bring units back, or move on.
+void breakthroughFollowUp(Game& g);
+// Units the own countries around `target` could add to an attack from `attacker`.
+int supportEstimate(const Game& g, i16 attacker, i16 target);
+// A fixed liking for particular attacks; 0 for any pair not listed.
+int pairBonus(const GameState& s, i16 attacker, i16 target);
+// The rules the smart target choice tries in turn; each reports whether it
+// clicked a target.
+bool cheapestConquest(Game& g);
+bool bestConquest(Game& g);
+bool cardGrab(Game& g);
+// An entry country facing a continent the army does not hold keeps a third at home.
+bool gateRule(const GameState& s, i16 attacker, i16 target);
+// The average army's rule for attacking again from the country it conquered.
+bool autoGoAgain(const Game& g);
+
+} // namespace tarkhal

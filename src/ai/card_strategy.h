@@ -1,0 +1,19 @@
+// When a computer army trades cards and which three it chooses, by the card
+// kinds alone; the rules decide whether the three are a set.
+#pragma once
+
+#include "model/game_state.h"
+
+namespace tarkhal {
+
+class Game;
+
+int totalUnits(const GameState& s);
+// The army whose turn it is holds too little of the board to wait for better sets.
+bool isWeak(const GameState& s);
+// Mode 8 with a chosen set in cardChoice, mode 2 to trade nothing now, or the mode unchanged.
+void chooseCards(Game& g);
+// Marks the chosen three cards for the exchange (mode 8 to 7).
+void markChosenCards(Game& g);
+
+} // namespace tarkhal

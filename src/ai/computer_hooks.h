@@ -1,0 +1,40 @@
+// The computer players' side of the turn engine's hooks. Calls for the
+// network, the war record and the victory display go on to the hooks that
+// were installed before.
+#pragma once
+
+#include "rules/turn_hooks.h"
+
+namespace tarkhal {
+
+class ComputerTurnHooks final : public TurnHooks {
+  public:
+    explicit ComputerTurnHooks(TurnHooks& next = noTurnHooks()) : next_(&next) {}
+
+    void startComputerTurn(Game& game) override;
+    void clearBreakthrough(Game& game) override;
+    void shuffleNeighbours(Game& game, i16 army) override;
+    void raiseStartOfTurnFlag(Game& game, i16 army) override;
+    void cardsAcquired(Game& game) override;
+
+    void markChanged(Game& g, i16 country) override { next_->markChanged(g, country); }
+    void offerUpdate(Game& g) override { next_->offerUpdate(g); }
+    void sendFullRefresh(Game& g) override { next_->sendFullRefresh(g); }
+    void clearChangeList(Game& g) override { next_->clearChangeList(g); }
+    void sendWinNotice(Game& g, i16 kind) override { next_->sendWinNotice(g, kind); }
+    void sendExchange(Game& g, i16 army, std::array<i16, 3> slots) override {
+        next_->sendExchange(g, army, slots);
+    }
+    void markUpdateSent(Game& g) override { next_->markUpdateSent(g); }
+    void saveTurnRecord(Game& g, i16 army) override { next_->saveTurnRecord(g, army); }
+    void startVictoryDisplay(Game& g) override { next_->startVictoryDisplay(g); }
+
+  private:
+    TurnHooks* next_;
+};
+
+// Start-up: fills the planner's copy of the map (after the map corrections),
+// shuffles its neighbour lists and makes the stored orders.
+void exportMapToPlanner(Game& game);
+
+} // namespace tarkhal

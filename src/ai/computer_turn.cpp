@@ -1,0 +1,225 @@
+#include "ai/computer_turn.h"
+
+#include "ai/ai_actions.h"
+#include "ai/attack_strategy.h"
+#include "ai/board_measures.h"
+#include "ai/card_strategy.h"
+#include "ai/intelligent_player.h"
+#include "ai/move_strategy.h"
+#include "ai/placement.h"
+#include "rules/map_input.h"
+#include "rules/turn.h"
+
+namespace tarkhal {
+
+namespace {
+
+i16 typeOfTurn(const GameState& s) {
+    return s.playerTurn >= 1 && s.playerTurn <= kArmies
+               ? s.players[static_cast<std::size_t>(s.playerTurn)].playerType
+               : i16{kHuman};
+}
+
+bool averageArmy(const GameState& s) {
+    return typeOfTurn(s) == kAverageComputer;
+}
+
+void checkpoint(Game& g, const char* text) {
+    updateTestViewer(g, text);
+}
+
+// Cards captured or left after an exchange: choose again before anything else.
+void reconsiderCards(Game& g) {
+    GameState& s = g.state;
+    timer2Off(g);
+    g.view().enableAttackButton(false); // as the Move button: off in a computer turn
+    s.attackAllowed = true;
+    const i16 mode = s.currentMode;
+    chooseCards(g);
+    if (s.currentMode != 8) s.currentMode = mode;
+    g.ai.cardsAcquired = false;
+    timer2On(g);
+    checkpoint(g, "T2 Cards aquired ");
+}
+
+// Attack again from the conquered country, move from it, or pass.
+void afterBattle(Game& g) {
+    GameState& s = g.state;
+    if (autoGoAgain(g)) {
+        paceTimer2(g, 10);
+        s.currentMode = 1;
+        timer2On(g);
+        return checkpoint(g, "T2 AutoGoAgain ");
+    }
+    if (ownsCountry(s, s.firstCountry, s.playerTurn) && score(s, s.firstCountry) > 1) {
+        timer2Off(g);
+        moveDecision(g);
+        timer2On(g);
+        if (s.currentMode == 10) return checkpoint(g, "T2 mode 10x");
+    }
+    paceTimer2(g, 10);
+    timer2On(g);
+    s.currentMode = 14;
+    checkpoint(g, "T2 fell through ");
+}
+
+void battleThrow(Game& g) {
+    GameState& s = g.state;
+    timer2Off(g);
+    clickCountry(g, s.firstCountry);
+    if (warEnded(s)) return checkpoint(g, "T2 mode 23a");
+    timer2On(g);
+    if (!averageArmy(s)) {
+        if (s.currentMode == 1 && g.ai.breakthroughActive) {
+            breakthroughFollowUp(g);
+            return checkpoint(g, "T2 mode 23b");
+        }
+        return checkpoint(g, "T2 mode 23d");
+    }
+    if (s.pickUp >= 1) return checkpoint(g, "T2 mode 23c");
+    afterBattle(g);
+}
+
+// A card trade in progress, which the intelligent player also makes this way.
+bool tradingCards(const Game& g) {
+    const i16 m = g.state.currentMode;
+    return g.ai.cardsAcquired || m == 6 || m == 7 || m == 8;
+}
+
+} // namespace
+
+bool playedByComputerHere(const Game& g) {
+    const GameState& s = g.state;
+    const i16 type = typeOfTurn(s);
+    if (!g.controlsArmy(s.playerTurn)) return false;
+    return type == kAverageComputer || type == kSmartComputer || type == kIntelligentComputer ||
+           type == kRemotePlayer;
+}
+
+void startComputerTurn(Game& g) {
+    GameState& s = g.state;
+    if (warEnded(s) || (g.networkRole != 0 && !g.controlsArmy(s.playerTurn))) {
+        timer2Off(g);
+        return;
+    }
+    if (!playedByComputerHere(g)) return;
+    chooseCards(g);
+    paceTimer2(g, 16);
+    g.ports().timers.setEnabled(TimerId::Timer2, true);
+}
+
+void Timer2_Timer(Game& g) {
+    checkpoint(g, "Start T2");
+    computerTimerTick(g);
+}
+
+void computerTimerTick(Game& g) {
+    GameState& s = g.state;
+    if (s.warStarting) return;
+    if (s.currentMode == 13) return timer2Off(g);
+    if (s.currentMode == 18) return;
+    if (typeOfTurn(s) == kHuman) {
+        timer2Off(g);
+        return checkpoint(g, "Who = 0 ");
+    }
+    if (g.networkRole != 0 && !g.controlsArmy(s.playerTurn)) {
+        timer2Off(g);
+        return checkpoint(g, "Remote player ");
+    }
+    computerStep(g);
+    if (g.networkRole != 0) g.hooks->offerUpdate(g);
+    if (playedByComputerHere(g)) timer2On(g);
+}
+
+void computerStep(Game& g) {
+    GameState& s = g.state;
+    const bool average = averageArmy(s);
+    if (typeOfTurn(s) == kIntelligentComputer && !tradingCards(g)) {
+        timer2Off(g);
+        g.ports().timers.setEnabled(TimerId::Timer1, false);
+        intelligentStep(g);
+        return checkpoint(g, "T2 process A3 ");
+    }
+    if (s.currentMode == 6) s.currentMode = 2;
+    if (g.ai.cardsAcquired) return reconsiderCards(g);
+
+    switch (s.currentMode) {
+    case 1:
+        paceTimer2(g, 10);
+        timer2Off(g);
+        pressAttack(g);
+        if (s.currentMode != 20) s.currentMode = 14;
+        timer2On(g);
+        return checkpoint(g, "T2 mode 1 ");
+    case 2:
+        paceTimer2(g, 10);
+        timer2Off(g);
+        if (average) {
+            averagePlacement(g);
+        } else {
+            smartPlacement(g);
+            if (s.AutoCountry < 1) s.AutoCountry = 1;
+        }
+        timer2On(g);
+        return checkpoint(g, "T2 Mode2 ");
+    case 7:
+        timer2Off(g);
+        pressExchange(g);
+        s.currentMode = 2;
+        if (s.players[static_cast<std::size_t>(s.playerTurn)].cards[5] != 0)
+            g.ai.cardsAcquired = true;
+        // The intelligent player plans again with the units of the set.
+        if (typeOfTurn(s) == kIntelligentComputer) g.ai.intelligent.startOfTurn = true;
+        timer2On(g);
+        return checkpoint(g, "T2 mode 7 ");
+    case 8:
+        timer2Off(g);
+        markChosenCards(g);
+        timer2On(g);
+        return checkpoint(g, "T2 mode 8 ");
+    case 10:
+        timer2Off(g);
+        chooseMoveDestination(g);
+        timer2On(g);
+        if (s.currentMode == 10) s.currentMode = 14;
+        return checkpoint(g, "T2 mode 10");
+    case 11:
+        timer2Off(g);
+        return chooseMoveSource(g);
+    case 14:
+        clearBreakthroughPlan(g);
+        s.currentMode = 1;
+        timer2Off(g);
+        pressPass(g);
+        return checkpoint(g, "T2 mode 14a");
+    case 16:
+        moveStart(g);
+        return timer2On(g);
+    case 20:
+        timer2Off(g);
+        average ? averageTarget(g) : smartTarget(g);
+        timer2On(g);
+        if (s.currentMode == 20) s.currentMode = 16;
+        return checkpoint(g, "T2 mode 20");
+    case 21:
+        timer2Off(g);
+        average ? averageAttackers(g) : smartAttackers(g);
+        timer2On(g);
+        if (s.currentMode == 21) s.currentMode = 16;
+        return checkpoint(g, "T2 mode 21");
+    case 22:
+        g.ports().timers.setInterval(TimerId::Timer2, s.diceSpeed);
+        timer2Off(g);
+        clickWith(g, s.firstCountry, 9999);
+        timer2On(g);
+        if (warEnded(s)) return checkpoint(g, "T2 mode 22a");
+        if (s.pickUp >= 1) checkpoint(g, "T2 mode 22b");
+        return;
+    case 23:
+        return battleThrow(g);
+    default:
+        return afterBattle(g);
+    }
+}
+
+} // namespace tarkhal

@@ -1,0 +1,14 @@
+// Where a computer army places its reinforcements in mode 2.
+#pragma once
+
+namespace tarkhal {
+
+class Game;
+
+// Everything on one random own country that borders an enemy.
+void averagePlacement(Game& g);
+// The plan, then the entry countries of held continents, then the launch
+// point against the most valuable continent, then as the average player.
+void smartPlacement(Game& g);
+
+} // namespace tarkhal
