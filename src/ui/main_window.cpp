@@ -1,7 +1,14 @@
 #include "ui/main_window.h"
 
 #include "model/personal_settings.h"
+#include "rules/board_timer.h"
+#include "setup/advanced_options.h"
+#include "setup/declare_war.h"
+#include "setup/setup_screen.h"
+#include "setup/spinners.h"
+#include "ui/advanced_dialog.h"
 #include "ui/language_dialog.h"
+#include "ui/setup_panel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,7 +28,9 @@ constexpr int kMapHeight = 589;
 constexpr int kMaxInnerWidth = 800;
 constexpr int kMaxInnerHeight = 562;
 
-QColor qcolor(Rgb c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+QColor qcolor(Rgb c) {
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
 } // namespace
 
 MainWindow::MainWindow(const QString& programFolder)
@@ -38,6 +47,8 @@ MainWindow::MainWindow(const QString& programFolder)
     buildMenus();
     buildToolBox();
     buildMapFrame();
+    buildSetupScreen();
+    timers_.setHandler([this](TimerId id) { timerTick(id); });
     resize(kMaxInnerWidth, kMaxInnerHeight + menuBar()->sizeHint().height());
 }
 
@@ -57,8 +68,8 @@ void MainWindow::buildMenus() {
     mnuFile_ = menuBar()->addMenu(QString());
     // The war commands arrive with the setup screen and war files; until then
     // they stay disabled rather than pretend.
-    for (const char* name : {"mnuFileNew", "mnuFileReset", "mnuFileLoadWar", "mnuFileSaveWar",
-                             "mnuFileWarAs"})
+    connect(add(mnuFile_, "mnuFileNew"), &QAction::triggered, this, &MainWindow::mnuFileNew_Click);
+    for (const char* name : {"mnuFileReset", "mnuFileLoadWar", "mnuFileSaveWar", "mnuFileWarAs"})
         add(mnuFile_, name)->setEnabled(false);
     mnuFile_->addSeparator();
     connect(add(mnuFile_, "mnuFileExit"), &QAction::triggered, this,
@@ -81,6 +92,8 @@ void MainWindow::buildMenus() {
     mnuOptions_->addSeparator();
     connect(add(mnuOptions_, "mnuOptLanguage"), &QAction::triggered, this,
             &MainWindow::mnuOptLanguage_Click);
+    connect(add(mnuOptions_, "mnuOptAdvanced"), &QAction::triggered, this,
+            &MainWindow::mnuOptAdvanced_Click);
     add(mnuOptions_, "mnuOptUndo")->setEnabled(false);
 
     mnuMission_ = menuBar()->addMenu(QString());
@@ -120,7 +133,8 @@ void MainWindow::buildToolBox() {
     connect(tools_[5], &QToolButton::clicked, this,
             [this] { fastDiceToggle(!action("mnuDiceFast")->isChecked()); });
     connect(tools_[6], &QToolButton::clicked, this, &MainWindow::mnuAutoScroll_Click);
-    for (int i : {0, 1, 2, 3, 7, 8, 9, 10}) tools_[static_cast<std::size_t>(i)]->setEnabled(false);
+    connect(tools_[0], &QToolButton::clicked, this, &MainWindow::mnuFileNew_Click);
+    for (int i : {1, 2, 3, 7, 8, 9, 10}) tools_[static_cast<std::size_t>(i)]->setEnabled(false);
 }
 
 void MainWindow::buildMapFrame() {
@@ -150,7 +164,10 @@ void MainWindow::buildMapFrame() {
     VScroll1_->setObjectName(QStringLiteral("VScroll1"));
 }
 
-void MainWindow::scrollMap() { Map1_->move(-HScroll1_->value(), -VScroll1_->value()); }
+void MainWindow::scrollMap() {
+    Map1_->move(-HScroll1_->value(), -VScroll1_->value());
+    if (setupPanel_) setupPanel_->move(-HScroll1_->value(), -VScroll1_->value());
+}
 
 // Lays the window out; the map frame grows no larger than 800 x 562.
 void MainWindow::Form_Resize() {
@@ -177,7 +194,9 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     Form_Resize();
 }
 
-void MainWindow::load() { mainWindowLoad(game_, *this); }
+void MainWindow::load() {
+    mainWindowLoad(game_, *this);
+}
 
 void MainWindow::enableStartTurnAgain(bool on) {
     action("mnuOptUndo")->setEnabled(on);
@@ -204,6 +223,11 @@ void MainWindow::layOutForScreen() {
         move(screen->availableGeometry().topLeft());
         resize(width(), height() - 620 / 15); // 620 twips
     }
+    // The compact setup arrangement serves narrow screens and windows too
+    // narrow for "Cancel Set Up" (its left edge at 9120 twips).
+    const bool narrow = screen && screen->geometry().width() < 700;
+    game_.setup.compact = narrow || 9120 / 15 > width();
+    setupPanel_->arrange(game_.setup.compact);
     Form_Resize();
     autoScroll_ = true;
     action("mnuAutoScroll")->setChecked(true);
@@ -215,17 +239,23 @@ void MainWindow::setWindowBackground(Rgb color) {
     central_->setPalette(pal);
 }
 
-void MainWindow::setReshuffleNotice(bool checked) { action("mnuOptReport")->setChecked(checked); }
+void MainWindow::setReshuffleNotice(bool checked) {
+    action("mnuOptReport")->setChecked(checked);
+}
 
 void MainWindow::applyPersonal(const PersonalOptions& o) {
     fastWarToggle(o.fastWar);
     fastDiceToggle(o.fastDice);
     action("optnBrdrClr")->setChecked(o.borderColor);
+    game_.setup.chkBorder = o.borderColor;
+    updateSetupScreen();
     autoScroll_ = o.autoScroll;
     action("mnuAutoScroll")->setChecked(o.autoScroll);
 }
 
-void MainWindow::mnuOptToolbox_Click() { setToolBox(!frmTools_->isVisibleTo(central_)); }
+void MainWindow::mnuOptToolbox_Click() {
+    setToolBox(!frmTools_->isVisibleTo(central_));
+}
 
 void MainWindow::mnuOptReport_Click() {} // the check mark is the whole state; QAction flips it
 
@@ -241,7 +271,7 @@ void MainWindow::fastWarToggle(bool on) {
     inFastWarToggle_ = true;
     action("optnFastWar")->setChecked(on);
     tools_[4]->setChecked(on);
-    game_.state.playSpeed = on ? 12 : 100;
+    setFastWar(game_, on);
     inFastWarToggle_ = false;
 }
 
@@ -250,14 +280,13 @@ void MainWindow::fastDiceToggle(bool on) {
     inFastDiceToggle_ = true;
     action("mnuDiceFast")->setChecked(on);
     tools_[5]->setChecked(on);
-    game_.state.diceSpeed = on ? 10 : 300;
+    setFastDice(game_, on);
     inFastDiceToggle_ = false;
 }
 
 void MainWindow::optnBrdrClr_Click() {
-    game_.state.borderShowsColor = !game_.state.borderShowsColor;
+    setBorderShowsColor(game_, !game_.state.borderShowsColor);
     action("optnBrdrClr")->setChecked(game_.state.borderShowsColor);
-    if (!game_.state.borderShowsColor) setWindowBackground(kLightGrey);
 }
 
 void MainWindow::mnuOptLanguage_Click() {
@@ -279,16 +308,18 @@ void MainWindow::selectWords() {
         int phrase;
     };
     static constexpr Caption captions[] = {
-        {"mnuFileNew", 32},     {"mnuFileReset", 175},  {"mnuFileLoadWar", 144},
-        {"mnuFileSaveWar", 149}, {"mnuFileWarAs", 147}, {"mnuFileExit", 33},
-        {"optnFastWar", 39},    {"mnuDiceFast", 40},    {"optnBrdrClr", 41},
-        {"mnu3Ddisplay", 42},   {"mnuAutoScroll", 43},  {"mnuOptToolbox", 201},
-        {"mnuOptReport", 172},  {"mnuOptLanguage", 173}, {"mnuOptUndo", 174},
-        {"mnuMissionSee", 47},  {"mnuHelpContents", 50}, {"mnuHelpIndex", 51},
+        {"mnuFileNew", 32},      {"mnuFileReset", 175},   {"mnuFileLoadWar", 144},
+        {"mnuFileSaveWar", 149}, {"mnuFileWarAs", 147},   {"mnuFileExit", 33},
+        {"optnFastWar", 39},     {"mnuDiceFast", 40},     {"optnBrdrClr", 41},
+        {"mnu3Ddisplay", 42},    {"mnuAutoScroll", 43},   {"mnuOptToolbox", 201},
+        {"mnuOptReport", 172},   {"mnuOptLanguage", 173}, {"mnuOptUndo", 174},
+        {"mnuMissionSee", 47},   {"mnuHelpContents", 50}, {"mnuHelpIndex", 51},
         {"hlpTKhome", 52},
     };
     for (const Caption& c : captions) action(c.name)->setText(text(c.phrase));
     action("hlpContMap")->setText(QStringLiteral("C&ontinent map"));
+    action("mnuOptAdvanced")->setText(QStringLiteral("Ad&vanced..."));
+    setupPanel_->selectWords();
     selectToolTips();
 }
 
@@ -297,6 +328,7 @@ void MainWindow::selectToolTips() {
     for (std::size_t i = 0; i < tools_.size(); ++i)
         if (toolPhrases[i] >= 0)
             tools_[i]->setToolTip(QString::fromStdString(game_.phrases[toolPhrases[i]]));
+    setupPanel_->selectToolTips();
 }
 
 bool MainWindow::askQuit() {
@@ -326,8 +358,95 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     s.personal = {action("optnFastWar")->isChecked(), action("mnuDiceFast")->isChecked(),
                   action("optnBrdrClr")->isChecked(), action("mnuAutoScroll")->isChecked()};
     storeOnClose(settings_, s);
+    storeAdvancedOptions(game_); // the program closes the Advanced dialog
     event->accept();
     QCoreApplication::exit(0);
+}
+
+// ---- the setup screen -------------------------------------------------------
+
+void MainWindow::buildSetupScreen() {
+    SetupPanel::Toggles toggles{
+        [this](bool on) { fastWarToggle(on); },
+        [this](bool on) { fastDiceToggle(on); },
+        [this](bool on) {
+            if (on != game_.state.borderShowsColor) optnBrdrClr_Click();
+        },
+    };
+    setupPanel_ = new SetupPanel(game_, programFolder_, toggles, Picture1_);
+    advancedDialog_ = new AdvancedDialog(game_, this);
+}
+
+void MainWindow::timerTick(TimerId id) {
+    switch (id) {
+    case TimerId::Timer1:
+        Timer1_Timer(game_);
+        break;
+    case TimerId::Timer3:
+        Timer3_Timer(game_);
+        break;
+    case TimerId::tmrFindCPUspeed:
+        tmrFindCPUspeed_Timer(game_);
+        break;
+    case TimerId::Timer2:     // computer turns
+    case TimerId::TimerWatch: // network watchdog
+        break;
+    }
+}
+
+void MainWindow::mnuFileNew_Click() {
+    tarkhal::mnuFileNew_Click(game_);
+}
+
+void MainWindow::mnuOptAdvanced_Click() {
+    cmdAdvanced_Click(game_);
+}
+
+void MainWindow::loadAdvancedDialog() {
+    loadAdvancedOptions(game_);
+    advancedDialog_->centreOnScreen();
+    advancedDialog_->showModel();
+}
+
+void MainWindow::openNewWarSetup() {
+    tarkhal::mnuFileNew_Click(game_);
+}
+
+bool MainWindow::setupShowing() const {
+    return game_.setup.visible;
+}
+
+bool MainWindow::setupScreenShowing() const {
+    return game_.setup.visible;
+}
+
+int MainWindow::maxCardValueBox() const {
+    return game_.setup.plrStrt[7];
+}
+
+void MainWindow::updateSetupScreen() {
+    if (setupPanel_) setupPanel_->showModel();
+    if (advancedDialog_) advancedDialog_->showModel();
+}
+
+void MainWindow::setWindowCaption(const std::string& caption) {
+    setWindowTitle(QString::fromStdString(caption));
+}
+
+Rgb MainWindow::windowBackground() const {
+    const QColor c = central_->palette().color(QPalette::Window);
+    return rgb(c.red(), c.green(), c.blue());
+}
+
+void MainWindow::resetScrollBars() {
+    HScroll1_->setValue(0);
+    VScroll1_->setValue(0);
+}
+
+void MainWindow::enableWarCommands(bool on) {
+    for (const char* name : {"mnuFileNew", "mnuFileReset", "mnuFileLoadWar"})
+        action(name)->setEnabled(on);
+    for (std::size_t i = 0; i < 3; ++i) tools_[i]->setEnabled(on);
 }
 
 } // namespace tarkhal

@@ -21,6 +21,9 @@ class QWidget;
 
 namespace tarkhal {
 
+class AdvancedDialog;
+class SetupPanel;
+
 class MainWindow final : public QMainWindow, public StartupUi, public View {
     Q_OBJECT
   public:
@@ -38,11 +41,15 @@ class MainWindow final : public QMainWindow, public StartupUi, public View {
     void fastDiceToggle(bool on);
     void optnBrdrClr_Click();
     void mnuOptLanguage_Click();
+    void mnuFileNew_Click();
+    void mnuOptAdvanced_Click();
     void selectWords() override;
     void selectToolTips();
 
     QAction* action(const char* name) const;
     QToolButton* tool(int index) const { return tools_[static_cast<std::size_t>(index)]; }
+    SetupPanel* setupPanel() const { return setupPanel_; }
+    AdvancedDialog* advancedDialog() const { return advancedDialog_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override; // Form_Unload
@@ -57,6 +64,22 @@ class MainWindow final : public QMainWindow, public StartupUi, public View {
     void setWindowBackground(Rgb color) override;
     void setReshuffleNotice(bool checked) override;
     void applyPersonal(const PersonalOptions& options) override;
+    void loadAdvancedDialog() override;
+    void openNewWarSetup() override;
+    bool setupShowing() const override;
+    int maxCardValueBox() const override;
+
+    // View: the setup screen
+    void updateSetupScreen() override;
+    void setWindowCaption(const std::string& caption) override;
+    Rgb windowBackground() const override;
+    void resetScrollBars() override;
+    void enableWarCommands(bool on) override;
+    bool setupScreenShowing() const override;
+
+    // The main window's timers, routed to the game's tick handlers.
+    void timerTick(TimerId id);
+    void buildSetupScreen();
 
     void buildMenus();
     void buildToolBox();
@@ -81,6 +104,8 @@ class MainWindow final : public QMainWindow, public StartupUi, public View {
     QLabel* Map1_ = nullptr;
     QScrollBar* HScroll1_ = nullptr;
     QScrollBar* VScroll1_ = nullptr;
+    SetupPanel* setupPanel_ = nullptr;
+    AdvancedDialog* advancedDialog_ = nullptr;
     int toolboxHeight_ = 30;
     bool autoScroll_ = true;
     bool exiting_ = false;
