@@ -117,16 +117,21 @@ TEST(ComputerTurn, CardsCapturedAreReconsideredBeforeAnythingElse) {
     EXPECT_TRUE(g.s.attackAllowed);
 }
 
+// Also after a card has been earned this turn: planning again would find the
+// same nothing on every tick and the war would stand still.
 TEST(IntelligentPlayer, PassesAtOnceWithoutAChainToTheWholeWorld) {
-    test::AiGame g;
-    test::giveAll(g.s, 2, 3);
-    test::give(g.s, 1, {{40, 3}, {41, 3}, {42, 3}});
-    computerArmyToPlay(g.s, kIntelligentComputer, 2);
-    g.s.playerValue = 5;
-    g.game.ai.intelligent.startOfTurn = true;
-    computerStep(g.game);
-    EXPECT_EQ(g.s.playerTurn, 2);
-    EXPECT_EQ(g.s.countryScore[40] + g.s.countryScore[41] + g.s.countryScore[42], 9);
+    for (bool cardEarned : {false, true}) {
+        test::AiGame g;
+        test::giveAll(g.s, 2, 3);
+        test::give(g.s, 1, {{40, 3}, {41, 3}, {42, 3}});
+        computerArmyToPlay(g.s, kIntelligentComputer, cardEarned ? 1 : 2);
+        g.s.playerValue = cardEarned ? 0 : 5;
+        g.s.boolIssueCard = cardEarned;
+        g.game.ai.intelligent.startOfTurn = true;
+        computerStep(g.game);
+        EXPECT_EQ(g.s.playerTurn, 2) << cardEarned;
+        EXPECT_EQ(g.s.countryScore[40] + g.s.countryScore[41] + g.s.countryScore[42], 9);
+    }
 }
 
 TEST(IntelligentPlayer, TooManyLossesStopThePlanAndWithdrawTheAttackers) {

@@ -69,6 +69,18 @@ TEST(PlannerMap, GoldenValuesForSeedOne) {
     EXPECT_EQ(random.draws(), 9189u);
 }
 
+// A list that uses the seventh slot would never be finished by draws of
+// slots 1..6; the seventh neighbour is left out as the board copy leaves it.
+TEST(PlannerMap, ASeventhNeighbourCannotStallTheShuffle) {
+    GameState s;
+    test::buildTestWorld(s);
+    s.countryRecords[5].neighbours[7] = 9;
+    PlannerMap m;
+    Rng random(3);
+    exportMap(s, m, random);
+    EXPECT_EQ(slots(m.shuffledNeighbours[5]), (std::multiset<i16>{2, 3, 4, 6, 7, 8}));
+}
+
 TEST(PlannerMap, NeighbourCopyReshufflesOnlyOnALowDraw) {
     test::AiGame g;
     PlannerMap& m = g.game.ai.map;

@@ -1,0 +1,105 @@
+#include "ai/ai_interrupt.h"
+#include "ai/computer_turn.h"
+#include "ai/planner_map.h"
+#include "ai_world.h"
+#include "model/world.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace tarkhal {
+namespace {
+
+struct CheckpointView final : View {
+    std::string last;
+    void updateTestViewer(i16, i16, bool, bool, const std::string& checkpoint) override {
+        last = checkpoint;
+    }
+};
+
+struct ViewedGame {
+    test::ScriptedRandom random;
+    VirtualClock clock;
+    MemorySettings settings;
+    test::RecordingDialogs dialogs;
+    test::NoEvents events;
+    CheckpointView view;
+    Game game{Ports{random, clock, clock, settings, dialogs, events, view}};
+    GameState& s = game.state;
+    ViewedGame() {
+        game.phrases.build(kEnglish);
+        test::buildTestWorld(s);
+        applyArmyNames(s, game.phrases);
+        game.boldness.fill(1.0f);
+        exportMap(s, game.ai.map, random);
+        game.testViewerOn = true;
+        test::giveAll(s, 2, 2);
+        test::give(s, 1, {{39, 5}, {40, 30}, {41, 2}, {42, 2}});
+        s.players[2].playerType = kAverageComputer;
+        s.playersAtWar = 2;
+        s.playerTurn = 1;
+        s.playSpeed = 12;
+        s.diceSpeed = 10;
+    }
+};
+
+TEST(ComputerTurn, StepsSetTheirPaceAndTellTheTestViewer) {
+    struct Case {
+        const char* what;
+        i16 type, mode;
+        int interval; // Timer2 after the step; 0: not looked at
+        const char* checkpoint;
+        i16 modeAfter;
+    };
+    const Case cases[] = {
+        {"attack pressed", kAverageComputer, 1, 10 * 12, "T2 mode 1 ", 20},
+        {"placement", kAverageComputer, 2, 10 * 12, "T2 Mode2 ", 1},
+        {"dice", kAverageComputer, 22, 10, "", 23},
+        {"pass", kAverageComputer, 14, 0, "T2 mode 14a", 2},
+        {"no army here", kHuman, 2, 0, "Who = 0 ", 2},
+        {"attack again from the conquest", kAverageComputer, 5, 10 * 12, "T2 AutoGoAgain ", 1},
+        {"the smart army moves on", kSmartComputer, 5, 0, "T2 mode 10x", 10},
+    };
+    for (const Case& c : cases) {
+        ViewedGame g;
+        g.s.players[1].playerType = c.type;
+        g.s.currentMode = c.mode;
+        g.s.playerValue = c.mode == 2 ? 4 : 0;
+        g.s.firstCountry = 40; // 30 units behind the front
+        if (c.mode == 22) {    // 5 units picked up from 39 against 30
+            g.s.firstCountry = 30;
+            g.s.secondCountry = 39;
+            g.s.pickUp = 5;
+        }
+        g.clock.setInterval(TimerId::Timer2, 1);
+        computerTimerTick(g.game);
+        EXPECT_EQ(g.s.currentMode, c.modeAfter) << c.what;
+        if (c.interval) {
+            EXPECT_EQ(g.clock.interval(TimerId::Timer2), c.interval) << c.what;
+        }
+        if (*c.checkpoint) {
+            EXPECT_EQ(g.view.last, c.checkpoint) << c.what;
+        }
+    }
+}
+
+TEST(ComputerTurn, StartTurnAgainIsRefusedWhileAComputerArmyIsWinning) {
+    for (bool conquered : {false, true}) {
+        ViewedGame g;
+        g.s.players[1].playerType = kSmartComputer;
+        g.s.boolIssueCard = conquered;
+        g.clock.setInterval(TimerId::Timer2, 50);
+        g.clock.setEnabled(TimerId::Timer2, true);
+        EXPECT_EQ(computerWantsToKeepGoing(g.game), conquered);
+        EXPECT_TRUE(g.clock.enabled(TimerId::Timer2)); // given back after the box
+        ASSERT_EQ(g.dialogs.shown.size(), conquered ? 1u : 0u);
+        if (conquered) {
+            EXPECT_EQ(g.dialogs.shown[0].text, "The Red Army" + g.game.phrases[189]);
+            EXPECT_EQ(g.dialogs.shown[0].title, g.game.phrases[196]);
+        }
+    }
+}
+
+} // namespace
+} // namespace tarkhal
