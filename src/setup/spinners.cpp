@@ -138,11 +138,11 @@ void pctUpDown_MouseUp(Game& game, int k) {
     game.view().updateSetupScreen();
 }
 
-void pctUpDown_MouseMove(Game& game, int k, int x, int y) {
+void pctUpDown_MouseMove(Game& game, int /*k*/, int x, int y) {
     SetupModel& m = game.setup;
     m.spinnerPointerY = y;
     const bool outside = x < 0 || x > kSpinnerWidth || y < 0 || y > kSpinnerHeight;
-    if (m.heldSpinner >= 0 && outside) pctUpDown_MouseUp(game, k);
+    if (m.heldSpinner >= 0 && outside) pctUpDown_MouseUp(game, m.heldSpinner);
 }
 
 void pctUpDown_DblClick(Game& game, int k) {
