@@ -95,8 +95,8 @@ Grid<float> heights(const World& world, const Layout& layout) {
                     const double peaks = 0.55 + 0.45 * valueNoise(x / 3.0, y / 3.0, 5u);
                     ridge = std::max(ridge, r.height * f * f * peaks);
                 }
-            h.at(x, y) =
-                static_cast<float>(bevel * 2.2 + (ground * 1.6 + ridge * 3.0) * calm.at(x, y));
+            h.at(x, y) = static_cast<float>(bevel * 2.2 +
+                                            ((ground - 0.5) * 1.6 + ridge * 3.0) * calm.at(x, y));
         }
     return h;
 }
