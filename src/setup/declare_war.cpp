@@ -3,6 +3,7 @@
 #include "setup/deal.h"
 #include "setup/mission_deal.h"
 #include "setup/player_types.h"
+#include "setup/setup_screen.h"
 
 #include <algorithm>
 
@@ -15,12 +16,6 @@ constexpr i16 kJoiningMode = 100;
 
 std::size_t at(int i) {
     return static_cast<std::size_t>(i);
-}
-
-std::string trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 // A terminal that joins another's war only asks the host for it.
@@ -180,7 +175,7 @@ void cmdSetupOk_Click(Game& game) {
     s.missionPeeked = false;
     s.boolIssueCard = false;
     m.visible = false;
-    view.setWindowCaption("Tarkhal - " + trimmed(game.warTitle));
+    view.setWindowCaption("Tarkhal - " + trimmedWarTitle(game));
     s.attackAllowed = true;
     s.boolAutoPressed = false;
     s.victoryShown = false;

@@ -10,12 +10,6 @@ namespace {
 constexpr i16 kSetupMode = 3;
 constexpr i16 kWonMode = 13;
 
-std::string trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 void refresh(Game& game) {
     game.view().updateSetupScreen();
 }
@@ -58,7 +52,7 @@ void openSetup(Game& game) {
     m.savedCapture = m.chkVultr;
     if (s.currentMode != kWonMode) view.setWindowBackground(kLightGrey);
     s.currentMode = kSetupMode;
-    view.setWindowCaption("Tarkhal Set Up... " + trimmed(game.warTitle));
+    view.setWindowCaption("Tarkhal Set Up... " + trimmedWarTitle(game));
     s.transferNmbr = 1;
     view.selectTransferRate(1);
     m.visible = true;
@@ -76,7 +70,7 @@ void cmdSUPcncl_Click(Game& game) {
         return;
     }
     m.visible = false;
-    game.view().setWindowCaption("Tarkhal - " + trimmed(game.warTitle));
+    game.view().setWindowCaption("Tarkhal - " + trimmedWarTitle(game));
     s.currentMode = m.savedMode;
     if (m.savedBackColor != 0) game.view().setWindowBackground(m.savedBackColor);
     Timers& t = game.ports().timers;
@@ -192,6 +186,13 @@ void firstPlayer_Click(Game& game, bool random) {
 
 void setupChangeCheck(Game& game) {
     if (game.networkRole == 0) game.setup.setupChanged = false;
+}
+
+std::string trimmedWarTitle(const Game& game) {
+    const std::string& title = game.warTitle;
+    const auto first = title.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return title.substr(first, title.find_last_not_of(' ') - first + 1);
 }
 
 } // namespace tarkhal

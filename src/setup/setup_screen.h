@@ -4,6 +4,8 @@
 
 #include "model/game.h"
 
+#include <string>
+
 namespace tarkhal {
 
 // "&New war..." and tool 0: remembers and stops Timer1 and Timer2, then opens the setup.
@@ -44,5 +46,8 @@ void firstPlayer_Click(Game& game, bool random); // optRandom / optPlr1
 
 // Pointer moves over the setup screen; outside a network war only clears setupChanged.
 void setupChangeCheck(Game& game);
+
+// The war's title without its padding, for the window caption.
+std::string trimmedWarTitle(const Game& game);
 
 } // namespace tarkhal
