@@ -117,6 +117,7 @@ WarResult playWar(std::uint64_t seed, const WarOptions& o, int maxTurns) {
             break;
         }
     }
+    r.draws = table->random.draws();
     // The announcement of a won war begins with the winner's name.
     if (r.ended)
         for (i16 a = 1; a <= kArmies; ++a)

@@ -30,7 +30,8 @@ struct WarResult {
     i16 winner = 0; // the army named by the announcement of the won war
     int turns = 0;
     long long ticks = 0;
-    std::string fault; // the first broken invariant, empty when none
+    std::string fault;       // the first broken invariant, empty when none
+    std::uint64_t draws = 0; // random numbers drawn by the whole war
 };
 
 // Records the turn buttons so that the invariants can read them.
