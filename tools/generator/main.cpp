@@ -78,9 +78,12 @@ int main(int argc, char** argv) {
     }
     mapgen::Layout layout;
     const bool laidOut = mapgen::buildLayout(world, layout, error);
-    const QImage background = mapgen::drawBackground(world, layout);
+    std::string laneError;
+    const QImage background = mapgen::drawBackground(world, layout, laneError);
     if (argc > 3) preview(background, layout).save(QString::fromUtf8(argv[3]), "PNG");
-    if (!laidOut || !mapgen::checkSeaLabels(world, layout, background, error)) {
+    if (laidOut && !laneError.empty()) error = laneError;
+    if (!laidOut || !laneError.empty() ||
+        !mapgen::checkSeaLabels(world, layout, background, error)) {
         std::fprintf(stderr, "tarkhal_datagen: %s\n", error.c_str());
         return 1;
     }

@@ -24,9 +24,10 @@ bool isLand(const Layout& l, int x, int y) {
     return l.owner.get(x, y, 0) || l.sliver.get(x, y, 0);
 }
 
-void drawLanes(const World& world, QImage& map) {
+void drawLanes(const World& world, QImage& map, std::string& error) {
     for (const Lane& lane : world.lanes) {
         double carry = 0;
+        int dots = 0;
         for (size_t i = 0; i + 1 < lane.points.size(); ++i) {
             const Pt a = lane.points[i], b = lane.points[i + 1];
             const double len = std::hypot(b.x - a.x, b.y - a.y);
@@ -41,11 +42,15 @@ void drawLanes(const World& world, QImage& map) {
                 if (!clear) continue;
                 for (int dy = 0; dy < 2; ++dy)
                     for (int dx = 0; dx < 2; ++dx) map.setPixel(x + dx, y + dy, kLaneDot);
+                ++dots;
                 carry = t + 5.0 - len;
             }
             carry = std::fmod(carry, 5.0);
             if (carry < 0) carry = 0;
         }
+        if (dots == 0 && error.empty())
+            error = "the sea lane between " + std::to_string(lane.a) + " and " +
+                    std::to_string(lane.b) + " is too short to show";
     }
 }
 
@@ -103,7 +108,7 @@ Grid<float> heights(const World& world, const Layout& layout) {
 
 } // namespace
 
-QImage drawBackground(const World& world, const Layout& layout) {
+QImage drawBackground(const World& world, const Layout& layout, std::string& error) {
     QImage map(kMapW, kMapH, QImage::Format_RGB32);
     map.fill(kSea);
     for (int y = 0; y < kMapH; ++y)
@@ -120,7 +125,7 @@ QImage drawBackground(const World& world, const Layout& layout) {
                         if (isLand(layout, x + dx, y + dy)) map.setPixel(x, y, kCoast);
             }
         }
-    drawLanes(world, map);
+    drawLanes(world, map, error);
     return map;
 }
 

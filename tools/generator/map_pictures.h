@@ -8,7 +8,8 @@
 
 namespace mapgen {
 
-QImage drawBackground(const World& world, const Layout& layout);
+// Names a sea lane too short to show a dot in error.
+QImage drawBackground(const World& world, const Layout& layout, std::string& error);
 QImage drawMask(const Layout& layout);
 
 enum class Relief { Main, Lite, Grey };
