@@ -104,7 +104,9 @@ WarResult playWar(std::uint64_t seed, const WarOptions& o, int maxTurns) {
     GameState& s = game.state;
     i16 lastTurn = s.playerTurn;
     bool started = false;
-    while (r.turns < maxTurns && table->clock.step()) {
+    // A turn that never ends would never count as a turn: the ticks are bounded too.
+    const long long maxTicks = 400LL * maxTurns;
+    while (r.turns < maxTurns && r.ticks < maxTicks && table->clock.step()) {
         ++r.ticks;
         if (!s.warStarting) started = true;
         if (s.playerTurn != lastTurn) {

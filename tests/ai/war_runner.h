@@ -64,7 +64,8 @@ std::string brokenInvariant(const WarTable& table);
 // Sets the setup screen's values and presses Declare War.
 void declareWar(WarTable& table, const WarOptions& options);
 
-// Declares the war and runs it until it is won or `maxTurns` turns have passed.
+// Declares the war and runs it until it is won, `maxTurns` turns have passed
+// or a turn has gone on for hundreds of ticks.
 WarResult playWar(std::uint64_t seed, const WarOptions& options, int maxTurns);
 
 } // namespace tarkhal::test
