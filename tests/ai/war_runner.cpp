@@ -104,7 +104,7 @@ WarResult playWar(std::uint64_t seed, const WarOptions& o, int maxTurns) {
     GameState& s = game.state;
     i16 lastTurn = s.playerTurn;
     bool started = false;
-    // A turn that never ends would never count as a turn: the ticks are bounded too.
+    // A turn that never ends would never count: the ticks are bounded too.
     const long long maxTicks = 400LL * maxTurns;
     while (r.turns < maxTurns && r.ticks < maxTicks && table->clock.step()) {
         ++r.ticks;

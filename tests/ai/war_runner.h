@@ -65,7 +65,7 @@ std::string brokenInvariant(const WarTable& table);
 void declareWar(WarTable& table, const WarOptions& options);
 
 // Declares the war and runs it until it is won, `maxTurns` turns have passed
-// or a turn has gone on for hundreds of ticks.
+// or 400 ticks per allowed turn have been used (a turn that never ends).
 WarResult playWar(std::uint64_t seed, const WarOptions& options, int maxTurns);
 
 } // namespace tarkhal::test
