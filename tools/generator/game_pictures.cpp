@@ -59,7 +59,8 @@ void drawDie(QPainter& p, QRectF r, int value, QColor body, QColor pip) {
     p.setBrush(pip);
     for (int i = 0; i < 9; ++i)
         if (kFaces[value][i] == 'x')
-            p.drawEllipse(QPointF(c + (i % 3 - 1) * o, m + (i / 3 - 1) * o), 3.3, 3.3);
+            p.drawEllipse(QPointF(c + (i % 3 - 1) * o, m + (i / 3 - 1) * o), r.width() * 0.1,
+                          r.width() * 0.1);
 }
 
 // Card emblems: 1 foot soldier (a helmet), 2 horseman (a horseshoe), 3 gun
