@@ -1,9 +1,13 @@
 #include "ai/planner.h"
+#include "ai/planner_timing.h"
 #include "ai_world.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace tarkhal {
 namespace {
@@ -60,6 +64,39 @@ TEST(Planner, FullSearchRecordsSupportersAsExtraPairs) {
     EXPECT_EQ(r.cheapestCost[6], 1 + 1 + 1); // 30, one step on, then 39's one unit
     EXPECT_EQ(r.cheapestCost[1], 99999);     // nothing to conquer in North America
     EXPECT_GT(g.game.ai.nodes, 0u);
+}
+
+struct PaintingView final : View {
+    std::vector<std::pair<i16, Rgb>> painted;
+    void paintCountry(i16 country, Rgb color) override { painted.emplace_back(country, color); }
+};
+
+TEST(Planner, TheTimingButtonShowsTheWorldChainAndRepaints) {
+    test::ScriptedRandom random;
+    VirtualClock clock;
+    MemorySettings settings;
+    test::RecordingDialogs dialogs;
+    test::NoEvents events;
+    PaintingView view;
+    Game game{Ports{random, clock, clock, settings, dialogs, events, view}};
+    OneChainTakesTheRest board; // for its state
+    game.state = board.s;
+    game.ai.map = board.game.ai.map;
+    game.state.players[1].color = 0xABCDEF;
+    for (std::size_t c = 1; c <= kCountries; ++c) game.state.countryColor[c] = 0x111111;
+    const std::string text = cmdTst1_Click(game);
+    EXPECT_EQ(text.rfind("Itterations: ", 0), 0u);
+    EXPECT_NE(text.find(", Units Left: " + std::to_string(game.ai.results.worldValue) +
+                        ", Time taken: 0 ms"),
+              std::string::npos);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, text);
+    std::set<i16> shown;
+    for (const auto& [c, colour] : view.painted)
+        if (colour == 0xABCDEF) shown.insert(c);
+    EXPECT_EQ(shown, (std::set<i16>{30, 39, 40, 41, 42}));
+    ASSERT_GE(view.painted.size(), 42u); // then every country in its own colour again
+    EXPECT_EQ(view.painted.back(), (std::pair<i16, Rgb>{42, 0x111111}));
 }
 
 TEST(Planner, ChainsEndWhenTheMovingUnitsNoLongerOutnumberTheDefenders) {
