@@ -11,6 +11,7 @@
 #include "model/view.h"
 #include "rules/turn_hooks.h"
 #include "setup/setup_model.h"
+#include "setup/war_settings.h"
 
 #include <array>
 #include <string>
@@ -37,6 +38,10 @@ class Game {
     int language = kEnglish;
     std::string warTitle; // title of the war in memory, padded with blanks as stored
     std::string programFolder = ".";
+    // The war record, which war files store and "Start turn again" restores,
+    // and the record as it stood before the last turn record was taken.
+    WarSettings warSettings;
+    WarSettings previousSettings;
 
     // Network bookkeeping: without a network every army is controlled here.
     i16 networkRole = 0; // 0 none, 1 host, 2 client

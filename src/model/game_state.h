@@ -64,6 +64,7 @@ struct PlayerRecord {
     i16 startCountries = 0;
     i16 mission = 0;
     i16 playerType = kHuman;
+    bool operator==(const PlayerRecord&) const = default;
 };
 
 struct MissionRecord {

@@ -1,0 +1,75 @@
+// Little-endian fields in bytes that cross the program's edge. A reader that
+// would pass the end turns ok() false for good and gives 0 from then on, so it
+// never looks beyond its span.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace tarkhal {
+
+class ByteReader {
+  public:
+    explicit ByteReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+
+    bool ok() const { return ok_; }
+    std::size_t position() const { return at_; }
+
+    std::uint8_t u8() { return take(1) ? bytes_[at_ - 1] : std::uint8_t{0}; }
+    std::uint16_t u16() {
+        if (!take(2)) return 0;
+        return static_cast<std::uint16_t>(bytes_[at_ - 2] | (bytes_[at_ - 1] << 8));
+    }
+    std::int16_t i16() { return static_cast<std::int16_t>(u16()); }
+    std::int32_t i32() {
+        if (!take(4)) return 0;
+        std::uint32_t v = 0;
+        for (int k = 1; k <= 4; ++k) v = (v << 8) | bytes_[at_ - static_cast<std::size_t>(k)];
+        return static_cast<std::int32_t>(v);
+    }
+    // The next n bytes, or an empty span when fewer are left.
+    std::span<const std::uint8_t> bytes(std::size_t n) {
+        if (!take(n)) return {};
+        return bytes_.subspan(at_ - n, n);
+    }
+
+  private:
+    bool take(std::size_t n) {
+        if (!ok_ || n > bytes_.size() - at_) {
+            ok_ = false;
+            return false;
+        }
+        at_ += n;
+        return true;
+    }
+
+    std::span<const std::uint8_t> bytes_;
+    std::size_t at_ = 0;
+    bool ok_ = true;
+};
+
+// The writing side: appends little-endian fields to a byte vector.
+class ByteWriter {
+  public:
+    void u8(std::uint8_t v) { out_.push_back(v); }
+    void u16(std::uint16_t v) {
+        out_.push_back(static_cast<std::uint8_t>(v & 0xFF));
+        out_.push_back(static_cast<std::uint8_t>(v >> 8));
+    }
+    void i16(std::int16_t v) { u16(static_cast<std::uint16_t>(v)); }
+    void i32(std::int32_t v) {
+        const auto u = static_cast<std::uint32_t>(v);
+        for (int k = 0; k < 4; ++k)
+            out_.push_back(static_cast<std::uint8_t>((u >> (8 * k)) & 0xFF));
+    }
+    template <typename Bytes> void bytes(const Bytes& b) {
+        for (auto c : b) out_.push_back(static_cast<std::uint8_t>(c));
+    }
+    std::vector<std::uint8_t>& data() { return out_; }
+
+  private:
+    std::vector<std::uint8_t> out_;
+};
+
+} // namespace tarkhal

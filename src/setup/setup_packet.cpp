@@ -1,0 +1,148 @@
+#include "setup/setup_packet.h"
+
+#include "setup/latin1_text.h"
+#include "setup/player_types.h"
+#include "setup/setup_screen.h"
+#include "setup/spinners.h"
+#include "setup/war_commands.h"
+#include "setup/war_settings.h"
+#include "setup/war_titles.h"
+
+namespace tarkhal {
+
+namespace {
+
+constexpr i16 kJoiningMode = 100;
+
+std::uint8_t bits(std::initializer_list<bool> values) {
+    int out = 0, k = 0;
+    for (bool v : values) {
+        if (v) out |= 1 << k;
+        ++k;
+    }
+    return static_cast<std::uint8_t>(out);
+}
+
+bool bit(std::uint8_t byte, int k) {
+    return (byte >> k) & 1;
+}
+
+// The values of a packet, checked before any is applied.
+struct Received {
+    std::array<i16, 9> plrStrt{};
+    std::array<i16, kArmies> types{};
+    std::uint8_t options = 0, moreOptions = 0, missionOptions = 0, taken = 0;
+    std::string title;
+};
+
+std::optional<Received> readPacket(std::span<const std::uint8_t> p) {
+    if (p.size() < kSetupPacketHeader) return std::nullopt;
+    Received r;
+    for (std::size_t i = 0; i < kArmies; ++i) {
+        r.plrStrt[i] = p[2 + i];
+        r.types[i] = p[8 + i];
+        if (r.plrStrt[i] > kCountries || r.types[i] > kIntelligentComputer) return std::nullopt;
+    }
+    r.options = p[14];
+    r.moreOptions = p[15];
+    r.missionOptions = p[16];
+    r.plrStrt[7] = p[17];
+    r.plrStrt[6] = p[18];
+    r.plrStrt[8] = p[19];
+    r.taken = p[20];
+    const int cardOptions = bit(r.moreOptions, 4) + bit(r.moreOptions, 5) + bit(r.moreOptions, 6);
+    const int supplyOptions = bit(r.options, 7) + bit(r.moreOptions, 0) + bit(r.moreOptions, 1);
+    if (cardOptions != 1 || supplyOptions != 1) return std::nullopt;
+    if (r.plrStrt[6] < 2 || r.plrStrt[6] > kArmies || r.plrStrt[7] < 10 || r.plrStrt[7] > 200)
+        return std::nullopt;
+    // The title becomes the war's name, and a file name when the war is saved.
+    r.title = storedTitle(safeTitle(latin1ToUtf8(p.subspan(kSetupPacketHeader))));
+    return r;
+}
+
+} // namespace
+
+std::vector<std::uint8_t> packSetupScreen(const Game& game) {
+    const SetupModel& m = game.setup;
+    std::vector<std::uint8_t> p(kSetupPacketHeader, 0);
+    for (std::size_t i = 0; i < kArmies; ++i) {
+        p[2 + i] = static_cast<std::uint8_t>(m.plrStrt[i]);
+        p[8 + i] = static_cast<std::uint8_t>(playerTypeOfPosition(m.playerSelect[i]));
+    }
+    p[14] = bits({m.chkVultr, m.chkHidden, !m.optRandom, m.chkFastDice, m.chkFast, m.chkMissions,
+                  m.chkOpDice, m.supplyOption == 0});
+    p[15] = bits({m.supplyOption == 1, m.supplyOption == 2, m.chkBorder, m.chkExtra,
+                  m.cardOption == 0, m.cardOption == 1, m.cardOption == 2, m.visible});
+    p[16] = bits({m.advOption[0], m.advOption[1], m.advOption[2], m.advOption[3]});
+    p[17] = static_cast<std::uint8_t>(m.plrStrt[7]);
+    p[18] = static_cast<std::uint8_t>(m.plrStrt[6]);
+    p[19] = static_cast<std::uint8_t>(m.plrStrt[8]);
+    std::uint8_t taken = 0;
+    for (std::size_t a = 1; a <= kArmies; ++a)
+        if (game.playerOwner[a] != 0 || m.playerSelect[a - 1] != kRemotePosition)
+            taken = static_cast<std::uint8_t>(taken | (1 << (a - 1)));
+    p[20] = taken;
+    const std::string title = utf8ToLatin1(getWarName(game));
+    p.insert(p.end(), title.begin(), title.end());
+    return p;
+}
+
+bool unpackSetupScreen(Game& game, std::span<const std::uint8_t> packet) {
+    const auto r = readPacket(packet);
+    if (!r) return false;
+    SetupModel& m = game.setup;
+    for (std::size_t i = 0; i < kArmies; ++i) {
+        m.plrStrt[i] = r->plrStrt[i];
+        m.playerSelect[i] = positionOfPlayerType(r->types[i]);
+    }
+    m.plrStrt[6] = r->plrStrt[6];
+    m.plrStrt[7] = r->plrStrt[7];
+    m.plrStrt[8] = r->plrStrt[8];
+    m.chkVultr = bit(r->options, 0);
+    m.chkHidden = bit(r->options, 1);
+    m.optRandom = !bit(r->options, 2);
+    m.chkFastDice = bit(r->options, 3);
+    m.chkFast = bit(r->options, 4);
+    m.chkMissions = bit(r->options, 5);
+    m.chkOpDice = bit(r->options, 6);
+    m.supplyOption = bit(r->options, 7) ? i16{0} : bit(r->moreOptions, 0) ? i16{1} : i16{2};
+    m.chkBorder = bit(r->moreOptions, 2);
+    m.chkExtra = bit(r->moreOptions, 3);
+    m.extraEnabled = m.chkExtra;
+    setSpinnerEnabled(m, 8, m.chkExtra);
+    m.cardOption = bit(r->moreOptions, 4) ? i16{0} : bit(r->moreOptions, 5) ? i16{1} : i16{2};
+    m.maxCardEnabled = m.cardOption == 2;
+    setSpinnerEnabled(m, 7, m.cardOption == 2);
+    m.cardChecksEnabled = m.cardOption != 0;
+    for (std::size_t k = 0; k < 4; ++k)
+        m.advOption[k] = bit(r->missionOptions, static_cast<int>(k));
+
+    // Which armies this terminal may claim.
+    if (game.networkRole == 2) {
+        for (std::size_t i = 0; i < kArmies; ++i) {
+            const int spinner = static_cast<int>(9 + i);
+            m.playerSelectEnabled[i] = true;
+            setSpinnerEnabled(m, spinner, true);
+            if (!bit(r->taken, static_cast<int>(i))) {
+                m.playerSelect[i] = kRemotePosition;
+                game.playerOwner[i + 1] = 0;
+            } else if (game.playerOwner[i + 1] != game.myTerminal) {
+                m.playerSelect[i] = kRemotePosition;
+                m.playerSelectEnabled[i] = false;
+                setSpinnerEnabled(m, spinner, false);
+            }
+        }
+    }
+    if (!bit(r->moreOptions, 7)) {
+        game.state.currentMode = kJoiningMode;
+        enableSetupControls(game, false);
+    }
+    m.visible = true;
+    makeWarName(game, r->title);
+    game.view().setWindowBackground(kLightGrey);
+    m.setupChanged = false;
+    game.view().updateSetupScreen();
+    return true;
+}
+
+} // namespace tarkhal

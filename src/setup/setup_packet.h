@@ -1,0 +1,23 @@
+// The setup screen as a network host sends it to its clients: 24 bytes of
+// values and bits, then the trimmed war title in Latin-1.
+#pragma once
+
+#include "model/game.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace tarkhal {
+
+constexpr std::size_t kSetupPacketHeader = 24;
+
+// The packet, bytes 0 and 1 left for the message header.
+std::vector<std::uint8_t> packSetupScreen(const Game& game);
+
+// Puts a received packet on the setup screen, with the claims of the armies
+// of a network war. A packet that is too short or holds a value the screen
+// cannot show is ignored whole: false, nothing changed.
+bool unpackSetupScreen(Game& game, std::span<const std::uint8_t> packet);
+
+} // namespace tarkhal

@@ -1,0 +1,268 @@
+#include "setup/war_commands.h"
+
+#include "ai/ai_interrupt.h"
+#include "rules/board.h"
+#include "setup/declare_war.h"
+#include "setup/latin1_text.h"
+#include "setup/player_types.h"
+#include "setup/spinners.h"
+#include "setup/war_file.h"
+#include "setup/war_folder.h"
+#include "setup/war_titles.h"
+
+namespace tarkhal {
+
+namespace {
+
+constexpr i16 kBoardSetupMode = 3;
+
+std::string captionFor(const Game& game, bool setupShowing) {
+    return (setupShowing ? "Tarkhal Set Up... " : "Tarkhal - ") + getWarName(game);
+}
+
+void setTitle(Game& game, const std::string& title) {
+    game.warSettings.title = fitCharacters(title, kTitleLength);
+    game.warTitle = game.warSettings.title;
+}
+
+// Open war, steps 3 to 6: the record's setup values on the setup screen.
+void applySetupFields(Game& game, const WarSettings& r) {
+    SetupModel& m = game.setup;
+    for (std::size_t i = 0; i < kArmies; ++i) {
+        m.plrStrt[i] = r.setupStart[i];
+        m.playerSelect[i] = positionOfPlayerType(r.setupType[i]);
+        if (!game.controlsArmy(static_cast<i16>(i + 1))) m.playerSelect[i] = kRemotePosition;
+    }
+    game.view().setWindowCaption(captionFor(game, r.savedInSetup != 0));
+    m.chkVultr = r.setupCapture != 0;
+    m.plrStrt[7] = r.setupMaxCard;
+    m.cardOption = static_cast<i16>(-r.setupCards);
+    m.maxCardEnabled = m.cardOption == 2;
+    setSpinnerEnabled(m, 7, m.cardOption == 2);
+    m.cardChecksEnabled = m.cardOption != 0;
+    m.chkHidden = r.setupHidden != 0;
+    m.optRandom = r.setupFirstIsPlayer1 == 0;
+    m.chkMissions = r.setupMissions != 0;
+    m.chkOpDice = r.setupOptDice != 0;
+    m.supplyOption = r.setupSupplyLines != 0 ? i16{0} : r.setupLimitSupply != 0 ? i16{1} : i16{2};
+    m.plrStrt[6] = r.setupPlayers;
+    m.visible = r.savedInSetup != 0;
+    m.chkExtra = r.setupExtra != 0;
+    m.extraEnabled = m.chkExtra;
+    setSpinnerEnabled(m, 8, m.chkExtra);
+    m.plrStrt[8] = r.setupExtraUnits;
+    if (r.holdsWar()) {
+        m.savedTimer1 = r.timer1Running != 0;
+        m.savedTimer2 = r.timer2Running != 0;
+        m.savedCapture = r.savedCaptureFlag != 0;
+        if (r.savedInSetup != 0) m.savedMode = 2;
+    }
+    game.view().updateSetupScreen();
+}
+
+void dropComputerPlans(Game& game) {
+    game.hooks->clearBreakthrough(game);
+    game.ai.conquestPlan = {};
+    game.ai.intelligent.actionCount = 0;
+    game.ai.intelligent.actionIndex = 0;
+}
+
+// A record without a war leaves no board behind it: the setup screen shows
+// and nothing of the war that was in memory can be played or saved under the new title.
+void clearBoard(Game& game) {
+    GameState& s = game.state;
+    s.countryOwner.fill(0);
+    s.countryScore.fill(0);
+    s.countryColor.fill(kWhite);
+    game.view().clearMap();
+    game.setup.visible = true;
+    s.currentMode = kBoardSetupMode;
+    game.view().setWindowCaption(captionFor(game, true));
+    game.view().updateSetupScreen();
+    game.view().enableStartTurnAgain(false);
+}
+
+// The setup screen showing after a restore: the war waits behind it.
+void waitBehindSetup(Game& game) {
+    game.view().setWindowBackground(kLightGrey);
+    game.ports().timers.setEnabled(TimerId::Timer1, false);
+    game.ports().timers.setEnabled(TimerId::Timer2, false);
+    game.state.currentMode = kBoardSetupMode;
+    game.view().updateSetupScreen();
+}
+
+bool isLocked(Game& game, const std::string& war) {
+    const auto bytes = readWarBytes(warFilePath(game.programFolder, war));
+    const auto record = bytes ? readWarRecord(*bytes) : std::nullopt;
+    return record && record->locked != 0;
+}
+
+} // namespace
+
+std::string getWarName(const Game& game) {
+    return trimBlanks(game.warSettings.title);
+}
+
+void makeWarName(Game& game, const std::string& name) {
+    setTitle(game, name);
+    game.view().setWindowCaption(captionFor(game, game.setup.visible));
+}
+
+bool saveWar(Game& game, const std::string& title, const std::string& description, bool locked) {
+    WarSettings& r = game.warSettings;
+    setTitle(game, trimBlanks(title).empty() ? std::string("New war") : title);
+    r.description = fitCharacters(description, kDescriptionLength);
+    r.locked = flag(locked);
+    // The board set-up display of a new war runs while the record still holds
+    // the war before it.
+    if (!r.holdsWar() || game.state.warStarting) takeTurnRecordInTurn(game);
+    fillSetupFields(r, game.setup, game.state.currentMode);
+    r.formatMark = kFormatMark;
+    if (writeWarBytes(warFilePath(game.programFolder, getWarName(game)), writeWarRecord(r)))
+        return true;
+    game.ports().dialogs.message("No file name has been specified", "File error",
+                                 MessageIcon::Error);
+    return false;
+}
+
+std::optional<WarSettings> readWarFile(Game& game, const std::string& title) {
+    const auto bytes = readWarBytes(warFilePath(game.programFolder, title));
+    auto record = bytes ? readWarRecord(*bytes) : std::nullopt;
+    if (!record)
+        game.ports().dialogs.message(title + " has been corrupted and cannot be opened.",
+                                     "File error", MessageIcon::Error);
+    return record;
+}
+
+bool openWar(Game& game, const std::string& title) {
+    const std::string t = trimBlanks(title);
+    if (t.empty()) return false;
+    if (!warFileExists(game.programFolder, t)) {
+        game.ports().dialogs.message(t + " has been deleted or corrupted", "Missing file",
+                                     MessageIcon::Error);
+        return false;
+    }
+    const auto record = readWarFile(game, t);
+    if (!record) return false;
+    // Should anything fail from here on, this is the war to go back to.
+    game.previousSettings = game.warSettings;
+    game.warSettings = *record;
+    game.warTitle = record->title;
+    dropComputerPlans(game);
+    applySetupFields(game, *record);
+    return true;
+}
+
+bool openChosenWar(Game& game, const std::string& title) {
+    if (!openWar(game, title)) return false;
+    // A board set-up display still running would hand the turn of the war it
+    // deals over on top of the opened one.
+    game.state.warStarting = false;
+    game.ports().timers.setEnabled(TimerId::tmrFindCPUspeed, false);
+    const WarSettings record = game.warSettings;
+    if (!resumeSavedWar(game, record)) {
+        game.ports().dialogs.message("A file error has occured. Perhapse " + trimBlanks(title) +
+                                         " has been corrupted in some way.",
+                                     "Error", MessageIcon::Error);
+        game.state.victoryShown = false;
+        game.warSettings = game.previousSettings;
+        game.warTitle = game.warSettings.title;
+        applySetupFields(game, game.warSettings);
+        (void)resumeSavedWar(game, game.warSettings);
+        game.view().setWindowBackground(kLightGrey);
+        return false;
+    }
+    if (!record.holdsWar()) {
+        clearBoard(game);
+        return true;
+    }
+    takeTurnRecordInTurn(game);
+    if (game.setup.visible) waitBehindSetup(game);
+    game.view().enableStartTurnAgain(startTurnAgainAllowed(game));
+    return true;
+}
+
+bool openStartWar(Game& game, const std::string& title) {
+    // No default war yet is the usual first start, not an error worth a message.
+    return warFileExists(game.programFolder, title) && openChosenWar(game, title);
+}
+
+void mnuFileLoadWar_Click(Game& game, WarDialogs& dialogs) {
+    game.setup.advancedVisible = false;
+    game.view().updateSetupScreen();
+    const std::string chosen = trimBlanks(dialogs.showOpen(getWarName(game)));
+    if (chosen.empty()) return;
+    (void)openChosenWar(game, chosen);
+}
+
+void mnuFileWarAs_Click(Game& game, WarDialogs& dialogs) {
+    const SaveAsResult result = dialogs.showSaveAs();
+    if (trimBlanks(result.title).empty()) return;
+    makeWarName(game, result.title);
+    if (!saveWar(game, result.title, result.description, result.locked)) return;
+    if (!result.replaces.empty() && warFileName(result.replaces) != warFileName(getWarName(game)))
+        (void)deleteWarFile(game.programFolder, result.replaces);
+}
+
+void mnuFileSaveWar_Click(Game& game, WarDialogs& dialogs) {
+    const WarSettings& r = game.warSettings;
+    if (!r.holdsWar() || r.locked != 0) return mnuFileWarAs_Click(game, dialogs);
+    (void)saveWar(game, getWarName(game), trimBlanks(r.description), false);
+}
+
+void mnuFileReset_Click(Game& game) {
+    const i16 mode = game.state.currentMode;
+    const bool quiet = mode == 18 || mode == 13 || mode == kBoardSetupMode || game.setup.visible;
+    if (!quiet &&
+        !game.ports().dialogs.askYesNo(game.phrases[191], game.phrases[193], MessageIcon::Warning))
+        return;
+    cmdSetupOk_Click(game);
+}
+
+bool startTurnAgainAllowed(const Game& game) {
+    return isHumanHere(game, game.state.playerTurn) || game.restartAnyTurn;
+}
+
+void mnuOptUndo_Click(Game& game) {
+    GameState& s = game.state;
+    // While a new war is being dealt the record still holds the war before it.
+    if (s.warStarting) return;
+    if (!warOver(s) && computerWantsToKeepGoing(game)) return;
+    if (!game.warSettings.holdsWar()) return;
+    s.victoryShown = false;
+    const WarSettings record = game.warSettings;
+    if (!resumeSavedWar(game, record)) return;
+    game.setup.visible = record.savedInSetup != 0;
+    game.view().updateSetupScreen();
+    const PlayerRecord& p = currentArmy(s);
+    const bool colour =
+        isHumanHere(game, s.playerTurn) && s.borderShowsColor && !game.setup.visible;
+    game.view().setWindowBackground(colour ? p.displayColor : kLightGrey);
+    if (game.networkRole != 0 && game.controlsArmy(s.playerTurn)) game.hooks->sendFullRefresh(game);
+}
+
+SaveAsTitle checkSaveAsTitle(Game& game, const std::string& typed) {
+    SaveAsTitle out;
+    if (trimBlanks(typed).empty()) return out;
+    out.title = storedTitle(safeTitle(trimBlanks(typed)));
+    const auto existing = existingWarName(game.programFolder, out.title);
+    if (existing) {
+        Dialogs& d = game.ports().dialogs;
+        if (!d.askYesNo(out.title + " already exists.\n\nOverwrite any way?", "Save as...",
+                        MessageIcon::Warning)) {
+            out.answer = SaveAsTitle::TryAgain;
+            return out;
+        }
+        if (isLocked(game, *existing)) {
+            d.message(out.title + " cannot be modified or deleted.", "Save as...",
+                      MessageIcon::None);
+            out.answer = SaveAsTitle::TryAgain;
+            return out;
+        }
+        out.replaces = *existing;
+    }
+    out.answer = SaveAsTitle::Save;
+    return out;
+}
+
+} // namespace tarkhal
