@@ -4,5 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/build.sh
+# Computer wars under AddressSanitizer and UndefinedBehaviorSanitizer.
+bash scripts/soak.sh short
 cd build
 ctest --output-on-failure -j "$(nproc)" --timeout 600

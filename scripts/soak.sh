@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Computer wars across the option combinations, built with AddressSanitizer and
+# UndefinedBehaviorSanitizer, the state checked after every step.
+#   bash scripts/soak.sh          the long soak (thousands of wars)
+#   bash scripts/soak.sh short    the short one the test command runs
+set -euo pipefail
+cd "$(dirname "$0")/.."
+wars=${SOAK_WARS:-100}
+[ "${1:-}" = short ] && wars=${SOAK_WARS:-4}
+
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARKHAL_SANITIZE=ON \
+  -DTARKHAL_GUI=OFF -DTARKHAL_BENCH=OFF >/dev/null
+cmake --build build-asan -j "$(nproc)" --target tarkhal-arena tarkhal_data
+arena=build-asan/bin/tarkhal-arena
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+seed=1
+failed=0
+run() {
+  if ! "$arena" --quiet --wars "$wars" --seed "$seed" "$@" > build-asan/soak-last.txt; then
+    echo "soak FAILED with: $* (seed $seed)"; cat build-asan/soak-last.txt; failed=1
+  fi
+  seed=$((seed + wars))
+}
+for armies in average,average,average,average,average,average smart,average,intelligent \
+              intelligent,smart,average,average smart,smart,smart,smart; do
+  for cards in none fixed increasing; do
+    run --armies "$armies" --cards "$cards"
+  done
+  for supply in lines limit none; do
+    run --armies "$armies" --supply "$supply" --capture --open-cards
+  done
+  run --armies "$armies" --missions
+  run --armies "$armies" --missions --must-complete-own --win-next-turn
+  run --armies "$armies" --missions --no-wipe-out --extra 30 --cards increasing --max-card 200
+  run --armies "$armies" --missions --no-hold --optimise-dice --capture
+done
+total=$((seed - 1))
+if [ $failed = 0 ]; then
+  echo "soak: $total wars, 0 failed"
+else
+  echo "soak: $total wars, some failed"
+  exit 1
+fi

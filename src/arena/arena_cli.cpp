@@ -1,0 +1,311 @@
+#include "arena/arena_cli.h"
+
+#include "model/personal_settings.h"
+
+#include <cmath>
+#include <iomanip>
+#include <ostream>
+#include <sstream>
+
+namespace tarkhal {
+
+const char* arenaUsage() {
+    return "Usage: tarkhal-arena [options]\n"
+           "Plays wars between computer players without a window, as fast as the machine allows.\n"
+           "\n"
+           "  --armies LIST        player types, one per army from Red on: average, smart,\n"
+           "                       intelligent (2 to 6 names; default six average)\n"
+           "  --countries LIST     starting countries per army, e.g. 10,10,11,11 (0 shares out\n"
+           "                       what is left; default all shared evenly)\n"
+           "  --cards MODE         none, fixed or increasing (default fixed)\n"
+           "  --max-card N         maximum card value with increasing cards, 10-200 (default 50)\n"
+           "  --capture            take the cards of an army that is wiped out\n"
+           "  --open-cards         cards visible to all (default hidden)\n"
+           "  --supply MODE        lines, limit or none (default limit)\n"
+           "  --missions           deal secret missions\n"
+           "  --no-wipe-out        no wipe-out missions\n"
+           "  --no-hold            no conquer-and-hold missions\n"
+           "  --must-complete-own  a lost target does not win: the army must hold 24 countries\n"
+           "  --win-next-turn      a wipe-out mission wins at the start of the next turn\n"
+           "  --extra N            distribute N extra starting units per army, 1-200\n"
+           "  --optimise-dice      defenders choose their dice after seeing the attack\n"
+           "  --wars N             number of wars (default 1)\n"
+           "  --seed S             seed of the first war; war k uses S + k (default 1)\n"
+           "  --max-turns N        a war not won after N turns counts as unfinished (default 3000)\n"
+           "  --open FILE          play on from a war file, every army played by the computer\n"
+           "  --save FILE          save the final position of the last war as a war file\n"
+           "  --no-checks          skip the check of the state after every step\n"
+           "  --quiet              print only the summary\n"
+           "  --help               this text\n";
+}
+
+namespace {
+
+std::vector<std::string> splitList(const std::string& text) {
+    std::vector<std::string> parts;
+    std::stringstream in(text);
+    for (std::string item; std::getline(in, item, ',');) parts.push_back(item);
+    return parts;
+}
+
+std::optional<i16> playerTypeNamed(const std::string& name) {
+    if (name == "average") return kAverageComputer;
+    if (name == "smart") return kSmartComputer;
+    if (name == "intelligent") return kIntelligentComputer;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<ArenaRun> parseArenaArguments(const std::vector<std::string>& args,
+                                            std::string& error) {
+    ArenaRun run;
+    ArenaOptions& o = run.war;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&]() -> std::optional<std::string> {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return std::nullopt;
+            }
+            return args[++i];
+        };
+        auto number = [&](long low, long high) -> std::optional<long> {
+            const auto v = value();
+            if (!v) return std::nullopt;
+            const auto n = parseNumber(*v);
+            if (!n || *n < low || *n > high) {
+                error = a + " takes a whole number from " + std::to_string(low) + " to " +
+                        std::to_string(high);
+                return std::nullopt;
+            }
+            return n;
+        };
+        if (a == "--help" || a == "-h") {
+            run.help = true;
+        } else if (a == "--armies") {
+            const auto v = value();
+            if (!v) return std::nullopt;
+            const auto names = splitList(*v);
+            if (names.size() < 2 || names.size() > kArmies) {
+                error = "--armies takes 2 to 6 player types";
+                return std::nullopt;
+            }
+            o.playerTypes.fill(0);
+            for (std::size_t k = 0; k < names.size(); ++k) {
+                const auto type = playerTypeNamed(names[k]);
+                if (!type) {
+                    error = "unknown player type '" + names[k] +
+                            "' (average, smart or intelligent)";
+                    return std::nullopt;
+                }
+                o.playerTypes[k] = *type;
+            }
+        } else if (a == "--countries") {
+            const auto v = value();
+            if (!v) return std::nullopt;
+            const auto counts = splitList(*v);
+            if (counts.size() > kArmies) {
+                error = "--countries takes at most 6 numbers";
+                return std::nullopt;
+            }
+            int sum = 0;
+            for (std::size_t k = 0; k < counts.size(); ++k) {
+                const auto n = parseNumber(counts[k]);
+                if (!n || *n < 0 || *n > 41) {
+                    error = "--countries takes numbers from 0 to 41";
+                    return std::nullopt;
+                }
+                o.startCountries[k] = static_cast<i16>(*n);
+                sum += static_cast<int>(*n);
+            }
+            if (sum > kCountries) {
+                error = "--countries adds up to more than 42";
+                return std::nullopt;
+            }
+        } else if (a == "--cards") {
+            const auto v = value();
+            if (!v) return std::nullopt;
+            if (*v == "none") o.cardOption = 0;
+            else if (*v == "fixed") o.cardOption = 1;
+            else if (*v == "increasing") o.cardOption = 2;
+            else {
+                error = "--cards takes none, fixed or increasing";
+                return std::nullopt;
+            }
+        } else if (a == "--max-card") {
+            const auto n = number(10, 200);
+            if (!n) return std::nullopt;
+            o.maxCardValue = static_cast<i16>(*n);
+        } else if (a == "--capture") {
+            o.capture = true;
+        } else if (a == "--open-cards") {
+            o.hidden = false;
+        } else if (a == "--supply") {
+            const auto v = value();
+            if (!v) return std::nullopt;
+            if (*v == "lines") o.supplyOption = 0;
+            else if (*v == "limit") o.supplyOption = 1;
+            else if (*v == "none") o.supplyOption = 2;
+            else {
+                error = "--supply takes lines, limit or none";
+                return std::nullopt;
+            }
+        } else if (a == "--missions") {
+            o.missions = true;
+        } else if (a == "--no-wipe-out") {
+            o.missionOptions[0] = false;
+        } else if (a == "--no-hold") {
+            o.missionOptions[1] = false;
+        } else if (a == "--must-complete-own") {
+            o.missionOptions[2] = true;
+        } else if (a == "--win-next-turn") {
+            o.missionOptions[3] = false;
+        } else if (a == "--extra") {
+            const auto n = number(1, 200);
+            if (!n) return std::nullopt;
+            o.extraUnits = true;
+            o.extraCount = static_cast<i16>(*n);
+        } else if (a == "--optimise-dice") {
+            o.optimiseDice = true;
+        } else if (a == "--wars") {
+            const auto n = number(1, 10000000);
+            if (!n) return std::nullopt;
+            run.wars = static_cast<int>(*n);
+        } else if (a == "--seed") {
+            const auto n = number(0, 2000000000);
+            if (!n) return std::nullopt;
+            run.seed = static_cast<std::uint64_t>(*n);
+        } else if (a == "--max-turns") {
+            const auto n = number(1, 1000000);
+            if (!n) return std::nullopt;
+            o.maxTurns = static_cast<int>(*n);
+        } else if (a == "--open") {
+            const auto v = value();
+            if (!v) return std::nullopt;
+            run.openFile = *v;
+        } else if (a == "--save") {
+            const auto v = value();
+            if (!v) return std::nullopt;
+            run.saveFile = *v;
+        } else if (a == "--no-checks") {
+            run.checkInvariants = false;
+        } else if (a == "--quiet") {
+            run.quiet = true;
+        } else {
+            error = "unknown option '" + a + "' (see --help)";
+            return std::nullopt;
+        }
+    }
+    if (!o.missionOptions[0] && !o.missionOptions[1] && o.missions) {
+        error = "with --missions, --no-wipe-out and --no-hold cannot both be given";
+        return std::nullopt;
+    }
+    return run;
+}
+
+void ArenaSummary::add(const ArenaResult& r, const ArenaOptions& options) {
+    ++wars;
+    turns += r.turns;
+    if (!r.fault.empty()) ++faults;
+    for (i16 type : options.playerTypes)
+        if (type > 0 && type < 5) ++armiesOfType[static_cast<std::size_t>(type)];
+    if (r.ended) {
+        ++ended;
+        if (r.winnerType >= 0 && r.winnerType < 5) ++winsOfType[static_cast<std::size_t>(r.winnerType)];
+        ++winsByKind[static_cast<std::size_t>(r.how)];
+    }
+    auto mix = [this](std::uint64_t v) {
+        for (int b = 0; b < 8; ++b) {
+            signature ^= (v >> (8 * b)) & 0xFF;
+            signature *= 1099511628211ULL;
+        }
+    };
+    mix(r.seed);
+    mix(static_cast<std::uint64_t>(r.winner));
+    mix(static_cast<std::uint64_t>(r.turns));
+    mix(r.boardHash);
+}
+
+std::pair<double, double> wilsonInterval(int k, int n) {
+    if (n <= 0) return {0.0, 0.0};
+    const double z = 1.96;
+    const double p = static_cast<double>(k) / n;
+    const double nn = static_cast<double>(n);
+    const double centre = (p + z * z / (2 * nn)) / (1 + z * z / nn);
+    const double half = z * std::sqrt(p * (1 - p) / nn + z * z / (4 * nn * nn)) / (1 + z * z / nn);
+    return {std::max(0.0, centre - half), std::min(1.0, centre + half)};
+}
+
+namespace {
+const char* typeName(int type) {
+    switch (type) {
+    case kAverageComputer: return "average";
+    case kSmartComputer: return "smart";
+    case kIntelligentComputer: return "intelligent";
+    case kHuman: return "human";
+    case kRemotePlayer: return "remote";
+    default: return "?";
+    }
+}
+const char* armyColour(int army) {
+    static const char* const names[] = {"-", "Red", "Green", "Blue", "Yellow", "Purple", "Gray"};
+    return (army >= 0 && army <= kArmies) ? names[army] : "?";
+}
+} // namespace
+
+std::string resultLine(const ArenaResult& r) {
+    std::ostringstream line;
+    line << "seed " << r.seed << ": ";
+    if (r.ended)
+        line << "won by " << armyColour(r.winner) << " (" << typeName(r.winnerType) << ") by "
+             << winKindName(r.how);
+    else
+        line << "not won";
+    line << " after " << r.turns << " turns";
+    if (!r.fault.empty()) line << "  FAULT: " << r.fault;
+    return line.str();
+}
+
+void printSummary(std::ostream& out, const ArenaSummary& s) {
+    out << "\n" << s.wars << " wars, " << s.ended << " won, " << (s.wars - s.ended)
+        << " not won, " << s.faults << " with a broken state\n";
+    if (s.wars > 0)
+        out << "mean turns per war: " << std::fixed << std::setprecision(1)
+            << static_cast<double>(s.turns) / s.wars << "\n";
+    out << "\nplayer type   armies  wins  win rate  95% interval\n";
+    for (int type : {kAverageComputer, kSmartComputer, kIntelligentComputer}) {
+        const int armies = s.armiesOfType[static_cast<std::size_t>(type)];
+        if (armies == 0) continue;
+        const int wins = s.winsOfType[static_cast<std::size_t>(type)];
+        const auto [low, high] = wilsonInterval(wins, s.wars);
+        out << std::left << std::setw(13) << typeName(type) << std::right << std::setw(7)
+            << armies << std::setw(6) << wins << std::setw(9) << std::fixed << std::setprecision(1)
+            << 100.0 * wins / s.wars << "%  " << 100.0 * low << "% - " << 100.0 * high << "%\n";
+    }
+    out << "\nwon by:";
+    for (WinKind k : {WinKind::WorldDomination, WinKind::WipeOut, WinKind::TwentyFourCountries,
+                      WinKind::Continents})
+        out << " " << winKindName(k) << " " << s.winsByKind[static_cast<std::size_t>(k)];
+    out << "\nsignature: " << std::hex << std::setw(16) << std::setfill('0') << s.signature
+        << std::dec << std::setfill(' ') << "\n";
+}
+
+int runArena(const ArenaRun& run, const std::string& worldFolder, std::ostream& out,
+             std::ostream& progress) {
+    ArenaSummary summary;
+    const bool showProgress = run.wars >= 50;
+    for (int k = 0; k < run.wars; ++k) {
+        const std::uint64_t seed = run.seed + static_cast<std::uint64_t>(k);
+        const ArenaResult r = playArenaWar(seed, run.war, worldFolder, run.checkInvariants);
+        summary.add(r, run.war);
+        if (!run.quiet) out << resultLine(r) << "\n";
+        if (showProgress && (k + 1) % 10 == 0)
+            progress << "\r" << (k + 1) << " / " << run.wars << " wars" << std::flush;
+    }
+    if (showProgress) progress << "\r" << std::string(30, ' ') << "\r" << std::flush;
+    printSummary(out, summary);
+    return summary.faults > 0 ? 1 : 0;
+}
+
+} // namespace tarkhal

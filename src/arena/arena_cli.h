@@ -1,0 +1,50 @@
+// The arena's command line: options, the run of many wars, and what it prints.
+#pragma once
+
+#include "arena/arena_war.h"
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tarkhal {
+
+struct ArenaRun {
+    ArenaOptions war;
+    int wars = 1;
+    std::uint64_t seed = 1;
+    bool quiet = false;
+    bool checkInvariants = true;
+    bool help = false;
+    std::string openFile; // play on from this war file
+    std::string saveFile; // save the final position of the last war here
+};
+
+// Reads the arguments; on a mistake returns nothing and writes why to `error`.
+std::optional<ArenaRun> parseArenaArguments(const std::vector<std::string>& args,
+                                            std::string& error);
+
+const char* arenaUsage();
+
+struct ArenaSummary {
+    int wars = 0, ended = 0, faults = 0;
+    std::array<int, 5> armiesOfType{}; // how many armies of each player type took part, summed over wars
+    std::array<int, 5> winsOfType{};
+    std::array<int, 5> winsByKind{};
+    long long turns = 0;
+    std::uint64_t signature = 14695981039346656037ULL;
+    void add(const ArenaResult& r, const ArenaOptions& options);
+};
+
+// Wilson's 95% interval for k successes in n trials.
+std::pair<double, double> wilsonInterval(int k, int n);
+
+std::string resultLine(const ArenaResult& r);
+void printSummary(std::ostream& out, const ArenaSummary& summary);
+
+// Runs the wars and prints a line for each and the summary. Returns the exit code.
+int runArena(const ArenaRun& run, const std::string& worldFolder, std::ostream& out,
+             std::ostream& progress);
+
+} // namespace tarkhal

@@ -1,0 +1,145 @@
+#include "arena/arena_war.h"
+
+#include "setup/declare_war.h"
+#include "setup/player_types.h"
+#include "setup/setup_screen.h"
+
+namespace tarkhal {
+
+const char* winKindName(WinKind kind) {
+    switch (kind) {
+    case WinKind::WorldDomination: return "world";
+    case WinKind::WipeOut: return "wipe-out";
+    case WinKind::TwentyFourCountries: return "24-countries";
+    case WinKind::Continents: return "continents";
+    case WinKind::None: break;
+    }
+    return "none";
+}
+
+std::string declareArenaWar(WarTable& table, const ArenaOptions& o) {
+    Game& game = table.game;
+    SetupModel& m = game.setup;
+    int armies = 0, fixed = 0, fixedArmies = 0;
+    for (std::size_t a = 0; a < kArmies; ++a) {
+        if (o.playerTypes[a] == 0) continue;
+        ++armies;
+        if (o.startCountries[a] > 0) {
+            fixed += o.startCountries[a];
+            ++fixedArmies;
+        }
+    }
+    // Armies without a count of their own share what is left of the 42.
+    int left = kCountries - fixed;
+    int sharing = armies - fixedArmies;
+    for (std::size_t a = 0; a < kArmies; ++a) {
+        m.playerSelect[a] = positionOfPlayerType(kAverageComputer);
+        m.plrStrt[a] = 0;
+        if (o.playerTypes[a] == 0) continue;
+        m.playerSelect[a] = positionOfPlayerType(o.playerTypes[a]);
+        if (o.startCountries[a] > 0) {
+            m.plrStrt[a] = o.startCountries[a];
+        } else if (sharing > 0) {
+            const int share = left / sharing--;
+            m.plrStrt[a] = static_cast<i16>(share);
+            left -= share;
+        }
+    }
+    m.plrStrt[6] = static_cast<i16>(armies);
+    m.plrStrt[7] = o.maxCardValue;
+    m.plrStrt[8] = o.extraCount;
+    for (std::size_t k = 0; k < 4; ++k) m.advOption[k] = o.missionOptions[k];
+    cardOption_Click(game, o.cardOption);
+    supplyOption_Click(game, o.supplyOption);
+    chkExtra_Click(game, o.extraUnits);
+    setupCheck_Click(game, SetupCheck::Missions, o.missions);
+    setupCheck_Click(game, SetupCheck::Capture, o.capture);
+    setupCheck_Click(game, SetupCheck::Hidden, o.hidden);
+    setupCheck_Click(game, SetupCheck::OptimiseDice, o.optimiseDice);
+    setFastWar(game, true);
+    setFastDice(game, true);
+    const std::size_t before = table.dialogs.shown.size();
+    cmdSetupOk_Click(game);
+    if (!game.state.warStarting && table.dialogs.shown.size() > before)
+        return table.dialogs.shown.back();
+    return {};
+}
+
+std::uint64_t hashBoard(const GameState& s) {
+    std::uint64_t h = 14695981039346656037ULL;
+    auto mix = [&h](int v) {
+        h ^= static_cast<std::uint64_t>(static_cast<std::uint16_t>(v));
+        h *= 1099511628211ULL;
+    };
+    for (std::size_t c = 1; c <= kCountries; ++c) {
+        mix(s.countryOwner[c]);
+        mix(s.countryScore[c]);
+    }
+    return h;
+}
+
+namespace {
+
+WinKind classify(const Game& game, i16 winner) {
+    const GameState& s = game.state;
+    const std::string& text = s.winText;
+    auto says = [&](int phrase) {
+        const std::string& p = game.phrases[phrase];
+        return !p.empty() && text.find(p) != std::string::npos;
+    };
+    if (says(100)) return WinKind::WorldDomination;
+    if (says(69)) return WinKind::WipeOut;
+    if (says(68)) return WinKind::TwentyFourCountries;
+    return winner ? WinKind::Continents : WinKind::None;
+}
+
+} // namespace
+
+ArenaResult playOn(WarTable& table, std::uint64_t seed, int maxTurns, bool checkEveryStep) {
+    Game& game = table.game;
+    GameState& s = game.state;
+    ArenaResult r;
+    r.seed = seed;
+    i16 lastTurn = s.playerTurn;
+    bool started = !s.warStarting;
+    auto over = [&s] { return s.currentMode == 13 || s.currentMode == 18; };
+    while (r.turns < maxTurns) {
+        if (started && over()) {
+            r.ended = true;
+            break;
+        }
+        if (!table.clock.step()) break;
+        ++r.ticks;
+        if (!s.warStarting) started = true;
+        if (s.playerTurn != lastTurn) {
+            ++r.turns;
+            lastTurn = s.playerTurn;
+        }
+        if (checkEveryStep && r.fault.empty())
+            r.fault = brokenInvariant(s, table.view.anyOn());
+    }
+    if (r.ended) {
+        // The announcement of a won war begins with the winner's name.
+        for (i16 a = 1; a <= kArmies; ++a)
+            if (s.winText.rfind(s.players[static_cast<std::size_t>(a)].name, 0) == 0) r.winner = a;
+        if (r.winner) r.winnerType = s.players[static_cast<std::size_t>(r.winner)].playerType;
+        r.how = classify(game, r.winner);
+    }
+    r.boardHash = hashBoard(s);
+    return r;
+}
+
+ArenaResult playArenaWar(std::uint64_t seed, const ArenaOptions& options,
+                         const std::string& worldFolder, bool checkEveryStep,
+                         std::unique_ptr<WarTable>* keep) {
+    auto table = std::make_unique<WarTable>(seed, worldFolder);
+    ArenaResult r;
+    r.seed = seed;
+    const std::string refusal = declareArenaWar(*table, options);
+    if (refusal.empty()) r = playOn(*table, seed, options.maxTurns, checkEveryStep);
+    else r.fault = "setup refused: " + refusal;
+    if (keep) *keep = std::move(table);
+    return r;
+}
+
+} // namespace tarkhal

@@ -1,0 +1,62 @@
+// One computer war in the arena: set up through the setup screen's model,
+// declared, and played on the virtual clock to its end.
+#pragma once
+
+#include "arena/war_table.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace tarkhal {
+
+struct ArenaOptions {
+    std::array<i16, kArmies> playerTypes{kAverageComputer, kAverageComputer, kAverageComputer,
+                                         kAverageComputer, kAverageComputer, kAverageComputer};
+    std::array<i16, kArmies> startCountries{}; // all 0: the countries are shared out evenly
+    i16 cardOption = 1;                        // 0 none, 1 fixed, 2 increasing
+    i16 maxCardValue = 50;
+    bool capture = false;
+    bool hidden = true;
+    i16 supplyOption = 1; // 0 supply lines, 1 limit, 2 none
+    bool missions = false;
+    std::array<bool, 4> missionOptions{true, true, false, true}; // advOption(0..3)
+    bool extraUnits = false;
+    i16 extraCount = 20;
+    bool optimiseDice = false;
+    int maxTurns = 3000;
+};
+
+enum class WinKind { None, WorldDomination, WipeOut, TwentyFourCountries, Continents };
+const char* winKindName(WinKind kind);
+
+struct ArenaResult {
+    std::uint64_t seed = 0;
+    bool ended = false;
+    i16 winner = 0;
+    i16 winnerType = 0;
+    WinKind how = WinKind::None;
+    int turns = 0;
+    long long ticks = 0;
+    std::string fault; // the first broken invariant, empty when none
+    std::uint64_t boardHash = 0;
+};
+
+// Fills the setup model from the options and presses Declare War. Returns the
+// setup's refusal, empty when the war was declared.
+std::string declareArenaWar(WarTable& table, const ArenaOptions& options);
+
+// Plays the war in the table from its current state to its end (or maxTurns).
+// With `checkEveryStep` the state's invariants are checked after every tick.
+ArenaResult playOn(WarTable& table, std::uint64_t seed, int maxTurns, bool checkEveryStep);
+
+// Declares and plays one war.
+ArenaResult playArenaWar(std::uint64_t seed, const ArenaOptions& options,
+                         const std::string& worldFolder, bool checkEveryStep,
+                         std::unique_ptr<WarTable>* keep = nullptr);
+
+// FNV-1a over the owners and units of the board.
+std::uint64_t hashBoard(const GameState& state);
+
+} // namespace tarkhal

@@ -1,0 +1,105 @@
+#include "arena/arena_cli.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace tarkhal {
+namespace {
+
+std::optional<ArenaRun> parse(std::vector<std::string> args, std::string* error = nullptr) {
+    std::string e;
+    auto run = parseArenaArguments(args, e);
+    if (error) *error = e;
+    return run;
+}
+
+TEST(ArenaArguments, ReadTheWarOptions) {
+    const auto run = parse({"--armies", "smart,average,intelligent", "--countries", "20,0,0",
+                            "--cards", "increasing", "--max-card", "80", "--capture",
+                            "--open-cards", "--supply", "none", "--missions",
+                            "--must-complete-own", "--win-next-turn", "--extra", "15",
+                            "--wars", "7", "--seed", "42", "--quiet"});
+    ASSERT_TRUE(run);
+    const ArenaOptions& o = run->war;
+    EXPECT_EQ(o.playerTypes, (std::array<i16, 6>{2, 1, 4, 0, 0, 0}));
+    EXPECT_EQ(o.startCountries[0], 20);
+    EXPECT_EQ(o.cardOption, 2);
+    EXPECT_EQ(o.maxCardValue, 80);
+    EXPECT_TRUE(o.capture);
+    EXPECT_FALSE(o.hidden);
+    EXPECT_EQ(o.supplyOption, 2);
+    EXPECT_TRUE(o.missions);
+    EXPECT_EQ(o.missionOptions, (std::array<bool, 4>{true, true, true, false}));
+    EXPECT_TRUE(o.extraUnits);
+    EXPECT_EQ(o.extraCount, 15);
+    EXPECT_EQ(run->wars, 7);
+    EXPECT_EQ(run->seed, 42u);
+    EXPECT_TRUE(run->quiet);
+}
+
+TEST(ArenaArguments, MistakesAreRefusedWithAReason) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--armies", "average"},           {"--armies", "average,genius"},
+        {"--cards", "many"},               {"--max-card", "5"},
+        {"--countries", "30,30"},          {"--countries", "-1"},
+        {"--wars"},                        {"--wars", "ten"},
+        {"--supply", "sometimes"},         {"--frobnicate"},
+        {"--missions", "--no-wipe-out", "--no-hold"},
+    };
+    for (const auto& args : bad) {
+        std::string error;
+        EXPECT_FALSE(parse(args, &error)) << args[0];
+        EXPECT_FALSE(error.empty()) << args[0];
+    }
+}
+
+TEST(ArenaSummary, WilsonIntervalIsSound) {
+    const auto [low, high] = wilsonInterval(50, 100);
+    EXPECT_NEAR(low, 0.404, 0.002);
+    EXPECT_NEAR(high, 0.596, 0.002);
+    EXPECT_EQ(wilsonInterval(0, 0), (std::pair<double, double>{0.0, 0.0}));
+    EXPECT_GE(wilsonInterval(0, 20).first, 0.0);
+    EXPECT_LE(wilsonInterval(20, 20).second, 1.0);
+}
+
+// Wars are read from the generated world in the program's folder.
+const std::string kWorld = TARKHAL_BIN_DIR;
+
+TEST(ArenaWars, TheSameSeedGivesTheSameWar) {
+    ArenaOptions o;
+    o.playerTypes = {kSmartComputer, kAverageComputer, kIntelligentComputer, 0, 0, 0};
+    o.missions = true;
+    o.cardOption = 2;
+    const ArenaResult a = playArenaWar(11, o, kWorld, true);
+    const ArenaResult b = playArenaWar(11, o, kWorld, true);
+    EXPECT_TRUE(a.ended);
+    EXPECT_EQ(a.fault, "");
+    EXPECT_EQ(a.winner, b.winner);
+    EXPECT_EQ(a.turns, b.turns);
+    EXPECT_EQ(a.boardHash, b.boardHash);
+}
+
+TEST(ArenaWars, ARefusedSetupIsReportedNotPlayed) {
+    ArenaOptions o;
+    o.startCountries = {30, 30, 0, 0, 0, 0}; // more than 42 countries
+    const ArenaResult r = playArenaWar(1, o, kWorld, true);
+    EXPECT_FALSE(r.ended);
+    EXPECT_NE(r.fault.find("setup refused"), std::string::npos);
+}
+
+TEST(ArenaWars, RunPrintsALinePerWarAndTheSummary) {
+    ArenaRun run;
+    run.wars = 3;
+    run.seed = 5;
+    std::ostringstream out, progress;
+    EXPECT_EQ(runArena(run, kWorld, out, progress), 0);
+    const std::string text = out.str();
+    EXPECT_NE(text.find("seed 5: won by "), std::string::npos);
+    EXPECT_NE(text.find("seed 7: "), std::string::npos);
+    EXPECT_NE(text.find("3 wars, 3 won"), std::string::npos);
+    EXPECT_NE(text.find("signature: "), std::string::npos);
+}
+
+} // namespace
+} // namespace tarkhal
