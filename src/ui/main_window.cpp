@@ -1,6 +1,9 @@
 #include "ui/main_window.h"
 
+#include "ai/computer_turn.h"
+#include "display/scroll_math.h"
 #include "model/personal_settings.h"
+#include "rules/see_mission.h"
 #include "rules/board_timer.h"
 #include "setup/advanced_options.h"
 #include "setup/declare_war.h"
@@ -8,6 +11,7 @@
 #include "setup/spinners.h"
 #include "ui/advanced_dialog.h"
 #include "ui/language_dialog.h"
+#include "ui/map_widget.h"
 #include "ui/setup_panel.h"
 
 #include <QAction>
@@ -25,8 +29,6 @@ namespace tarkhal {
 namespace {
 constexpr int kMapWidth = 836;
 constexpr int kMapHeight = 589;
-constexpr int kMaxInnerWidth = 800;
-constexpr int kMaxInnerHeight = 562;
 
 QColor qcolor(Rgb c) {
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
@@ -47,6 +49,7 @@ MainWindow::MainWindow(const QString& programFolder)
     buildMenus();
     buildToolBox();
     buildMapFrame();
+    attachBoardToWindow();
     buildSetupScreen();
     timers_.setHandler([this](TimerId id) { timerTick(id); });
     resize(kMaxInnerWidth, kMaxInnerHeight + menuBar()->sizeHint().height());
@@ -82,7 +85,8 @@ void MainWindow::buildMenus() {
             &QAction::triggered, this, [this](bool on) { fastDiceToggle(on); });
     connect(add(mnuOptions_, "optnBrdrClr", true), &QAction::triggered, this,
             &MainWindow::optnBrdrClr_Click);
-    add(mnuOptions_, "mnu3Ddisplay", true)->setEnabled(false);
+    connect(add(mnuOptions_, "mnu3Ddisplay", true), &QAction::triggered, this,
+            [this] { mnu3Ddisplay_Click(); });
     connect(add(mnuOptions_, "mnuAutoScroll", true, QKeySequence(Qt::CTRL | Qt::Key_A)),
             &QAction::triggered, this, &MainWindow::mnuAutoScroll_Click);
     connect(add(mnuOptions_, "mnuOptToolbox", true), &QAction::triggered, this,
@@ -97,13 +101,22 @@ void MainWindow::buildMenus() {
     add(mnuOptions_, "mnuOptUndo")->setEnabled(false);
 
     mnuMission_ = menuBar()->addMenu(QString());
-    add(mnuMission_, "mnuMissionSee")->setEnabled(false);
+    connect(add(mnuMission_, "mnuMissionSee"), &QAction::triggered, this,
+            [this] { mnuMissionSee_Click(game_); });
 
     mnuHelp_ = menuBar()->addMenu(QString());
-    add(mnuHelp_, "mnuHelpContents", false, QKeySequence(Qt::Key_F1))->setEnabled(false);
-    add(mnuHelp_, "mnuHelpIndex")->setEnabled(false);
-    add(mnuHelp_, "hlpContMap", false, QKeySequence(Qt::CTRL | Qt::Key_C))->setEnabled(false);
-    add(mnuHelp_, "hlpTKhome")->setEnabled(false);
+    connect(add(mnuHelp_, "mnuHelpContents", false, QKeySequence(Qt::Key_F1)),
+            &QAction::triggered, this, [this] { helpMenu_.mnuHelpContents_Click(); });
+    connect(add(mnuHelp_, "mnuHelpIndex"), &QAction::triggered, this,
+            [this] { helpMenu_.mnuHelpIndex_Click(); });
+    connect(add(mnuHelp_, "hlpContMap", false, QKeySequence(Qt::CTRL | Qt::Key_C)),
+            &QAction::triggered, this, [this] { helpMenu_.hlpContMap_Click(); });
+    connect(add(mnuHelp_, "hlpTKhome"), &QAction::triggered, this,
+            [this] { helpMenu_.hlpTKhome_Click(); });
+    mnuHelp_->addSeparator();
+    connect(add(mnuHelp_, "mnuHelpAbout"), &QAction::triggered, this, [this] {
+        helpMenu_.mnuHelpAbout_Click(QString::fromStdString(game_.phrases[197]));
+    });
 }
 
 void MainWindow::buildToolBox() {
@@ -134,7 +147,12 @@ void MainWindow::buildToolBox() {
             [this] { fastDiceToggle(!action("mnuDiceFast")->isChecked()); });
     connect(tools_[6], &QToolButton::clicked, this, &MainWindow::mnuAutoScroll_Click);
     connect(tools_[0], &QToolButton::clicked, this, &MainWindow::mnuFileNew_Click);
-    for (int i : {1, 2, 3, 7, 8, 9, 10}) tools_[static_cast<std::size_t>(i)]->setEnabled(false);
+    for (int i : {1, 2, 3, 7, 8}) tools_[static_cast<std::size_t>(i)]->setEnabled(false);
+    connect(tools_[9], &QToolButton::clicked, this, [this] { helpMenu_.mnuHelpContents_Click(); });
+    connect(tools_[10], &QToolButton::clicked, this, [this] { helpMenu_.hlpContMap_Click(); });
+    for (int i = 0; i < 11; ++i) // Tool_Click first gives the keyboard focus to the map
+        connect(tools_[static_cast<std::size_t>(i)], &QToolButton::pressed, this,
+                [this, i] { Tool_Click(i); });
 }
 
 void MainWindow::buildMapFrame() {
@@ -145,12 +163,9 @@ void MainWindow::buildMapFrame() {
     pal.setColor(QPalette::Window, QColor(0, 0, 255));
     Picture1_->setPalette(pal);
 
-    Map1_ = new QLabel(Picture1_);
+    Map1_ = new MapWidget(Picture1_);
     Map1_->setObjectName(QStringLiteral("Map1"));
     Map1_->setGeometry(0, 0, kMapWidth, kMapHeight);
-    Map1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    const QString background = programFolder_ + QStringLiteral("/Map1.png");
-    if (QFile::exists(background)) Map1_->setPixmap(QPixmap(background));
 
     HScroll1_ = new QScrollBar(Qt::Horizontal, central_);
     VScroll1_ = new QScrollBar(Qt::Vertical, central_);
@@ -167,26 +182,30 @@ void MainWindow::buildMapFrame() {
 void MainWindow::scrollMap() {
     Map1_->move(-HScroll1_->value(), -VScroll1_->value());
     if (setupPanel_) setupPanel_->move(-HScroll1_->value(), -VScroll1_->value());
+    followScroll(HScroll1_->value(), VScroll1_->value());
 }
 
 // Lays the window out; the map frame grows no larger than 800 x 562.
 void MainWindow::Form_Resize() {
-    if (!central_ || central_->width() < 200 || central_->height() < 200) return;
-    const int H = std::min(central_->height(), kMaxInnerHeight);
-    const int W = std::min(central_->width(), kMaxInnerWidth);
-    const int T = toolboxHeight_;
-    const int vw = VScroll1_->sizeHint().width();
-    const int hh = HScroll1_->sizeHint().height();
-    Picture1_->setGeometry(24, T, W - vw - 24, H - hh - T);
-    HScroll1_->setGeometry(24, Picture1_->height() + T, Picture1_->width(), hh);
-    VScroll1_->setGeometry(Picture1_->width() + 24, T, vw, Picture1_->height());
-    HScroll1_->setMaximum(std::max(0, kMapWidth - Picture1_->width() - 90));
-    VScroll1_->setMaximum(std::max(0, kMapHeight - Picture1_->height() - 80));
-    VScroll1_->setVisible(kMapHeight - 80 > Picture1_->height());
-    HScroll1_->setVisible(kMapWidth - 90 > Picture1_->width());
-    const bool anyBar = VScroll1_->isVisibleTo(central_) || HScroll1_->isVisibleTo(central_);
+    if (!central_) return;
+    const FrameLayout l =
+        formResize(central_->width(), central_->height(), toolboxHeight_,
+                   VScroll1_->sizeHint().width(), HScroll1_->sizeHint().height(), kMapWidth,
+                   kMapHeight);
+    if (!l.apply) return;
+    Picture1_->setGeometry(l.frameLeft, l.frameTop, l.frameWidth, l.frameHeight);
+    HScroll1_->setGeometry(24, l.frameHeight + l.frameTop, l.frameWidth,
+                           HScroll1_->sizeHint().height());
+    VScroll1_->setGeometry(l.frameWidth + 24, l.frameTop, VScroll1_->sizeHint().width(),
+                           l.frameHeight);
+    HScroll1_->setMaximum(l.hMaximum);
+    VScroll1_->setMaximum(l.vMaximum);
+    VScroll1_->setVisible(l.vVisible);
+    HScroll1_->setVisible(l.hVisible);
+    const bool anyBar = l.vVisible || l.hVisible;
     action("mnuAutoScroll")->setEnabled(anyBar);
     tools_[6]->setEnabled(anyBar);
+    placePlayPanels(l.frameHeight);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
@@ -218,6 +237,8 @@ void MainWindow::setToolBox(bool shown) {
 }
 
 void MainWindow::layOutForScreen() {
+    const bool largeFonts = measuresLargeFonts();
+    if (largeFonts) arrangeForLargeFonts();
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen && screen->geometry().width() < 1000) {
         move(screen->availableGeometry().topLeft());
@@ -226,7 +247,7 @@ void MainWindow::layOutForScreen() {
     // The compact setup arrangement serves narrow screens and windows too
     // narrow for "Cancel Set Up" (its left edge at 9120 twips).
     const bool narrow = screen && screen->geometry().width() < 700;
-    game_.setup.compact = narrow || 9120 / 15 > width();
+    game_.setup.compact = largeFonts || narrow || 9120 / 15 > width();
     setupPanel_->arrange(game_.setup.compact);
     Form_Resize();
     autoScroll_ = true;
@@ -319,6 +340,8 @@ void MainWindow::selectWords() {
     for (const Caption& c : captions) action(c.name)->setText(text(c.phrase));
     action("hlpContMap")->setText(QStringLiteral("C&ontinent map"));
     action("mnuOptAdvanced")->setText(QStringLiteral("Ad&vanced..."));
+    action("mnuHelpAbout")->setText(QStringLiteral("&About Tarkhal..."));
+    applyPanelWords();
     setupPanel_->selectWords();
     selectToolTips();
 }
@@ -388,7 +411,9 @@ void MainWindow::timerTick(TimerId id) {
     case TimerId::tmrFindCPUspeed:
         tmrFindCPUspeed_Timer(game_);
         break;
-    case TimerId::Timer2:     // computer turns
+    case TimerId::Timer2: // computer turns
+        Timer2_Timer(game_);
+        break;
     case TimerId::TimerWatch: // network watchdog
         break;
     }
@@ -447,6 +472,30 @@ void MainWindow::enableWarCommands(bool on) {
     for (const char* name : {"mnuFileNew", "mnuFileReset", "mnuFileLoadWar"})
         action(name)->setEnabled(on);
     for (std::size_t i = 0; i < 3; ++i) tools_[i]->setEnabled(on);
+}
+
+// ---- the board ----------------------------------------------------------------
+
+void MainWindow::attachBoardToWindow() {
+    attachBoard({&game_, programFolder_, this, Picture1_, Map1_, HScroll1_, VScroll1_,
+                 action("mnuAutoScroll"), action("mnuOptReport"), action("mnu3Ddisplay")});
+}
+
+void MainWindow::Tool_Click(int) {
+    Map1_->setFocus();
+}
+
+void MainWindow::placePanelPictures() {
+    followScroll(HScroll1_->value(), VScroll1_->value());
+}
+
+void MainWindow::clearTurnPanels() {
+    setTurnButtons(false, false, false);
+    clearCardPanel();
+}
+
+void MainWindow::chooseDisplay() {
+    chooseDisplayFor(depth());
 }
 
 } // namespace tarkhal

@@ -6,6 +6,8 @@
 #include "model/random.h"
 #include "model/startup.h"
 #include "model/view.h"
+#include "ui/board_view.h"
+#include "ui/help_menu.h"
 #include "ui/qt_ports.h"
 
 #include <QMainWindow>
@@ -24,7 +26,7 @@ namespace tarkhal {
 class AdvancedDialog;
 class SetupPanel;
 
-class MainWindow final : public QMainWindow, public StartupUi, public View {
+class MainWindow final : public QMainWindow, public StartupUi, public BoardView {
     Q_OBJECT
   public:
     explicit MainWindow(const QString& programFolder);
@@ -65,6 +67,10 @@ class MainWindow final : public QMainWindow, public StartupUi, public View {
     void setReshuffleNotice(bool checked) override;
     void applyPersonal(const PersonalOptions& options) override;
     void loadAdvancedDialog() override;
+    // StartupUi: the board
+    void placePanelPictures() override;
+    void clearTurnPanels() override;
+    void chooseDisplay() override;
     void openNewWarSetup() override;
     bool setupShowing() const override;
     int maxCardValueBox() const override;
@@ -101,7 +107,7 @@ class MainWindow final : public QMainWindow, public StartupUi, public View {
     QWidget* frmTools_ = nullptr;
     std::array<QToolButton*, 11> tools_{};
     QWidget* Picture1_ = nullptr;
-    QLabel* Map1_ = nullptr;
+    MapWidget* Map1_ = nullptr;
     QScrollBar* HScroll1_ = nullptr;
     QScrollBar* VScroll1_ = nullptr;
     SetupPanel* setupPanel_ = nullptr;
@@ -116,6 +122,14 @@ class MainWindow final : public QMainWindow, public StartupUi, public View {
     QMenu* mnuOptions_ = nullptr;
     QMenu* mnuMission_ = nullptr;
     QMenu* mnuHelp_ = nullptr;
+
+    // The board's windows and the turn engine's hooks answered here.
+    void attachBoardToWindow();
+    void Tool_Click(int index);
+    HelpMenu helpMenu_{programFolder_, this};
+
+  public:
+    HelpMenu& helpMenu() { return helpMenu_; }
 };
 
 } // namespace tarkhal

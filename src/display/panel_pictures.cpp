@@ -1,0 +1,50 @@
+#include "display/panel_pictures.h"
+
+#include <QDir>
+
+#include <algorithm>
+
+namespace tarkhal {
+
+PanelPictures::PanelPictures(const QString& folder) {
+    const QDir dir(folder);
+    auto load = [&](const char* name, int w, int h, QRgb fill) {
+        QImage image(dir.filePath(QString::fromLatin1(name)));
+        if (image.isNull()) {
+            missing << QString::fromLatin1(name);
+            image = QImage(w, h, QImage::Format_RGB32);
+            image.fill(fill);
+        }
+        return image.convertToFormat(QImage::Format_RGB32);
+    };
+    diceCards = load("pctDiceCards.png", 264, 261, 0xFFC0C0C0u);
+    smallCards = load("pctSmallCards.png", 125, 46, 0xFFC0C0C0u);
+    banner = load("pctBanner.png", 728, 61, 0xFF202050u);
+    diceGround = load("pctDiceGround.png", 141, 80, 0xFF2E6B2Eu);
+    cardsGround = load("pctCardsGround.png", 238, 69, 0xFF6B4A2Eu);
+    cards2Ground = load("pctCards2Ground.png", 230, 70, 0xFFFFFFFFu);
+}
+
+QRect dieFace(int value, bool defending) {
+    const int v = std::clamp(value, 1, 6);
+    return {(v - 1) * 34, defending ? 34 : 0, kDieSize, kDieSize};
+}
+
+QPoint diePosition(int die) {
+    static constexpr QPoint places[] = {{0, 0}, {48, 0}, {96, 0}, {24, 39}, {72, 39}};
+    return places[std::clamp(die, 1, 5) - 1];
+}
+
+QRect cardFace(int kind, bool kept) {
+    return {46 * std::clamp(kind, 0, 4), kept ? 78 : 157, kCardWidth, kCardHeight};
+}
+
+QPoint cardSlotPosition(int slot) {
+    return {46 * (std::clamp(slot, 1, 5) - 1), 0};
+}
+
+QRect smallCard(int kind) {
+    return {23 * std::clamp(kind, 0, 4), 0, kSmallCardWidth, kSmallCardHeight};
+}
+
+} // namespace tarkhal

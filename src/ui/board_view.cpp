@@ -1,0 +1,519 @@
+// Before any Qt header: a parameter name in it is a keyword macro of Qt.
+#include "ai/computer_hooks.h"
+
+#include "ui/board_view.h"
+
+#include "display/banner_painter.h"
+#include "display/palette.h"
+#include "display/scroll_math.h"
+#include "model/game.h"
+#include "rules/card_panel.h"
+#include "rules/map_input.h"
+#include "rules/speed_keys.h"
+#include "rules/turn.h"
+#include "ui/card_panel.h"
+#include "ui/country_info_window.h"
+#include "ui/dice_panel.h"
+#include "ui/info_panel.h"
+#include "ui/map_widget.h"
+#include "ui/transfer_panel.h"
+#include "ui/victory_run.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolButton>
+
+namespace tarkhal {
+
+namespace {
+
+QColor qcolor(Rgb c) {
+    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                  static_cast<int>((c >> 16) & 0xFF));
+}
+
+QString text(const std::string& s) {
+    return QString::fromStdString(s).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+// Sees the events of the widgets it watches before they do.
+class EventTap final : public QObject {
+  public:
+    using Handler = std::function<void(QObject*, QEvent*)>;
+    EventTap(QObject* parent, Handler handler) : QObject(parent), handler_(std::move(handler)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        handler_(watched, event);
+        return false;
+    }
+
+  private:
+    Handler handler_;
+};
+
+constexpr QPoint kCards2Place{440, 375};
+constexpr QRect kBannerArea{kBannerLeft, 0, kBannerWidth, kBannerHeight + kBannerTop};
+
+} // namespace
+
+struct BoardView::Hooks {
+    explicit Hooks(BoardView& board) : victory(board) {}
+    VictoryRun victory;
+    ComputerTurnHooks computer{victory};
+};
+
+BoardView::BoardView() = default;
+BoardView::~BoardView() = default;
+
+void BoardView::attachBoard(const Frame& frame) {
+    frame_ = frame;
+    game_ = frame.game;
+    map_ = frame.map1;
+    renderer_ = std::make_unique<MapRenderer>(frame.folder);
+    pictures_ = std::make_unique<PanelPictures>(frame.folder);
+    map_->setPicture(&renderer_->map());
+    map_->setOverlay([this](QPainter& painter) {
+        if (!bannerShown_) return;
+        paintBanner(painter, game_->state, *pictures_, game_->state.CardsUp || game_->seeAllCards);
+    });
+    buildPanels();
+    routeInput();
+    hooks_ = std::make_unique<Hooks>(*this);
+    game_->hooks = &hooks_->computer;
+}
+
+void BoardView::buildPanels() {
+    QWidget* frame = frame_.picture1;
+    info_ = new InfoPanel(frame);
+    info_->setGeometry(8, 400, 177, 105);
+    transfer_ = new TransferPanel(frame);
+    transfer_->setGeometry(8, 256, 57, 137);
+    auto button = [](QWidget* parent, const char* name, QRect place) {
+        auto* b = new QPushButton(parent);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setGeometry(place);
+        b->setAutoDefault(false);
+        return b;
+    };
+    cmdAttack_ = button(frame, "cmdAttack", {72, 280, 49, 33});
+    cmdMove_ = button(frame, "cmdMove", {72, 320, 49, 33});
+    cmdEnd_ = button(frame, "cmdEnd", {72, 360, 49, 33});
+    setTurnButtons(false, false, false);
+    dice_ = new DicePanel(*pictures_, frame);
+    dice_->setGeometry(QRect(dicePlace_, QSize(137, 73)));
+    cards_ = new CardPanel(*pictures_, 1, frame);
+    cards_->move(cardsPlace_);
+    cards2_ = new CardPanel(*pictures_, 6, map_);
+    cards2_->move(kCards2Place);
+    cards2_->hide();
+    cmdExchange_ = button(map_, "cmdExchange", {360, 448, 65, 25});
+    cmdCardCncl_ = button(map_, "cmdCardCncl", {360, 472, 65, 25});
+    for (QPushButton* b : {cmdExchange_, cmdCardCncl_}) {
+        QFont small = b->font();
+        small.setPixelSize(11);
+        b->setFont(small);
+        b->hide();
+    }
+    frmTst_ = new QLabel(frame);
+    frmTst_->setObjectName(QStringLiteral("frmTst"));
+    frmTst_->setGeometry(200, 400, 200, 80);
+    frmTst_->setAutoFillBackground(true);
+    frmTst_->setStyleSheet(QStringLiteral("background: #ffffe0; border: 1px solid black;"));
+    frmTst_->hide();
+    infoWindow_ = new CountryInfoWindow(frame_.window);
+    infoWindow_->onDontShowAgain = [this] { setReshuffleNoticeOn(false); };
+}
+
+void BoardView::routeInput() {
+    Game& g = *game_;
+    map_->onMove = [this](QPoint at) { Map1_MouseMove(at); };
+    map_->onPress = [this](Qt::MouseButton button, QPoint) { Map1_MouseDown(button); };
+    map_->onClick = [this] { Map1_Click(); };
+    map_->onDoubleClick = [this] { Map1_DblClick(); };
+
+    QObject::connect(cmdAttack_, &QPushButton::clicked, cmdAttack_, [&g] { cmdAttack_Click(g); });
+    QObject::connect(cmdMove_, &QPushButton::clicked, cmdMove_, [&g] { cmdMove_Click(g); });
+    QObject::connect(cmdEnd_, &QPushButton::clicked, cmdEnd_, [&g] { cmdEnd_Click(g); });
+    QObject::connect(cmdExchange_, &QPushButton::clicked, cmdExchange_,
+                     [&g] { cmdExchange_Click(g); });
+    QObject::connect(cmdCardCncl_, &QPushButton::clicked, cmdCardCncl_,
+                     [&g] { cmdCardCncl_Click(g); });
+    transfer_->onRate = [this, &g](short units) {
+        tfRate_Click(g, units);
+        transfer_->select(g.state.transferNmbr); // a refused click leaves the rate as it was
+    };
+    for (CardPanel* panel : {cards_, cards2_}) {
+        panel->onPointer = [this, panel](int x, int y) {
+            cardPointerX_ = x;
+            cardPointerY_ = y;
+            panelPointerMove(panel, {x, panel->firstSlot() > 1 ? y - 100 : y});
+        };
+        panel->onClick = [this, &g](Qt::MouseButton button) {
+            if (button == Qt::LeftButton) pctCards_Click(g, cardPointerX_, cardPointerY_);
+        };
+    }
+    // The dice and information panels scroll the map as the pointer nears an
+    // edge; the window previews the speed and pause keys.
+    keyFilter_ = new EventTap(frame_.window, [this](QObject* watched, QEvent* event) {
+        if (event->type() == QEvent::MouseMove && (watched == dice_ || watched == info_)) {
+            auto* panel = static_cast<QWidget*>(watched);
+            panelPointerMove(panel, static_cast<QMouseEvent*>(event)->position().toPoint());
+        } else if (event->type() == QEvent::KeyPress && watched == frame_.window) {
+            keyPreview(static_cast<QKeyEvent*>(event)->text());
+        }
+    });
+    dice_->setMouseTracking(true);
+    info_->setMouseTracking(true);
+    dice_->installEventFilter(keyFilter_);
+    info_->installEventFilter(keyFilter_);
+    frame_.window->installEventFilter(keyFilter_);
+}
+
+// ---- layout ------------------------------------------------------------------
+
+void BoardView::placePlayPanels(int frameHeight) {
+    if (!info_) return;
+    const PlayPanelTops tops = playPanelTops(frameHeight);
+    info_->move(info_->x(), tops.info);
+    transfer_->move(transfer_->x(), tops.transfer);
+    cmdAttack_->move(cmdAttack_->x(), tops.attack);
+    cmdMove_->move(cmdMove_->x(), tops.move);
+    cmdEnd_->move(cmdEnd_->x(), tops.pass);
+}
+
+void BoardView::followScroll(int h, int v) {
+    if (!dice_) return;
+    dice_->move(dicePlace_ - QPoint(h, v));
+    cards_->move(cardsPlace_ - QPoint(h, v));
+}
+
+// The transfer panel is 2055 twips tall: at least 150 pixels means that the
+// system draws its fonts at 120 dots per inch or more.
+bool BoardView::measuresLargeFonts() const {
+    const int dpi = frame_.window ? frame_.window->logicalDpiY() : 96;
+    return 2055 * dpi / 1440 >= 150;
+}
+
+void BoardView::arrangeForLargeFonts() {
+    largeFonts_ = true;
+    dice_->setGeometry(QRect(dicePlace_, QSize(137, 73)));
+    info_->setGeometry(8, 400, 177, 105);
+    info_->setBaseFontSize(6);
+    transfer_->setGeometry(8, 251, 67, 142);
+    transfer_->restackForLargeFonts();
+    int y = 280;
+    for (QPushButton* b : {cmdAttack_, cmdMove_, cmdEnd_}) {
+        b->setGeometry(80, y, 55, 33);
+        y += 40;
+    }
+    cmdExchange_->setGeometry(344, 448, 81, 25);
+    cmdCardCncl_->setGeometry(344, 472, 81, 25);
+    QFont exchangeFont = cmdExchange_->font();
+    exchangeFont.setPointSizeF(5);
+    cmdExchange_->setFont(exchangeFont);
+    for (QToolButton* tool : frame_.window->findChildren<QToolButton*>()) {
+        if (!tool->objectName().startsWith(QStringLiteral("Tool"))) continue;
+        const QRect r = tool->geometry();
+        tool->setGeometry(int(r.x() * 0.8), int(r.y() * 0.8), int(r.width() * 0.8),
+                          int(r.height() * 0.8));
+    }
+}
+
+void BoardView::applyPanelWords() {
+    const PhraseTable& p = game_->phrases;
+    info_->setBaseFontSize(largeFonts_ ? 6 : game_->language == kItalian ? 8.25 : 9.75);
+    transfer_->setCaption(text(p[58]));
+    transfer_->setAllCaption(text(p[184]));
+    cmdAttack_->setText(text(p[59]));
+    cmdMove_->setText(text(p[60]));
+    cmdEnd_->setText(text(p[61]));
+    cmdExchange_->setText(text(p[62]));
+    cmdCardCncl_->setText(text(p[63]));
+    if (bannerShown_) map_->update(kBannerArea);
+}
+
+void BoardView::chooseDisplayFor(int screenDepth) {
+    renderer_->setDisplay3D(screenDepth >= 16);
+    if (frame_.display3D) frame_.display3D->setChecked(renderer_->display3D());
+    applyPalette(game_->state, paletteOptions());
+    if (!renderer_->missingPictures().isEmpty() || !pictures_->missing.isEmpty()) {
+        const QStringList missing = renderer_->missingPictures() + pictures_->missing;
+        game_->ports().dialogs.message("These pictures are missing from the program's folder: " +
+                                           missing.join(QStringLiteral(", ")).toStdString(),
+                                       "Missing file", MessageIcon::Error);
+    }
+}
+
+PaletteOptions BoardView::paletteOptions() const {
+    const auto& o = game_->setup.advOption;
+    return {renderer_->display3D(), o[4], o[5], o[6]};
+}
+
+void BoardView::mnu3Ddisplay_Click() {
+    if (renderer_->display3D()) {
+        renderer_->setDisplay3D(false);
+    } else {
+        const int depth = frame_.window ? frame_.window->depth() : 24;
+        if (depth < 16 && !game_->ports().dialogs.askYesNo(game_->phrases[84], game_->phrases[85],
+                                                           MessageIcon::Warning)) {
+            if (frame_.display3D) frame_.display3D->setChecked(false);
+            return;
+        }
+        renderer_->setDisplay3D(true);
+    }
+    if (frame_.display3D) frame_.display3D->setChecked(renderer_->display3D());
+    applyPalette(game_->state, paletteOptions());
+    updateSetupScreen();
+    if (game_->state.currentMode == 3) {
+        clearMap();
+        game_->state.dealStep = 1; // the board set-up display starts again
+    } else {
+        refreshMap();
+    }
+}
+
+// ---- pointer -----------------------------------------------------------------
+
+i16 BoardView::countryAt(int x, int y) const {
+    return renderer_->countryAt(game_->state, x, y);
+}
+
+void BoardView::autoScrollTo(int x, int y) {
+    QScrollBar* h = frame_.hScroll;
+    QScrollBar* v = frame_.vScroll;
+    const QWidget* frame = frame_.picture1;
+    if (h && !h->isHidden()) {
+        pointerX_ = x;
+        h->setValue(autoScrollStep(x, h->value(), frame->width(), kAutoScrollMargin,
+                                   kAutoScrollMargin, h->minimum(), h->maximum()));
+    }
+    if (v && !v->isHidden()) {
+        pointerY_ = y;
+        v->setValue(
+            autoScrollStep(y, v->value(), frame->height(), 30, 24, v->minimum(), v->maximum()));
+    }
+}
+
+bool BoardView::autoScrollOn() const {
+    return frame_.autoScroll && frame_.autoScroll->isChecked();
+}
+
+void BoardView::Map1_MouseMove(QPoint at) {
+    pointerX_ = at.x();
+    pointerY_ = at.y();
+    if (autoScrollOn()) autoScrollTo(pointerX_, pointerY_);
+}
+
+void BoardView::panelPointerMove(QWidget* panel, QPoint at) {
+    if (!autoScrollOn()) return;
+    const QPoint onMap = map_->mapFromGlobal(panel->mapToGlobal(at));
+    autoScrollTo(onMap.x(), onMap.y());
+}
+
+void BoardView::Map1_MouseDown(Qt::MouseButton button) {
+    tarkhal::updateTestViewer(*game_, "Start mouse down");
+    if (button == Qt::RightButton) showCountryInformation(countryAt(pointerX_, pointerY_));
+    tarkhal::updateTestViewer(*game_, "End mouse down");
+}
+
+void BoardView::Map1_Click() {
+    tarkhal::Map1_Click(*game_, countryAt(pointerX_, pointerY_), pointerX_, pointerY_);
+}
+
+void BoardView::Map1_DblClick() {
+    tarkhal::Map1_DblClick(*game_, countryAt(pointerX_, pointerY_), pointerX_, pointerY_);
+}
+
+void BoardView::showCountryInformation(i16 country) {
+    if (country < 1 || country > kCountries) return;
+    const CountryInformation info = countryInformation(game_->state, game_->phrases, country);
+    infoWindow_->showInformation(text(info.title), text(info.text), false, true, QString());
+}
+
+void BoardView::keyPreview(const QString& typed) {
+    static const QString keys = QStringLiteral("+=-_pP");
+    if (typed.size() == 1 && keys.contains(typed[0])) Form_KeyPress(*game_, typed[0].toLatin1());
+}
+
+// ---- View: the map -----------------------------------------------------------
+
+void BoardView::paintCountry(i16 country, Rgb color) {
+    if (country < 1 || country > kCountrySlots) return;
+    map_->update(renderer_->paintCountry(game_->state, country, color));
+}
+
+void BoardView::setUnits(i16 country, i16 units) {
+    if (country < 1 || country > kCountrySlots) return;
+    map_->update(renderer_->setUnits(game_->state, country, units));
+}
+
+void BoardView::refreshMap() {
+    renderer_->refreshMap(game_->state);
+    bannerShown_ = true;
+    map_->update();
+}
+
+void BoardView::clearMap() {
+    renderer_->clearMap();
+    bannerShown_ = false;
+    map_->update();
+}
+
+void BoardView::updateMap() {
+    map_->update();
+}
+
+void BoardView::drawBanner() {
+    bannerShown_ = true;
+    map_->update(kBannerArea);
+}
+
+void BoardView::advancedChangeColor() {
+    renderer_->advancedChangeColor(game_->state, paletteOptions(), game_->setup.advOption[7],
+                                   largeFonts_);
+    map_->update();
+}
+
+// ---- View: the panels ----------------------------------------------------------
+
+void BoardView::drawPiece(const EventPiece& piece) {
+    if (info_) info_->drawPiece(piece);
+}
+
+void BoardView::setInfoBackground(Rgb color) {
+    info_->setBackground(qcolor(color));
+}
+
+void BoardView::setTurnButtons(bool attack, bool move, bool pass) {
+    cmdAttack_->setEnabled(attack);
+    cmdMove_->setEnabled(move);
+    cmdEnd_->setEnabled(pass);
+}
+
+void BoardView::enableAttackButton(bool on) {
+    cmdAttack_->setEnabled(on);
+}
+
+void BoardView::showCardButtons(bool shown) {
+    cmdExchange_->setVisible(shown);
+    cmdCardCncl_->setVisible(shown);
+}
+
+void BoardView::selectTransferRate(i16 transferNmbr) {
+    transfer_->select(transferNmbr);
+}
+
+void BoardView::drawDice() {
+    dice_->showDice(game_->state.diceValues);
+}
+
+void BoardView::clearDice() {
+    dice_->clear();
+}
+
+void BoardView::clearCardPanel() {
+    cards_->clear();
+}
+
+// Faces show while the army handles its cards (modes 4 and 5) or when cards
+// are not hidden; a card chosen for an exchange is drawn on the lower row.
+void BoardView::drawCard(i16 slot, i16 kind, bool kept) {
+    if (slot < 1 || slot > kCardSlots) return;
+    const i16 mode = game_->state.currentMode;
+    const bool face = mode == 4 || mode == 5 || game_->state.CardsUp;
+    const QRect source = face ? cardFace(kind, kept) : cardFace(0, true);
+    if (slot <= 5)
+        cards_->showCard(slot, source);
+    else
+        cards2_->showCard(slot - 5, source);
+}
+
+void BoardView::drawCardPanel() {
+    cards_->clear();
+    if (game_->setup.chkVultr) clearSecondCardPanel();
+    const GameState& s = game_->state;
+    if (s.playerTurn < 1 || s.playerTurn > kArmies) return;
+    const PlayerRecord& p = s.players[static_cast<std::size_t>(s.playerTurn)];
+    for (i16 slot = 1; slot <= kCardSlots; ++slot) {
+        const auto i = static_cast<std::size_t>(slot);
+        if (p.cards[i] == 0) break;
+        drawCard(slot, p.cards[i], p.cardKeep[i]);
+    }
+}
+
+QImage BoardView::secondPanelGround() const {
+    QImage ground = pictures_->cards2Ground.copy(0, 0, kCardPanelWidth, kCardPanelHeight)
+                        .convertToFormat(QImage::Format_RGB32);
+    if (!pctTmp_.isNull()) {
+        QPainter painter(&ground);
+        painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+        painter.drawImage(0, 0, pctTmp_);
+    }
+    return ground;
+}
+
+void BoardView::saveMapUnderSecondCardPanel() {
+    pctTmp_ = renderer_->map().copy(QRect(kCards2Place, QSize(kCardPanelWidth, kCardPanelHeight)));
+}
+
+void BoardView::clearSecondCardPanel() {
+    cards2_->clear();
+    cards2_->setGround(secondPanelGround());
+}
+
+void BoardView::showSecondCardPanel(bool shown) {
+    if (!shown) {
+        cards2_->hide();
+        return;
+    }
+    if (!game_->setup.chkVultr) return;
+    clearSecondCardPanel();
+    cards2_->show();
+    cards2_->raise();
+    const GameState& s = game_->state;
+    if (s.playerTurn < 1 || s.playerTurn > kArmies) return;
+    const PlayerRecord& p = s.players[static_cast<std::size_t>(s.playerTurn)];
+    for (i16 slot = 6; slot <= kCardSlots; ++slot) {
+        const auto i = static_cast<std::size_t>(slot);
+        if (p.cards[i] == 0) break;
+        drawCard(slot, p.cards[i], p.cardKeep[i]);
+    }
+}
+
+// ---- View: pop-ups and the test viewer ----------------------------------------
+
+bool BoardView::showInformation(const std::string& title, const std::string& body, bool dontShowBox,
+                                bool modal) {
+    return infoWindow_->showInformation(text(title), text(body), dontShowBox, modal,
+                                        text(game_->phrases[136]));
+}
+
+bool BoardView::reshuffleNoticeOn() const {
+    return !frame_.reshuffleNotice || frame_.reshuffleNotice->isChecked();
+}
+
+void BoardView::setReshuffleNoticeOn(bool on) {
+    if (frame_.reshuffleNotice) frame_.reshuffleNotice->setChecked(on);
+}
+
+void BoardView::updateTestViewer(i16 mode, i16 army, bool timer1, bool timer2,
+                                 const std::string& checkpoint) {
+    if (!frmTst_) return;
+    frmTst_->setVisible(game_->testViewerOn);
+    if (!game_->testViewerOn) return;
+    QString shown = QStringLiteral("Mode %1   Army %2\nTimer1 %3   Timer2 %4")
+                        .arg(mode)
+                        .arg(army)
+                        .arg(timer1 ? QStringLiteral("on") : QStringLiteral("off"))
+                        .arg(timer2 ? QStringLiteral("on") : QStringLiteral("off"));
+    if (checkpoint.find_first_not_of(' ') != std::string::npos) lastCheckpoint_ = text(checkpoint);
+    frmTst_->setText(shown + QStringLiteral("\n") + lastCheckpoint_);
+    frmTst_->raise();
+}
+
+} // namespace tarkhal

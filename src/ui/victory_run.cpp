@@ -1,0 +1,53 @@
+#include "ui/victory_run.h"
+
+#include "display/victory_display.h"
+#include "model/game.h"
+#include "rules/board.h"
+#include "ui/board_view.h"
+#include "ui/info_panel.h"
+#include "ui/map_widget.h"
+
+namespace tarkhal {
+
+void VictoryRun::startVictoryDisplay(Game& g) {
+    GameState& s = g.state;
+    Timers& t = g.ports().timers;
+    t.setEnabled(TimerId::Timer1, false);
+    t.setEnabled(TimerId::Timer2, false);
+    if (s.victoryShown) return;
+    g.hooks->clearBreakthrough(g);
+    s.victoryShown = true;
+    s.currentMode = 18;
+
+    // The war as it stood when this turn began, for "Start turn again".
+    const i16 turn = s.playerTurn;
+    s.playerTurn = static_cast<i16>(turn <= 1 ? 1 : turn - 1);
+    g.hooks->saveTurnRecord(g, s.playerTurn);
+    s.playerTurn = turn;
+    board_.enableStartTurnAgain(isHumanHere(g, turn) || g.restartAnyTurn);
+
+    // The dissolve is as dense as this machine manages in the measured time.
+    MapWidget* map = board_.mapWidget();
+    VictoryHooks hooks{
+        [&g] { return g.rnd(); },
+        [&s] { return s.speedTimerFired; },
+        [&g, map] {
+            map->update();
+            g.ports().events.letPendingEventsRun();
+        },
+    };
+    s.speedTimerFired = false;
+    t.setInterval(TimerId::tmrFindCPUspeed, 1700);
+    t.setEnabled(TimerId::tmrFindCPUspeed, true);
+    QImage& picture = board_.renderer().map();
+    const std::int64_t count = measureVictorySpeed(picture, hooks);
+    dissolveVictory(picture, board_.renderer().winPicture(g.language), victoryDensity(count),
+                    hooks);
+    map->update();
+    EventPiece won;
+    won.text = s.winText;
+    won.lineEnd = true;
+    board_.drawPiece(won);
+}
+
+} // namespace tarkhal
