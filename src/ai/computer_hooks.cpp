@@ -4,6 +4,7 @@
 #include "ai/computer_turn.h"
 #include "ai/planner_map.h"
 #include "model/game.h"
+#include "setup/war_settings.h"
 
 namespace tarkhal {
 
@@ -25,6 +26,12 @@ void ComputerTurnHooks::raiseStartOfTurnFlag(Game& game, i16 /*army*/) {
 
 void ComputerTurnHooks::cardsAcquired(Game& game) {
     game.ai.cardsAcquired = true;
+}
+
+// The turn record lives in the war record; whatever was installed before hears of it too.
+void ComputerTurnHooks::saveTurnRecord(Game& game, i16 army) {
+    takeTurnRecord(game, army);
+    next_->saveTurnRecord(game, army);
 }
 
 void exportMapToPlanner(Game& game) {

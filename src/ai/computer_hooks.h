@@ -26,7 +26,7 @@ class ComputerTurnHooks final : public TurnHooks {
         next_->sendExchange(g, army, slots);
     }
     void markUpdateSent(Game& g) override { next_->markUpdateSent(g); }
-    void saveTurnRecord(Game& g, i16 army) override { next_->saveTurnRecord(g, army); }
+    void saveTurnRecord(Game& g, i16 army) override;
     void startVictoryDisplay(Game& g) override { next_->startVictoryDisplay(g); }
 
   private:

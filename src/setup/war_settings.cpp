@@ -115,6 +115,9 @@ bool resumeSavedWar(Game& game, const WarSettings& record) {
     if (!record.holdsWar()) return true;
     if (!someArmyHoldsACountry(record)) return false;
     restoreSnapshot(record, game.state);
+    // The mode is not part of the record: a war won or halfway through an
+    // attack in memory must not decide how the restored turn begins.
+    game.state.currentMode = 1;
     if (game.networkRole != 0)
         for (i16 a = 1; a <= kArmies; ++a)
             if (!game.controlsArmy(a)) game.state.players[at(a)].playerType = kRemotePlayer;
