@@ -1,0 +1,172 @@
+// Two human armies at one computer play several turns through the real main
+// window, by clicks on the map, the transfer rates and the turn buttons, with
+// the state checked after every step.
+#include "ui/card_panel.h"
+#include "ui/dice_panel.h"
+#include "ui/info_panel.h"
+#include "ui/transfer_panel.h"
+#include "window_fixture.h"
+
+#include <QDir>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+namespace tarkhal {
+namespace {
+
+using test::click;
+using test::ModalAnswerer;
+using test::WindowFixture;
+
+int totalUnits(const GameState& s, int army) {
+    int total = 0;
+    for (std::size_t c = 1; c <= kCountries; ++c)
+        if (s.countryOwner[c] == army) total += s.countryScore[c];
+    return total;
+}
+
+// An own country of the army with an enemy neighbour: where the army attacks from.
+std::pair<i16, i16> frontOf(const GameState& s, i16 army) {
+    for (i16 c = 1; c <= kCountries; ++c) {
+        if (s.countryOwner[static_cast<std::size_t>(c)] != army) continue;
+        for (i16 n : s.countryRecords[static_cast<std::size_t>(c)].neighbours)
+            if (n >= 1 && n <= kCountries && s.countryOwner[static_cast<std::size_t>(n)] != army)
+                return {c, n};
+    }
+    return {0, 0};
+}
+
+QString infoText(MainWindow& w) {
+    return w.infoPanel()->lines().join(QLatin1Char('|'));
+}
+
+// Saves the window for the documentation when TARKHAL_SHOTS is set.
+void saveShot(QWidget& w, const char* name) {
+    const QString folder = qEnvironmentVariable("TARKHAL_SHOTS");
+    if (folder.isEmpty()) return;
+    QDir().mkpath(folder);
+    w.grab().save(QDir(folder).filePath(QString::fromLatin1(name)));
+}
+
+TEST(BoardWar, TwoHumanArmiesPlayTurnsByClicksAndButtons) {
+    ModalAnswerer answerer;
+    WindowFixture f;
+    MainWindow& w = f.w();
+    GameState& s = f.s();
+    f.declareTwoArmyWar();
+    ASSERT_EQ(s.currentMode, 2);
+    ASSERT_EQ(s.playerTurn, 1);
+    EXPECT_TRUE(w.bannerShown());
+    EXPECT_TRUE(infoText(w).contains(QStringLiteral("You have")));
+
+    // Turn 1, Red: three units one at a time, then the rest at once with "ALL".
+    const auto [from, target] = frontOf(s, 1);
+    ASSERT_NE(from, 0);
+    const i16 reinforcements = s.playerValue;
+    ASSERT_GE(reinforcements, 4);
+    const i16 before = s.countryScore[from];
+    for (int i = 1; i <= 3; ++i) {
+        f.clickCountry(from);
+        EXPECT_EQ(s.countryScore[from], before + i);
+        EXPECT_EQ(s.playerValue, reinforcements - i);
+    }
+    w.transferPanel()->button(6)->click();
+    EXPECT_EQ(s.transferNmbr, 9999);
+    f.clickCountry(from);
+    EXPECT_EQ(s.countryScore[from], before + reinforcements);
+    EXPECT_EQ(s.playerValue, 0);
+    EXPECT_EQ(s.currentMode, 20); // a human army attacks as soon as its units are placed
+    EXPECT_TRUE(w.cmdAttack()->isEnabled());
+    EXPECT_TRUE(infoText(w).contains(QStringLiteral("<Click defending country>")));
+
+    // A click on the sea does nothing; a click on the defender, then on the
+    // attacking country, picks up all units but one.
+    click(f.map(), {400, 560});
+    EXPECT_EQ(s.currentMode, 20);
+    f.clickCountry(target);
+    EXPECT_EQ(s.currentMode, 21);
+    EXPECT_EQ(s.firstCountry, target);
+    const i16 attackers = s.countryScore[from];
+    f.clickCountry(from);
+    EXPECT_EQ(s.currentMode, 22);
+    EXPECT_EQ(s.pickUp, attackers - 1);
+    EXPECT_EQ(s.countryScore[from], 1);
+
+    // Every click on the defender throws once and costs the two sides one or
+    // two units in all, until the country falls or the attackers are gone.
+    const int redBefore = totalUnits(s, 1), greenBefore = totalUnits(s, 2);
+    int throws = 0;
+    while (s.firstCountry == target && s.countryOwner[target] == 2 && s.pickUp > 0 && throws < 60) {
+        const int lossesBefore =
+            (redBefore - totalUnits(s, 1) - s.pickUp) + (greenBefore - totalUnits(s, 2));
+        f.clickCountry(target);
+        ++throws;
+        const int losses =
+            (redBefore - totalUnits(s, 1) - s.pickUp) + (greenBefore - totalUnits(s, 2));
+        if (s.countryOwner[target] == 2) {
+            EXPECT_GE(losses - lossesBefore, 1);
+            EXPECT_LE(losses - lossesBefore, 2);
+        }
+        EXPECT_GT(w.dicePanel()->shown()[1], 0);
+        EXPECT_GT(w.dicePanel()->shown()[4], 0);
+    }
+    ASSERT_GT(throws, 0);
+    const bool conquered = s.countryOwner[target] == 1;
+    EXPECT_EQ(s.currentMode, 20);
+    if (conquered) {
+        EXPECT_TRUE(s.boolIssueCard);
+        EXPECT_EQ(s.countryColor[target], s.players[1].color);
+    }
+    saveShot(w, "war_turn1.png");
+
+    // Move ends the attacks for this turn; Pass hands the turn to Green.
+    w.cmdMove()->click();
+    EXPECT_EQ(s.currentMode, 10);
+    EXPECT_FALSE(w.cmdAttack()->isEnabled());
+    w.cmdAttack()->click();
+    EXPECT_EQ(s.currentMode, 10);
+    w.cmdEnd()->click();
+    EXPECT_EQ(s.playerTurn, 2);
+    EXPECT_EQ(s.currentMode, 2);
+    EXPECT_EQ(w.transferPanel()->selected(), 1);
+    EXPECT_EQ(s.players[1].cards[1] != 0, conquered);
+    EXPECT_TRUE(infoText(w).startsWith(QStringLiteral("The Green Army")));
+
+    // Turn 2, Green: a double click places two units at once.
+    const auto [greenFrom, greenTarget] = frontOf(s, 2);
+    ASSERT_NE(greenFrom, 0);
+    const i16 greenValue = s.playerValue;
+    const i16 greenBefore2 = s.countryScore[greenFrom];
+    f.doubleClickCountry(greenFrom);
+    EXPECT_EQ(s.countryScore[greenFrom], greenBefore2 + std::min<int>(2, greenValue));
+    while (s.playerValue > 0) f.clickCountry(greenFrom);
+    EXPECT_EQ(s.currentMode, 20);
+    EXPECT_EQ(s.countryScore[greenFrom], greenBefore2 + greenValue);
+    w.cmdEnd()->click();
+
+    // Turn 3, Red again: its card, if it won one, lies face up in the card panel.
+    EXPECT_EQ(s.playerTurn, 1);
+    EXPECT_EQ(s.currentMode, 2);
+    if (conquered) {
+        const auto shown = w.cardPanel()->shownCard(1);
+        ASSERT_TRUE(shown.has_value());
+        EXPECT_EQ(*shown, cardFace(s.players[1].cards[1], true));
+    }
+    const auto [redFrom, redTarget] = frontOf(s, 1);
+    while (s.playerValue > 0) f.clickCountry(redFrom);
+    f.clickCountry(redTarget);
+    f.clickCountry(redFrom);
+    if (s.currentMode == 22) f.clickCountry(redTarget);
+    EXPECT_TRUE(s.currentMode == 20 || s.currentMode == 23 || s.currentMode == 24);
+    saveShot(w, "war_in_progress.png");
+    // Every country is still held by one of the two armies, with at least one unit.
+    for (std::size_t c = 1; c <= kCountries; ++c) {
+        EXPECT_TRUE(s.countryOwner[c] == 1 || s.countryOwner[c] == 2) << c;
+        EXPECT_GE(s.countryScore[c], 1) << c;
+    }
+}
+
+} // namespace
+} // namespace tarkhal

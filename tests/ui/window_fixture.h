@@ -1,0 +1,157 @@
+// The real main window on the offscreen platform for the board tests: its own
+// settings, every modal box answered by a timer, and the pointer driven by
+// mouse events on the map and the panels.
+#pragma once
+
+#include "ui/board_view.h"
+#include "ui/main_window.h"
+#include "ui/map_widget.h"
+#include "ui/setup_panel.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cmath>
+#include <functional>
+
+namespace tarkhal::test {
+
+inline void runEventsFor(int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// Runs events until done() holds or ms have passed; returns done().
+inline bool runEventsUntil(const std::function<bool()>& done, int ms = 10000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 10);
+    return done();
+}
+
+inline void mouse(QWidget* w, QEvent::Type type, QPoint at,
+                  Qt::MouseButton button = Qt::LeftButton) {
+    const Qt::MouseButtons held =
+        type == QEvent::MouseButtonRelease || type == QEvent::MouseMove ? Qt::NoButton : button;
+    QMouseEvent event(type, QPointF(at), w->mapToGlobal(QPointF(at)),
+                      type == QEvent::MouseMove ? Qt::NoButton : button, held, Qt::NoModifier);
+    QApplication::sendEvent(w, &event);
+}
+
+inline void click(QWidget* w, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+    mouse(w, QEvent::MouseMove, at);
+    mouse(w, QEvent::MouseButtonPress, at, button);
+    mouse(w, QEvent::MouseButtonRelease, at, button);
+}
+
+// A double click as the platform delivers it: press, release, double click, release.
+inline void doubleClick(QWidget* w, QPoint at) {
+    click(w, at);
+    mouse(w, QEvent::MouseButtonDblClick, at);
+    mouse(w, QEvent::MouseButtonRelease, at);
+}
+
+// Answers every message box and closes every other modal dialog that opens.
+struct ModalAnswerer {
+    QTimer timer;
+    int answered = 0;
+    QStringList texts;
+    explicit ModalAnswerer(bool yes = true) {
+        QObject::connect(&timer, &QTimer::timeout, [this, yes] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                texts << box->text();
+                ++answered;
+                const auto answer = yes ? QMessageBox::Yes : QMessageBox::No;
+                if (box->button(answer))
+                    box->button(answer)->click();
+                else if (box->button(QMessageBox::Ok) && yes)
+                    box->button(QMessageBox::Ok)->click();
+                else if (box->button(QMessageBox::Cancel))
+                    box->button(QMessageBox::Cancel)->click();
+                else
+                    box->accept();
+            } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+                ++answered;
+                dialog->accept();
+            }
+        });
+        timer.start(30);
+    }
+};
+
+struct WindowFixture {
+    QTemporaryDir settingsDir;
+    std::unique_ptr<MainWindow> window;
+
+    WindowFixture() {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+        {
+            QSettings s(QStringLiteral("Tarkhal"), QStringLiteral("Tarkhal"));
+            s.setValue("settings/language", "0");
+            s.setValue("settings/path", "x");
+            s.setValue("settings/seeReshuf", "True");
+        }
+        window = std::make_unique<MainWindow>(QStringLiteral(TARKHAL_BIN_DIR));
+        window->load();
+        window->show();
+    }
+    MainWindow& w() { return *window; }
+    Game& g() { return window->game(); }
+    GameState& s() { return window->game().state; }
+    MapWidget* map() { return window->mapWidget(); }
+
+    // A point of country c well inside its shape: the hit nearest the middle of its hits.
+    QPoint pointOn(int c) {
+        const CountryRecord& r = s().countryRecords[static_cast<std::size_t>(c)];
+        double sx = 0, sy = 0;
+        int n = 0;
+        std::vector<QPoint> hits;
+        for (int y = r.mapY; y <= r.mapY + r.height; ++y)
+            for (int x = r.mapX; x <= r.mapX + r.width; ++x)
+                if (window->countryAt(x, y) == c) {
+                    hits.emplace_back(x, y);
+                    sx += x;
+                    sy += y;
+                    ++n;
+                }
+        if (n == 0) return {-1, -1};
+        const QPointF middle(sx / n, sy / n);
+        QPoint best = hits.front();
+        double bestDistance = 1e18;
+        for (QPoint p : hits) {
+            const double d = std::hypot(p.x() - middle.x(), p.y() - middle.y());
+            if (d < bestDistance) {
+                bestDistance = d;
+                best = p;
+            }
+        }
+        return best;
+    }
+    void clickCountry(int c) { click(map(), pointOn(c)); }
+    void doubleClickCountry(int c) { doubleClick(map(), pointOn(c)); }
+
+    // Declares a war of two human armies, 21 countries each, Red first, cards face up.
+    void declareTwoArmyWar() {
+        SetupModel& m = g().setup;
+        m.plrStrt = {21, 21, 0, 0, 0, 0, 2, 50, 20};
+        m.playerSelect = {0, 0, 0, 0, 0, 0};
+        m.optRandom = false;
+        m.chkHidden = false;
+        m.chkMissions = false;
+        m.chkFast = true;
+        window->fastWarToggle(true);
+        window->setupPanel()->findChild<QPushButton*>(QStringLiteral("cmdSetupOk"))->click();
+        runEventsUntil([this] { return !s().warStarting && s().currentMode == 2; });
+    }
+};
+
+} // namespace tarkhal::test
