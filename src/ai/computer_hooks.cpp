@@ -36,6 +36,7 @@ void ComputerTurnHooks::saveTurnRecord(Game& game, i16 army) {
 
 void exportMapToPlanner(Game& game) {
     exportMap(game.state, game.ai.map, game.ports().random);
+    game.ai.mapExported = true;
     game.ai.intelligent.startOfTurn = true;
 }
 

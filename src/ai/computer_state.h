@@ -64,6 +64,7 @@ struct IntelligentState {
 
 struct ComputerPlayers {
     PlannerMap map;
+    bool mapExported = false;
     // Search state
     i16 plannerArmy = 0;
     std::uint64_t nodes = 0;

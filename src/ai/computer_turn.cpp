@@ -4,6 +4,7 @@
 #include "ai/attack_strategy.h"
 #include "ai/board_measures.h"
 #include "ai/card_strategy.h"
+#include "ai/computer_hooks.h"
 #include "ai/intelligent_player.h"
 #include "ai/move_strategy.h"
 #include "ai/placement.h"
@@ -103,6 +104,8 @@ void startComputerTurn(Game& g) {
         return;
     }
     if (!playedByComputerHere(g)) return;
+    // A program that skipped the export at start-up still plans on the real map.
+    if (!g.ai.mapExported) exportMapToPlanner(g);
     chooseCards(g);
     paceTimer2(g, 16);
     g.ports().timers.setEnabled(TimerId::Timer2, true);

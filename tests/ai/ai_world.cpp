@@ -1,6 +1,6 @@
 #include "ai_world.h"
 
-#include "ai/planner_map.h"
+#include "ai/computer_hooks.h"
 #include "model/world.h"
 
 #include <vector>
@@ -88,7 +88,7 @@ AiGame::AiGame() {
     applyArmyNames(s, game.phrases);
     buildMissions(s, game.phrases);
     game.boldness.fill(1.0f);
-    exportMap(s, game.ai.map, t->random);
+    exportMapToPlanner(game);
 }
 
 } // namespace tarkhal::test

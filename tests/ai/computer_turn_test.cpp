@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace tarkhal {
 namespace {
 
@@ -42,6 +44,19 @@ TEST(ComputerTurn, TicksAtTheEndOfAWarOrForAHumanDoNothing) {
         EXPECT_EQ(g.s.countryScore, before.countryScore);
         EXPECT_EQ(g.s.playerValue, before.playerValue);
     }
+}
+
+TEST(ComputerTurn, StartsWithItsPaceAndTheMapCopyEvenIfStartUpSkippedIt) {
+    auto t = std::make_unique<test::TestGame>();
+    test::buildTestWorld(t->game.state);
+    test::giveAll(t->game.state, 2, 1);
+    test::give(t->game.state, 1, {{40, 3}});
+    computerArmyToPlay(t->game.state, kSmartComputer, 2);
+    startComputerTurn(t->game);
+    EXPECT_TRUE(t->game.ai.mapExported);
+    EXPECT_EQ(t->game.ai.map.continentOfCountry[42], 6);
+    EXPECT_TRUE(t->clock.enabled(TimerId::Timer2));
+    EXPECT_EQ(t->clock.interval(TimerId::Timer2), 16 * t->game.state.playSpeed);
 }
 
 TEST(ComputerTurn, AHumanPressingButtonsInAComputerTurnChangesNothing) {
