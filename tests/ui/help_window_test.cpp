@@ -1,0 +1,120 @@
+// The Help menu in the main window: the help pages at their contents and
+// index, links that lead somewhere, the first page in the web browser, the
+// About box and the continent map.
+#include "ui/continent_window.h"
+#include "ui/help_window.h"
+#include "window_fixture.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace tarkhal {
+namespace {
+
+using test::WindowFixture;
+
+QString shownPage(HelpWindow* help) {
+    return help->browser()->source().fileName();
+}
+
+TEST(HelpMenu, ContentsAndIndexOpenTheirPagesInTheHelpWindow) {
+    WindowFixture f;
+    f.w().action("mnuHelpContents")->trigger();
+    HelpWindow* help = f.w().helpMenu().helpWindow();
+    ASSERT_TRUE(help->isVisible());
+    EXPECT_FALSE(help->isModal());
+    EXPECT_EQ(shownPage(help), QStringLiteral("index.html"));
+    EXPECT_TRUE(help->browser()->toPlainText().contains(QStringLiteral("How to play a turn")));
+
+    f.w().action("mnuHelpIndex")->trigger();
+    EXPECT_EQ(shownPage(help), QStringLiteral("keywords.html"));
+    EXPECT_TRUE(help->browser()->toPlainText().contains(QStringLiteral("Supply lines")));
+
+    help->browser()->setSource(QUrl(QStringLiteral("playing.html")));
+    EXPECT_EQ(shownPage(help), QStringLiteral("playing.html"));
+    EXPECT_TRUE(help->windowTitle().endsWith(QStringLiteral("How to play a turn")));
+    help->close();
+
+    f.w().tool(9)->click(); // the tool box's Help is "&Contents..."
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(shownPage(help), QStringLiteral("index.html"));
+
+    const QString shots = qEnvironmentVariable("TARKHAL_SHOTS");
+    if (!shots.isEmpty()) {
+        help->browser()->setSource(QUrl(QStringLiteral("playing.html")));
+        QDir().mkpath(shots);
+        help->grab().save(QDir(shots).filePath(QStringLiteral("help_window.png")));
+    }
+}
+
+// Every link of every page names a page that is there, and every page can be
+// reached from the contents.
+TEST(HelpMenu, EveryLinkLeadsToAPageAndEveryPageIsLinked) {
+    const QDir folder(helpFolder(QStringLiteral(TARKHAL_BIN_DIR)));
+    const QStringList pages = folder.entryList({QStringLiteral("*.html")});
+    ASSERT_GE(pages.size(), 8);
+    QStringList linked{QStringLiteral("index.html")};
+    const QRegularExpression href(QStringLiteral("href=\"([^\"#]*)"));
+    for (const QString& page : pages) {
+        QFile file(folder.filePath(page));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << page.toStdString();
+        const QString html = QString::fromUtf8(file.readAll());
+        EXPECT_TRUE(html.contains(QStringLiteral("<title>"))) << page.toStdString();
+        for (const auto& m : href.globalMatch(html)) {
+            const QString target = m.captured(1);
+            if (target.isEmpty()) continue;
+            EXPECT_TRUE(folder.exists(target))
+                << page.toStdString() << " -> " << target.toStdString();
+            linked << target;
+        }
+    }
+    for (const QString& page : pages) EXPECT_TRUE(linked.contains(page)) << page.toStdString();
+}
+
+TEST(HelpMenu, HomePageAboutBoxAndContinentMap) {
+    WindowFixture f;
+    QUrl opened;
+    f.w().helpMenu().openUrl = [&opened](const QUrl& url) {
+        opened = url;
+        return true;
+    };
+    f.w().action("hlpTKhome")->trigger();
+    EXPECT_TRUE(opened.isLocalFile());
+    EXPECT_TRUE(QFileInfo::exists(opened.toLocalFile()));
+    EXPECT_TRUE(opened.toLocalFile().endsWith(QStringLiteral("help/index.html")));
+
+    // The About box is modal: look at it, then close it.
+    QStringList seen;
+    QTimer::singleShot(100, [&seen] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box) return;
+        seen << box->windowTitle();
+        for (auto* label : box->findChildren<QLabel*>()) seen << label->text();
+        static_cast<QDialog*>(box)->accept();
+    });
+    f.w().action("mnuHelpAbout")->trigger();
+    EXPECT_TRUE(seen.contains(QStringLiteral("About Tarkhal")));
+    EXPECT_TRUE(seen.contains(QStringLiteral("Tarkhal")));
+    EXPECT_TRUE(seen.contains(QStringLiteral("Version 1.0.0")));
+
+    f.w().tool(10)->click();
+    ContinentWindow* continents = f.w().helpMenu().continentWindow();
+    EXPECT_TRUE(continents->isVisible());
+    EXPECT_FALSE(continents->isModal());
+    EXPECT_EQ(continents->windowTitle(), QStringLiteral("Tarkhal continents"));
+    const auto* picture = continents->findChild<QLabel*>(QStringLiteral("pctContinents"));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->pixmap().size(), QSize(295, 197));
+    continents->findChild<QPushButton*>(QStringLiteral("cmdClose"))->click();
+    EXPECT_FALSE(continents->isVisible());
+    EXPECT_EQ(f.w().tool(10)->toolTip(), QStringLiteral("Show continent boundaries and values"));
+}
+
+} // namespace
+} // namespace tarkhal
