@@ -1,7 +1,5 @@
 #include "ui/country_info_window.h"
 
-#include "model/world.h"
-
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -11,14 +9,23 @@
 
 namespace tarkhal {
 
-namespace {} // namespace
+namespace {
+
+// Blanks cut from both ends: the stored names carry them.
+std::string trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+} // namespace
 
 CountryInformation countryInformation(const GameState& s, const PhraseTable& phrases, int c) {
     CountryInformation info;
     if (c < 1 || c > kCountries) return info;
     const CountryRecord& record = s.countryRecords[static_cast<std::size_t>(c)];
     const std::string field(record.name.data(), record.name.size());
-    const std::string name = trimmedName(field);
+    const std::string name = trimmed(field);
     const int pad = 17 - static_cast<int>(name.size());
     info.title = std::string(static_cast<std::size_t>(std::max(pad, 0)), ' ') + field;
     const ContinentRecord* continent = nullptr;
@@ -26,9 +33,9 @@ CountryInformation countryInformation(const GameState& s, const PhraseTable& phr
         if (c >= s.continents[k].first && c <= s.continents[k].last) continent = &s.continents[k];
     const i16 owner = s.countryOwner[static_cast<std::size_t>(c)];
     const std::string army = owner >= 1 && owner <= kArmies
-                                 ? trimmedName(s.players[static_cast<std::size_t>(owner)].name)
+                                 ? trimmed(s.players[static_cast<std::size_t>(owner)].name)
                                  : std::string();
-    info.text = phrases[116] + (continent ? trimmedName(continent->name) : std::string()) + ", " +
+    info.text = phrases[116] + (continent ? trimmed(continent->name) : std::string()) + ", " +
                 phrases[117] + " " + std::to_string(continent ? continent->bonus : 0) +
                 phrases[102] + " " + phrases[118] + army + ".";
     return info;
