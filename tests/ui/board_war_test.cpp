@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 #include <numeric>
@@ -47,6 +48,7 @@ void saveShot(QWidget& w, const char* name) {
     const QString folder = qEnvironmentVariable("TARKHAL_SHOTS");
     if (folder.isEmpty()) return;
     QDir().mkpath(folder);
+    for (auto* bar : w.findChildren<QScrollBar*>()) bar->setValue(0); // the banner in sight
     w.grab().save(QDir(folder).filePath(QString::fromLatin1(name)));
 }
 
