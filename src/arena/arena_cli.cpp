@@ -1,6 +1,7 @@
 #include "arena/arena_cli.h"
 
 #include "model/personal_settings.h"
+#include "setup/war_commands.h"
 
 #include <cmath>
 #include <iomanip>
@@ -32,8 +33,10 @@ const char* arenaUsage() {
            "  --wars N             number of wars (default 1)\n"
            "  --seed S             seed of the first war; war k uses S + k (default 1)\n"
            "  --max-turns N        a war not won after N turns counts as unfinished (default 3000)\n"
-           "  --open FILE          play on from a war file, every army played by the computer\n"
-           "  --save FILE          save the final position of the last war as a war file\n"
+           "  --open TITLE         play on from the saved war of that title (a .tkh file in the\n"
+           "                       program's folder); every army is played by the computer\n"
+           "  --save TITLE         save the last war, at the start of its final turn, as a war\n"
+           "                       of that title in the program's folder, for the game to open\n"
            "  --no-checks          skip the check of the state after every step\n"
            "  --quiet              print only the summary\n"
            "  --help               this text\n";
@@ -291,13 +294,49 @@ void printSummary(std::ostream& out, const ArenaSummary& s) {
         << std::dec << std::setfill(' ') << "\n";
 }
 
+namespace {
+
+// Opens the saved war in the table and hands every army to the computer.
+std::string openArenaWar(WarTable& table, const std::string& title) {
+    Game& game = table.game;
+    if (!openChosenWar(game, title) || !game.warSettings.holdsWar())
+        return table.dialogs.shown.empty() ? "no war of that title" : table.dialogs.shown.back();
+    for (std::size_t a = 1; a <= kArmies; ++a) {
+        i16& type = game.state.players[a].playerType;
+        if (type == kHuman || type == kRemotePlayer) type = kAverageComputer;
+    }
+    // The turn in hand may have been a human's: start its computer player now.
+    if (!game.ports().timers.enabled(TimerId::Timer2)) game.hooks->startComputerTurn(game);
+    return {};
+}
+
+} // namespace
+
 int runArena(const ArenaRun& run, const std::string& worldFolder, std::ostream& out,
              std::ostream& progress) {
     ArenaSummary summary;
     const bool showProgress = run.wars >= 50;
     for (int k = 0; k < run.wars; ++k) {
         const std::uint64_t seed = run.seed + static_cast<std::uint64_t>(k);
-        const ArenaResult r = playArenaWar(seed, run.war, worldFolder, run.checkInvariants);
+        std::unique_ptr<WarTable> table;
+        ArenaResult r;
+        if (run.openFile.empty()) {
+            r = playArenaWar(seed, run.war, worldFolder, run.checkInvariants, &table);
+        } else {
+            table = std::make_unique<WarTable>(seed, worldFolder);
+            const std::string refusal = openArenaWar(*table, run.openFile);
+            if (!refusal.empty()) {
+                out << "tarkhal-arena: cannot open the war \"" << run.openFile << "\": " << refusal
+                    << "\n";
+                return 2;
+            }
+            r = playOn(*table, seed, run.war.maxTurns, run.checkInvariants);
+        }
+        if (k + 1 == run.wars && !run.saveFile.empty() &&
+            !saveWar(table->game, run.saveFile, "Played out by the arena", false)) {
+            out << "tarkhal-arena: the war could not be saved as \"" << run.saveFile << "\"\n";
+            return 2;
+        }
         summary.add(r, run.war);
         if (!run.quiet) out << resultLine(r) << "\n";
         if (showProgress && (k + 1) % 10 == 0)

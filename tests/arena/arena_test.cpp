@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 namespace tarkhal {
@@ -99,6 +100,35 @@ TEST(ArenaWars, RunPrintsALinePerWarAndTheSummary) {
     EXPECT_NE(text.find("seed 7: "), std::string::npos);
     EXPECT_NE(text.find("3 wars, 3 won"), std::string::npos);
     EXPECT_NE(text.find("signature: "), std::string::npos);
+}
+
+TEST(ArenaWars, SavesAWarThatCanBePlayedOn) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / "tarkhal_arena_save_test";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    fs::copy_file(fs::path(kWorld) / "Vorl44INI.dat", folder / "Vorl44INI.dat");
+
+    ArenaRun first;
+    first.war.playerTypes = {kSmartComputer, kAverageComputer, kAverageComputer, 0, 0, 0};
+    first.war.maxTurns = 6;
+    first.saveFile = "Half played";
+    std::ostringstream out, progress;
+    EXPECT_EQ(runArena(first, folder.string(), out, progress), 0) << out.str();
+    EXPECT_TRUE(fs::exists(folder / "Half played.tkh"));
+
+    ArenaRun again;
+    again.openFile = "Half played";
+    again.wars = 2;
+    std::ostringstream out2;
+    EXPECT_EQ(runArena(again, folder.string(), out2, progress), 0) << out2.str();
+    EXPECT_NE(out2.str().find("2 wars, 2 won"), std::string::npos) << out2.str();
+
+    ArenaRun missing;
+    missing.openFile = "No such war";
+    std::ostringstream out3;
+    EXPECT_EQ(runArena(missing, folder.string(), out3, progress), 2);
+    fs::remove_all(folder);
 }
 
 } // namespace
