@@ -172,3 +172,37 @@ TEST(BoardWar, TwoHumanArmiesPlayTurnsByClicksAndButtons) {
 
 } // namespace
 } // namespace tarkhal
+
+namespace tarkhal {
+namespace {
+
+TEST(BoardWar, TheVictoryIsDissolvedOntoTheMapOnce) {
+    ModalAnswerer answerer;
+    WindowFixture f;
+    MainWindow& w = f.w();
+    GameState& s = f.s();
+    f.declareTwoArmyWar();
+    ASSERT_EQ(s.currentMode, 2);
+    const QImage before = w.renderer().map().copy();
+    s.winText = "The Red Army has WON THE GAME!";
+    s.currentMode = 13;
+    f.g().hooks->startVictoryDisplay(f.g());
+    EXPECT_EQ(s.currentMode, 18);
+    EXPECT_TRUE(s.victoryShown);
+    EXPECT_FALSE(f.g().ports().timers.enabled(TimerId::Timer1));
+    EXPECT_FALSE(f.g().ports().timers.enabled(TimerId::Timer2));
+    // Black dots of the victory picture land 200 pixels right and down.
+    int blackened = 0;
+    for (int y = 200; y < 312; ++y)
+        for (int x = 200; x < 711; ++x)
+            if (before.pixel(x, y) != w.renderer().map().pixel(x, y)) ++blackened;
+    EXPECT_GT(blackened, 100);
+    EXPECT_TRUE(w.infoPanel()->lines().join(QLatin1Char(' ')).contains(QStringLiteral("WON")));
+    // A second call finds the display shown and changes nothing.
+    const QImage after = w.renderer().map().copy();
+    f.g().hooks->startVictoryDisplay(f.g());
+    EXPECT_EQ(after, w.renderer().map());
+}
+
+} // namespace
+} // namespace tarkhal
