@@ -174,6 +174,10 @@ void BoardView::routeInput() {
     frame_.window->installEventFilter(keyFilter_);
 }
 
+void BoardView::chainTurnHooks(TurnHooks& next) {
+    hooks_->victory.setNext(next);
+}
+
 // ---- layout ------------------------------------------------------------------
 
 void BoardView::placePlayPanels(int frameHeight) {

@@ -8,6 +8,7 @@
 #include "display/palette.h"
 #include "display/panel_pictures.h"
 #include "model/view.h"
+#include "rules/turn_hooks.h"
 
 #include <QImage>
 #include <QPoint>
@@ -56,6 +57,9 @@ class BoardView : public View {
     // Builds the panels into the frame, routes their input and answers the
     // turn engine's hooks for the computer players and the victory display.
     void attachBoard(const Frame& frame);
+    // The hooks of the war record and the network: the calls that the
+    // computer players and the victory display do not answer go on to them.
+    void chainTurnHooks(TurnHooks& next);
 
     // Layout: the play panels keep their distance from the frame's bottom;
     // the dice and card panels move with the map.
