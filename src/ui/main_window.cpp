@@ -9,10 +9,12 @@
 #include "setup/declare_war.h"
 #include "setup/setup_screen.h"
 #include "setup/spinners.h"
+#include "setup/war_commands.h"
 #include "ui/advanced_dialog.h"
 #include "ui/language_dialog.h"
 #include "ui/map_widget.h"
 #include "ui/setup_panel.h"
+#include "ui/war_dialogs.h"
 
 #include <QAction>
 #include <QApplication>
@@ -69,14 +71,18 @@ void MainWindow::buildMenus() {
         return a;
     };
     mnuFile_ = menuBar()->addMenu(QString());
-    // The war commands arrive with the setup screen and war files; until then
-    // they stay disabled rather than pretend.
     connect(add(mnuFile_, "mnuFileNew"), &QAction::triggered, this, &MainWindow::mnuFileNew_Click);
-    for (const char* name : {"mnuFileReset", "mnuFileLoadWar", "mnuFileSaveWar", "mnuFileWarAs"})
-        add(mnuFile_, name)->setEnabled(false);
+    connect(add(mnuFile_, "mnuFileReset", false, QKeySequence(Qt::CTRL | Qt::Key_R)),
+            &QAction::triggered, this, &MainWindow::mnuFileReset_Click);
+    connect(add(mnuFile_, "mnuFileLoadWar", false, QKeySequence(Qt::CTRL | Qt::Key_O)),
+            &QAction::triggered, this, &MainWindow::mnuFileLoadWar_Click);
+    connect(add(mnuFile_, "mnuFileSaveWar", false, QKeySequence(Qt::CTRL | Qt::Key_S)),
+            &QAction::triggered, this, &MainWindow::mnuFileSaveWar_Click);
+    connect(add(mnuFile_, "mnuFileWarAs"), &QAction::triggered, this,
+            &MainWindow::mnuFileWarAs_Click);
     mnuFile_->addSeparator();
-    connect(add(mnuFile_, "mnuFileExit"), &QAction::triggered, this,
-            &MainWindow::mnuFileExit_Click);
+    connect(add(mnuFile_, "mnuFileExit", false, QKeySequence(Qt::CTRL | Qt::Key_X)),
+            &QAction::triggered, this, &MainWindow::mnuFileExit_Click);
 
     mnuOptions_ = menuBar()->addMenu(QString());
     connect(add(mnuOptions_, "optnFastWar", true, QKeySequence(Qt::CTRL | Qt::Key_F)),
@@ -98,7 +104,9 @@ void MainWindow::buildMenus() {
             &MainWindow::mnuOptLanguage_Click);
     connect(add(mnuOptions_, "mnuOptAdvanced"), &QAction::triggered, this,
             &MainWindow::mnuOptAdvanced_Click);
-    add(mnuOptions_, "mnuOptUndo")->setEnabled(false);
+    QAction* undo = add(mnuOptions_, "mnuOptUndo");
+    undo->setEnabled(false);
+    connect(undo, &QAction::triggered, this, &MainWindow::mnuOptUndo_Click);
 
     mnuMission_ = menuBar()->addMenu(QString());
     connect(add(mnuMission_, "mnuMissionSee"), &QAction::triggered, this,
@@ -147,7 +155,11 @@ void MainWindow::buildToolBox() {
             [this] { fastDiceToggle(!action("mnuDiceFast")->isChecked()); });
     connect(tools_[6], &QToolButton::clicked, this, &MainWindow::mnuAutoScroll_Click);
     connect(tools_[0], &QToolButton::clicked, this, &MainWindow::mnuFileNew_Click);
-    for (int i : {1, 2, 3, 7, 8}) tools_[static_cast<std::size_t>(i)]->setEnabled(false);
+    connect(tools_[1], &QToolButton::clicked, this, &MainWindow::mnuFileReset_Click);
+    connect(tools_[2], &QToolButton::clicked, this, &MainWindow::mnuFileLoadWar_Click);
+    connect(tools_[3], &QToolButton::clicked, this, &MainWindow::mnuFileSaveWar_Click);
+    connect(tools_[8], &QToolButton::clicked, this, &MainWindow::mnuOptUndo_Click);
+    for (int i : {7, 8}) tools_[static_cast<std::size_t>(i)]->setEnabled(false);
     connect(tools_[9], &QToolButton::clicked, this, [this] { helpMenu_.mnuHelpContents_Click(); });
     connect(tools_[10], &QToolButton::clicked, this, [this] { helpMenu_.hlpContMap_Click(); });
     for (int i = 0; i < 11; ++i) // Tool_Click first gives the keyboard focus to the map
@@ -496,6 +508,35 @@ void MainWindow::clearTurnPanels() {
 
 void MainWindow::chooseDisplay() {
     chooseDisplayFor(depth());
+}
+
+// ---- war files and "Start turn again" --------------------------------------
+
+void MainWindow::mnuFileLoadWar_Click() {
+    QtWarDialogs dialogs(game_, this);
+    tarkhal::mnuFileLoadWar_Click(game_, dialogs);
+}
+
+void MainWindow::mnuFileSaveWar_Click() {
+    QtWarDialogs dialogs(game_, this);
+    tarkhal::mnuFileSaveWar_Click(game_, dialogs);
+}
+
+void MainWindow::mnuFileWarAs_Click() {
+    QtWarDialogs dialogs(game_, this);
+    tarkhal::mnuFileWarAs_Click(game_, dialogs);
+}
+
+void MainWindow::mnuFileReset_Click() {
+    tarkhal::mnuFileReset_Click(game_);
+}
+
+void MainWindow::mnuOptUndo_Click() {
+    tarkhal::mnuOptUndo_Click(game_);
+}
+
+bool MainWindow::openStartWar(const std::string& title) {
+    return tarkhal::openStartWar(game_, title);
 }
 
 } // namespace tarkhal

@@ -45,6 +45,12 @@ class MainWindow final : public QMainWindow, public StartupUi, public BoardView 
     void mnuOptLanguage_Click();
     void mnuFileNew_Click();
     void mnuOptAdvanced_Click();
+    // War files and "Start turn again".
+    void mnuFileLoadWar_Click();
+    void mnuFileSaveWar_Click();
+    void mnuFileWarAs_Click();
+    void mnuFileReset_Click();
+    void mnuOptUndo_Click();
     void selectWords() override;
     void selectToolTips();
 
@@ -72,6 +78,7 @@ class MainWindow final : public QMainWindow, public StartupUi, public BoardView 
     void clearTurnPanels() override;
     void chooseDisplay() override;
     void openNewWarSetup() override;
+    bool openStartWar(const std::string& title) override;
     bool setupShowing() const override;
     int maxCardValueBox() const override;
 

@@ -1,0 +1,93 @@
+#include "ui/save_as_dialog.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTextCursor>
+
+namespace tarkhal {
+
+namespace {
+constexpr int kTitleBox = 100;
+constexpr int kDescriptionBox = 499;
+
+QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
+} // namespace
+
+SaveAsDialog::SaveAsDialog(Game& game, QWidget* parent) : QDialog(parent), game_(game) {
+    const PhraseTable& p = game.phrases;
+    setObjectName(QStringLiteral("frmSaveAs"));
+    setWindowTitle(qs(p[147]));
+    setModal(true);
+
+    auto* layout = new QGridLayout(this);
+    auto* titleLabel = new QLabel(qs(p[148]), this);
+    txtTitle_ = new QLineEdit(this);
+    txtTitle_->setObjectName(QStringLiteral("txtTitle"));
+    txtTitle_->setMaxLength(kTitleBox);
+    titleLabel->setBuddy(txtTitle_);
+    auto* descriptionLabel = new QLabel(qs(p[146]), this);
+    txtDescription_ = new QPlainTextEdit(this);
+    txtDescription_->setObjectName(QStringLiteral("txtDescription"));
+    chkDefault_ = new QCheckBox(qs(p[145]), this);
+    chkDefault_->setObjectName(QStringLiteral("chkDefault"));
+    chkLocked_ = new QCheckBox(QStringLiteral("Locked"), this);
+    chkLocked_->setObjectName(QStringLiteral("chkLocked"));
+    chkLocked_->setVisible(game.editorOn);
+    cmdSave_ = new QPushButton(qs(p[149]), this);
+    cmdSave_->setObjectName(QStringLiteral("cmdSave"));
+    cmdSave_->setDefault(true); // Enter in the title box saves
+    cmdCancel_ = new QPushButton(QStringLiteral("&") + qs(p[63]), this);
+    cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
+
+    layout->addWidget(titleLabel, 0, 0);
+    layout->addWidget(txtTitle_, 1, 0);
+    layout->addWidget(cmdSave_, 1, 1);
+    layout->addWidget(cmdCancel_, 2, 1);
+    layout->addWidget(descriptionLabel, 2, 0);
+    layout->addWidget(txtDescription_, 3, 0, 1, 2);
+    layout->addWidget(chkDefault_, 4, 0, 1, 2);
+    layout->addWidget(chkLocked_, 5, 0, 1, 2);
+    resize(420, 300);
+
+    connect(cmdSave_, &QPushButton::clicked, this, &SaveAsDialog::cmdSave_Click);
+    connect(cmdCancel_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(txtDescription_, &QPlainTextEdit::textChanged, this, &SaveAsDialog::limitDescription);
+}
+
+SaveAsResult SaveAsDialog::choose() {
+    result_ = {};
+    exec();
+    return result_;
+}
+
+void SaveAsDialog::cmdSave_Click() {
+    const SaveAsTitle check = checkSaveAsTitle(game_, txtTitle_->text().toStdString());
+    if (check.answer == SaveAsTitle::Nothing) return;
+    if (check.answer == SaveAsTitle::TryAgain) {
+        txtTitle_->clear();
+        txtTitle_->setFocus();
+        return;
+    }
+    if (chkDefault_->isChecked()) game_.ports().settings.save("start", check.title);
+    result_ = {check.title, txtDescription_->toPlainText().toStdString(),
+               game_.editorOn && chkLocked_->isChecked(), check.replaces};
+    accept();
+}
+
+// The description box takes at most 499 characters.
+void SaveAsDialog::limitDescription() {
+    const QString text = txtDescription_->toPlainText();
+    if (text.size() <= kDescriptionBox) return;
+    const QSignalBlocker quiet(txtDescription_);
+    txtDescription_->setPlainText(text.left(kDescriptionBox));
+    txtDescription_->moveCursor(QTextCursor::End);
+}
+
+} // namespace tarkhal
