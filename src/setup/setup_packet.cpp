@@ -141,6 +141,7 @@ bool unpackSetupScreen(Game& game, std::span<const std::uint8_t> packet) {
     makeWarName(game, r->title);
     game.view().setWindowBackground(kLightGrey);
     m.setupChanged = false;
+    game.view().enableStartTurnAgain(false); // the turn record belongs to the war being replaced
     game.view().updateSetupScreen();
     return true;
 }

@@ -25,7 +25,8 @@ void setTitle(Game& game, const std::string& title) {
     game.warTitle = game.warSettings.title;
 }
 
-// Open war, steps 3 to 6: the record's setup values on the setup screen.
+// The record's setup values go onto the setup screen; the speeds and the
+// border stay as this user has them.
 void applySetupFields(Game& game, const WarSettings& r) {
     SetupModel& m = game.setup;
     for (std::size_t i = 0; i < kArmies; ++i) {

@@ -54,7 +54,9 @@ TEST(SetupPacket, LaysTheSetupScreenOutByteByByte) {
 TEST(SetupPacket, ARoundTripGivesTheSameSetupScreen) {
     WarGame host, client;
     fillSetup(host.game);
+    client.view.startTurnAgain = true;
     ASSERT_TRUE(unpackSetupScreen(client.game, packSetupScreen(host.game)));
+    EXPECT_FALSE(client.view.startTurnAgain);
     const SetupModel &a = host.game.setup, &b = client.game.setup;
     EXPECT_EQ(b.plrStrt, a.plrStrt);
     EXPECT_EQ(b.playerSelect, a.playerSelect);
