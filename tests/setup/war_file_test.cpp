@@ -232,6 +232,24 @@ TEST(WarFile, AWarSavedInTheMiddleOfATurnReopensAtTheStartOfThatTurn) {
     EXPECT_TRUE(again.view.startTurnAgain);
 }
 
+TEST(WarFile, TextsAreOneLatin1ByteACharacterInTheFile) {
+    WarGame t;
+    ASSERT_TRUE(saveWar(t.game, "Guerra \xc3\xa8 bella",
+                        "Caf\xc3\xa9 \xe2\x82\xac"
+                        "5",
+                        false));
+    const auto b = test::fileBytes(t.folder.file("Guerra \xc3\xa8 bella.tkh"));
+    ASSERT_EQ(b.size(), 1433u);
+    EXPECT_EQ(b[7], 0xE8);
+    EXPECT_EQ(b[50 + 3], 0xE9);
+    EXPECT_EQ(b[50 + 5], '?'); // the euro sign has no Latin-1 byte
+    WarGame again;
+    again.game.programFolder = t.game.programFolder;
+    ASSERT_TRUE(openChosenWar(again.game, "Guerra \xc3\xa8 bella"));
+    EXPECT_EQ(getWarName(again.game), "Guerra \xc3\xa8 bella");
+    EXPECT_EQ(trimBlanks(again.game.warSettings.description), "Caf\xc3\xa9 ?5");
+}
+
 // A valid record's bytes with one 16-bit field replaced.
 std::vector<std::uint8_t> patched(std::vector<std::uint8_t> b, std::size_t at, int value) {
     b.at(at) = static_cast<std::uint8_t>(value & 0xFF);

@@ -55,6 +55,18 @@ TEST(StartTurnAgain, TakesBackThePlacementAndTwoConquests) {
     EXPECT_TRUE(t.dialogs.shown.empty());
 }
 
+TEST(TurnRecord, EachPassKeepsTheRecordBeforeItAsThePreviousOne) {
+    ArmyOnesTurn t;
+    const WarSettings first = t.game.warSettings;
+    EXPECT_EQ(first.snapshotPlayerTurn, 2);
+    tfRateAll_Click(t.game);
+    Map1_Click(t.game, 12, 0, 0);
+    cmdEnd_Click(t.game);
+    EXPECT_TRUE(t.game.previousSettings == first);
+    EXPECT_EQ(t.game.warSettings.snapshotPlayerTurn, 1);
+    EXPECT_EQ(t.game.warSettings.snapshotScore[12], 3 + 9);
+}
+
 TEST(StartTurnAgain, DrawsThePreviousArmysCardAgainFromTheRestoredPack) {
     WarGame t;
     t.s.boolIssueCard = true;     // army 2 conquered in its turn
