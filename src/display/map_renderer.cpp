@@ -25,33 +25,35 @@ bool validCountry(int c) {
 
 MapRenderer::MapRenderer(const QString& folder) {
     const QDir dir(folder);
-    auto load = [&](const char* name, int w, int h, QRgb fill) {
-        QImage image(dir.filePath(QString::fromLatin1(name)));
-        if (image.isNull()) {
-            missing_ << QString::fromLatin1(name);
-            image = QImage(w, h, QImage::Format_RGB32);
-            image.fill(fill);
-        }
-        return image.convertToFormat(QImage::Format_RGB32);
+    auto picture = [&](const char* name, int w, int h, QRgb fill) {
+        LazyPicture p(dir.filePath(QString::fromLatin1(name)), w, h, fill);
+        if (!p.fileExists()) missing_ << QString::fromLatin1(name);
+        return p;
     };
-    background_ = load("Map1.png", 840, 589, kSeaBlue);
-    mask_ = load("pctMsk.png", 748, 507, 0xFF000000u);
-    relief_[kReliefMain] = load("pctTexture.png", 752, 512, 0xFF000000u);
-    relief_[kReliefLite] = load("pctTextureLite.png", 752, 512, 0xFF000000u);
-    relief_[kReliefGrey] = load("pctTextureGrey.png", 752, 512, 0xFF000000u);
-    win_[0] = load("pctWin0.png", 447, 117, 0xFFFFFFFFu);
-    win_[1] = load("pctWin1.png", 468, 108, 0xFFFFFFFFu);
+    background_ = picture("Map1.bmp", 840, 589, kSeaBlue).get();
+    mask_ = picture("pctMsk.bmp", 748, 507, 0xFF000000u);
+    relief_[kReliefMain] = picture("pctTexture.bmp", 752, 512, 0xFF000000u);
+    relief_[kReliefLite] = picture("pctTextureLite.bmp", 752, 512, 0xFF000000u);
+    relief_[kReliefGrey] = picture("pctTextureGrey.bmp", 752, 512, 0xFF000000u);
+    win_[0] = picture("pctWin0.png", 447, 117, 0xFFFFFFFFu);
+    win_[1] = picture("pctWin1.png", 468, 108, 0xFFFFFFFFu);
     map_ = QImage(kMapWidth, kMapHeight, QImage::Format_RGB32);
     clearMap();
     setNumberFont(false, false);
 }
 
 const QImage& MapRenderer::winPicture(int language) const {
-    return win_[language == 1 ? 1 : 0];
+    return win_[language == 1 ? 1 : 0].get();
 }
 
 void MapRenderer::setNumberFont(bool bold, bool large) {
-    glyphs_ = std::make_unique<NumberGlyphs>(numberFont(bold, bold && large));
+    numberFont_ = numberFont(bold, bold && large);
+    glyphs_.reset();
+}
+
+const NumberGlyphs& MapRenderer::numberGlyphs() const {
+    if (!glyphs_) glyphs_ = std::make_unique<NumberGlyphs>(numberFont_);
+    return *glyphs_;
 }
 
 void MapRenderer::clearMap() {
@@ -61,15 +63,15 @@ void MapRenderer::clearMap() {
 QRect MapRenderer::fillCountry(const GameState& state, int c, Rgb colour) {
     if (!validCountry(c)) return {};
     const CountryRecord& r = state.countryRecords[static_cast<size_t>(c)];
-    const QImage* source = &mask_;
+    const QImage* source = &mask_.get();
     if (display3D_) {
         const int owner = state.countryOwner[static_cast<size_t>(c)];
         int sheet =
             owner >= 1 && owner <= kArmies ? state.players[static_cast<size_t>(owner)].texture : 0;
         if (sheet < kReliefMain || sheet > kReliefGrey) sheet = kReliefMain;
-        source = &relief_[sheet];
+        source = &relief_[sheet].get();
     }
-    paintThroughMask(map_, r.mapX, r.mapY, r.width, r.height, mask_, *source, r.sheetX, r.sheetY,
+    paintThroughMask(map_, r.mapX, r.mapY, r.width, r.height, mask_.get(), *source, r.sheetX, r.sheetY,
                      toQRgb(colour));
     return QRect(r.mapX, r.mapY, r.width, r.height) & map_.rect();
 }
@@ -77,8 +79,8 @@ QRect MapRenderer::fillCountry(const GameState& state, int c, Rgb colour) {
 QRect MapRenderer::printNumber(const GameState& state, int c, int value, QRgb colour) {
     const CountryRecord& r = state.countryRecords[static_cast<size_t>(c)];
     const std::string text = numberText(value);
-    glyphs_->draw(map_, r.labelX, r.labelY, text, colour);
-    return glyphs_->inkRect(text).translated(r.labelX, r.labelY) & map_.rect();
+    numberGlyphs().draw(map_, r.labelX, r.labelY, text, colour);
+    return numberGlyphs().inkRect(text).translated(r.labelX, r.labelY) & map_.rect();
 }
 
 QRect MapRenderer::paintCountry(GameState& state, int c, Rgb colour) {
@@ -136,7 +138,7 @@ void MapRenderer::advancedChangeColor(GameState& state, const PaletteOptions& op
 }
 
 i16 MapRenderer::countryAt(const GameState& state, int x, int y) const {
-    return countryAtPoint(state.countryRecords, mask_, x, y);
+    return countryAtPoint(state.countryRecords, mask_.get(), x, y);
 }
 
 } // namespace tarkhal

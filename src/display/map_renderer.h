@@ -3,6 +3,7 @@
 // Owns the map pictures, loaded from the program's folder.
 #pragma once
 
+#include "display/lazy_picture.h"
 #include "display/number_glyphs.h"
 #include "display/palette.h"
 #include "model/game_state.h"
@@ -20,16 +21,17 @@ class MapRenderer {
   public:
     static constexpr int kMapWidth = 836, kMapHeight = 589;
 
-    // Loads Map1.png, pctMsk.png, the three relief sheets and the victory
-    // pictures from folder. A picture that cannot be read is replaced by a
-    // blank one and named in missingPictures(), for a "Missing file" message.
+    // Reads Map1.bmp from folder; the mask, the three relief sheets and the
+    // victory pictures are read when first needed. A picture that is not there
+    // is replaced by a blank one and named in missingPictures(), for a
+    // "Missing file" message.
     explicit MapRenderer(const QString& folder);
 
     const QStringList& missingPictures() const { return missing_; }
 
     QImage& map() { return map_; }
     const QImage& map() const { return map_; }
-    const QImage& mask() const { return mask_; }
+    const QImage& mask() const { return mask_.get(); }
     const QImage& background() const { return background_; }
     // The victory picture of a language (0 English, 1 Italian).
     const QImage& winPicture(int language) const;
@@ -40,7 +42,7 @@ class MapRenderer {
     // The number font: regular 8 points, bold with "Large font size.", and
     // 10 points only with the compact layout for large system fonts.
     void setNumberFont(bool bold, bool large);
-    const NumberGlyphs& numberGlyphs() const { return *glyphs_; }
+    const NumberGlyphs& numberGlyphs() const;
 
     // The operations below return the part of Map1 they changed. Marking the
     // country changed for a network update is the caller's part.
@@ -72,12 +74,14 @@ class MapRenderer {
   private:
     QRect printNumber(const GameState& state, int c, int value, QRgb colour);
 
-    QImage map_, background_, mask_;
-    QImage relief_[3];
-    QImage win_[2];
+    QImage map_, background_;
+    LazyPicture mask_;
+    LazyPicture relief_[3];
+    LazyPicture win_[2];
     QStringList missing_;
     bool display3D_ = true;
-    std::unique_ptr<NumberGlyphs> glyphs_;
+    QFont numberFont_;
+    mutable std::unique_ptr<NumberGlyphs> glyphs_; // made at the first number drawn
 };
 
 // Countries whose number stands on the open sea beside them.

@@ -38,7 +38,7 @@ class MapRendererTest : public ::testing::Test {
 
     MapRenderer renderer{QString::fromUtf8(TARKHAL_BIN_DIR)};
     GameState state = test::loadedWorld();
-    QImage mask = test::picture("pctMsk.png");
+    QImage mask = test::picture("pctMsk.bmp");
 };
 
 // Painting a country changes no pixel outside its shape and gives its
@@ -51,9 +51,9 @@ TEST_F(MapRendererTest, FillingACountryTouchesOnlyItsShape) {
         for (int c = 1; c <= kCountries; ++c) {
             const int owner = state.countryOwner[static_cast<size_t>(c)];
             const Rgb colour = state.players[static_cast<size_t>(owner)].color;
-            const char* sheet = owner == 2 || owner == 4 ? "pctTextureLite.png"
-                                : owner == 6             ? "pctTextureGrey.png"
-                                                         : "pctTexture.png";
+            const char* sheet = owner == 2 || owner == 4 ? "pctTextureLite.bmp"
+                                : owner == 6             ? "pctTextureGrey.bmp"
+                                                         : "pctTexture.bmp";
             renderer.clearMap();
             const QImage before = renderer.map().copy();
             renderer.fillCountry(state, c, colour);
@@ -189,7 +189,7 @@ TEST(MapRendererFiles, MissingPicturesAreNamedAndNothingBreaks) {
     QTemporaryDir empty;
     MapRenderer renderer(empty.path());
     EXPECT_EQ(renderer.missingPictures().size(), 7);
-    EXPECT_TRUE(renderer.missingPictures().contains(QStringLiteral("pctMsk.png")));
+    EXPECT_TRUE(renderer.missingPictures().contains(QStringLiteral("pctMsk.bmp")));
     GameState state = test::loadedWorld();
     state.countryOwner[9] = 1;
     renderer.refreshMap(state);

@@ -93,7 +93,7 @@ TEST(WorldMap, EntryCountriesAreThoseBorderingAnotherContinent) {
 // shape in a wrap corner stands for the country beyond the edge.
 TEST(WorldMap, CountryAtPointAgreesWithTheShapesEverywhere) {
     const GameState s = loadedWorld();
-    const QImage mask = picture("pctMsk.png");
+    const QImage mask = picture("pctMsk.bmp");
     ASSERT_FALSE(mask.isNull());
     std::vector<int> shapeOf(static_cast<size_t>(836 * 589), 0);
     long shapePixels = 0;
@@ -124,7 +124,7 @@ TEST(WorldMap, CountryAtPointAgreesWithTheShapesEverywhere) {
 
 TEST(WorldMap, PointsOffEveryShape) {
     const GameState s = loadedWorld();
-    const QImage mask = picture("pctMsk.png");
+    const QImage mask = picture("pctMsk.bmp");
     struct Case {
         int x, y, expected;
     };
@@ -148,8 +148,8 @@ TEST(WorldMap, PointsOffEveryShape) {
 
 TEST(WorldMap, EveryNumberHasRoomWhereItIsPrinted) {
     const GameState s = loadedWorld();
-    const QImage mask = picture("pctMsk.png");
-    const QImage background = picture("Map1.png");
+    const QImage mask = picture("pctMsk.bmp");
+    const QImage background = picture("Map1.bmp");
     for (const auto& [bold, large] :
          {std::pair{false, false}, std::pair{true, false}, std::pair{true, true}}) {
         const NumberGlyphs glyphs(numberFont(bold, large));
@@ -180,7 +180,7 @@ TEST(WorldMap, EveryNumberHasRoomWhereItIsPrinted) {
 
 TEST(WorldMap, LandStaysInSightAndOutFromUnderThePanels) {
     const GameState s = loadedWorld();
-    const QImage mask = picture("pctMsk.png");
+    const QImage mask = picture("pctMsk.bmp");
     const QRect panels[] = {QRect(QPoint(312, 64), QPoint(449, 137)),
                             QRect(QPoint(0, 250), QPoint(190, 505)),
                             QRect(QPoint(424, 440), QPoint(649, 505))};
@@ -215,11 +215,11 @@ TEST(WorldMap, PicturesHaveTheirSizes) {
         const char* name;
         int w, h;
     };
-    const Case cases[] = {{"Map1.png", 840, 589},
-                          {"pctMsk.png", 748, 507},
-                          {"pctTexture.png", 752, 512},
-                          {"pctTextureLite.png", 752, 512},
-                          {"pctTextureGrey.png", 752, 512},
+    const Case cases[] = {{"Map1.bmp", 840, 589},
+                          {"pctMsk.bmp", 748, 507},
+                          {"pctTexture.bmp", 752, 512},
+                          {"pctTextureLite.bmp", 752, 512},
+                          {"pctTextureGrey.bmp", 752, 512},
                           {"pctWin0.png", 447, 117},
                           {"pctWin1.png", 468, 108},
                           {"pctDiceCards.png", 264, 261},
@@ -238,8 +238,8 @@ TEST(WorldMap, PicturesHaveTheirSizes) {
         EXPECT_EQ(img.size(), QSize(k.w, k.h)) << k.name;
     }
     // the relief sheets lie black outside the shapes of the mask
-    const QImage mask = picture("pctMsk.png");
-    for (const char* sheet : {"pctTexture.png", "pctTextureLite.png", "pctTextureGrey.png"}) {
+    const QImage mask = picture("pctMsk.bmp");
+    for (const char* sheet : {"pctTexture.bmp", "pctTextureLite.bmp", "pctTextureGrey.bmp"}) {
         const QImage relief = picture(sheet);
         for (int y = 0; y < relief.height(); ++y)
             for (int x = 0; x < relief.width(); ++x) {

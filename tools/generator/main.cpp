@@ -19,7 +19,9 @@ namespace {
 
 bool save(const QImage& image, const std::string& dir, const char* name) {
     const std::string path = dir + "/" + name;
-    if (!image.save(QString::fromStdString(path), "PNG")) {
+    // The format follows the name: the large map sheets are bitmaps, which the
+    // game reads at every start far faster than compressed pictures.
+    if (!image.save(QString::fromStdString(path))) {
         std::fprintf(stderr, "tarkhal_datagen: cannot write %s\n", path.c_str());
         return false;
     }
@@ -102,12 +104,12 @@ int main(int argc, char** argv) {
     }
 
     bool ok =
-        save(background, outDir, "Map1.png") && save(mask, outDir, "pctMsk.png") &&
-        save(mapgen::drawRelief(world, layout, mapgen::Relief::Main), outDir, "pctTexture.png") &&
+        save(background, outDir, "Map1.bmp") && save(mask, outDir, "pctMsk.bmp") &&
+        save(mapgen::drawRelief(world, layout, mapgen::Relief::Main), outDir, "pctTexture.bmp") &&
         save(mapgen::drawRelief(world, layout, mapgen::Relief::Lite), outDir,
-             "pctTextureLite.png") &&
+             "pctTextureLite.bmp") &&
         save(mapgen::drawRelief(world, layout, mapgen::Relief::Grey), outDir,
-             "pctTextureGrey.png") &&
+             "pctTextureGrey.bmp") &&
         save(mapgen::drawContinentMap(world, layout), outDir, "frmContinents.png");
     for (const mapgen::NamedPicture& pic : mapgen::gamePictures(world, background, layout))
         ok = ok && save(pic.image, outDir, pic.name);
