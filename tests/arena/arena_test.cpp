@@ -81,6 +81,29 @@ TEST(ArenaWars, TheSameSeedGivesTheSameWar) {
     EXPECT_EQ(a.boardHash, b.boardHash);
 }
 
+// The signature of a fixed set of wars: winners, turns and final boards. It
+// changes only with a change to the rules or the computer players, and the
+// commit that changes it says so.
+TEST(ArenaWars, SignatureOfFixedSeedsIsPinned) {
+    ArenaSummary summary;
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        ArenaOptions o;
+        o.playerTypes = {kAverageComputer, kSmartComputer, kIntelligentComputer,
+                         kAverageComputer, kSmartComputer, 0};
+        o.cardOption = static_cast<i16>(seed % 3);
+        o.supplyOption = static_cast<i16>((seed / 3) % 3);
+        o.missions = seed % 2 == 0;
+        o.capture = seed % 4 == 1;
+        const ArenaResult r = playArenaWar(seed, o, kWorld, true);
+        EXPECT_TRUE(r.ended) << seed;
+        EXPECT_EQ(r.fault, "") << seed;
+        summary.add(r, o);
+    }
+    std::ostringstream out;
+    printSummary(out, summary);
+    EXPECT_NE(out.str().find("signature: 83cba2262be2801c"), std::string::npos) << out.str();
+}
+
 TEST(ArenaWars, ARefusedSetupIsReportedNotPlayed) {
     ArenaOptions o;
     o.startCountries = {30, 30, 0, 0, 0, 0}; // more than 42 countries
