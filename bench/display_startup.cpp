@@ -41,8 +41,12 @@ void runProbe(benchmark::State& state, const char* name) {
     }
 }
 
-void BM_StartupEmptyMainWindow(benchmark::State& s) { runProbe(s, "startup_probe_empty"); }
-void BM_StartupGame(benchmark::State& s) { runProbe(s, "startup_probe_game"); }
+void BM_StartupEmptyMainWindow(benchmark::State& s) {
+    runProbe(s, "startup_probe_empty");
+}
+void BM_StartupGame(benchmark::State& s) {
+    runProbe(s, "startup_probe_game");
+}
 
 BENCHMARK(BM_StartupEmptyMainWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 BENCHMARK(BM_StartupGame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);

@@ -32,7 +32,8 @@ const char* arenaUsage() {
            "  --optimise-dice      defenders choose their dice after seeing the attack\n"
            "  --wars N             number of wars (default 1)\n"
            "  --seed S             seed of the first war; war k uses S + k (default 1)\n"
-           "  --max-turns N        a war not won after N turns counts as unfinished (default 3000)\n"
+           "  --max-turns N        a war not won after N turns counts as unfinished (default "
+           "3000)\n"
            "  --open TITLE         play on from the saved war of that title (a .tkh file in the\n"
            "                       program's folder); every army is played by the computer\n"
            "  --save TITLE         save the last war, at the start of its final turn, as a war\n"
@@ -98,8 +99,8 @@ std::optional<ArenaRun> parseArenaArguments(const std::vector<std::string>& args
             for (std::size_t k = 0; k < names.size(); ++k) {
                 const auto type = playerTypeNamed(names[k]);
                 if (!type) {
-                    error = "unknown player type '" + names[k] +
-                            "' (average, smart or intelligent)";
+                    error =
+                        "unknown player type '" + names[k] + "' (average, smart or intelligent)";
                     return std::nullopt;
                 }
                 o.playerTypes[k] = *type;
@@ -129,9 +130,12 @@ std::optional<ArenaRun> parseArenaArguments(const std::vector<std::string>& args
         } else if (a == "--cards") {
             const auto v = value();
             if (!v) return std::nullopt;
-            if (*v == "none") o.cardOption = 0;
-            else if (*v == "fixed") o.cardOption = 1;
-            else if (*v == "increasing") o.cardOption = 2;
+            if (*v == "none")
+                o.cardOption = 0;
+            else if (*v == "fixed")
+                o.cardOption = 1;
+            else if (*v == "increasing")
+                o.cardOption = 2;
             else {
                 error = "--cards takes none, fixed or increasing";
                 return std::nullopt;
@@ -147,9 +151,12 @@ std::optional<ArenaRun> parseArenaArguments(const std::vector<std::string>& args
         } else if (a == "--supply") {
             const auto v = value();
             if (!v) return std::nullopt;
-            if (*v == "lines") o.supplyOption = 0;
-            else if (*v == "limit") o.supplyOption = 1;
-            else if (*v == "none") o.supplyOption = 2;
+            if (*v == "lines")
+                o.supplyOption = 0;
+            else if (*v == "limit")
+                o.supplyOption = 1;
+            else if (*v == "none")
+                o.supplyOption = 2;
             else {
                 error = "--supply takes lines, limit or none";
                 return std::nullopt;
@@ -215,7 +222,8 @@ void ArenaSummary::add(const ArenaResult& r, const ArenaOptions& options) {
         if (type > 0 && type < 5) ++armiesOfType[static_cast<std::size_t>(type)];
     if (r.ended) {
         ++ended;
-        if (r.winnerType >= 0 && r.winnerType < 5) ++winsOfType[static_cast<std::size_t>(r.winnerType)];
+        if (r.winnerType >= 0 && r.winnerType < 5)
+            ++winsOfType[static_cast<std::size_t>(r.winnerType)];
         ++winsByKind[static_cast<std::size_t>(r.how)];
     }
     auto mix = [this](std::uint64_t v) {
@@ -243,12 +251,18 @@ std::pair<double, double> wilsonInterval(int k, int n) {
 namespace {
 const char* typeName(int type) {
     switch (type) {
-    case kAverageComputer: return "average";
-    case kSmartComputer: return "smart";
-    case kIntelligentComputer: return "intelligent";
-    case kHuman: return "human";
-    case kRemotePlayer: return "remote";
-    default: return "?";
+    case kAverageComputer:
+        return "average";
+    case kSmartComputer:
+        return "smart";
+    case kIntelligentComputer:
+        return "intelligent";
+    case kHuman:
+        return "human";
+    case kRemotePlayer:
+        return "remote";
+    default:
+        return "?";
     }
 }
 const char* armyColour(int army) {
@@ -271,8 +285,9 @@ std::string resultLine(const ArenaResult& r) {
 }
 
 void printSummary(std::ostream& out, const ArenaSummary& s) {
-    out << "\n" << s.wars << " wars, " << s.ended << " won, " << (s.wars - s.ended)
-        << " not won, " << s.faults << " with a broken state\n";
+    out << "\n"
+        << s.wars << " wars, " << s.ended << " won, " << (s.wars - s.ended) << " not won, "
+        << s.faults << " with a broken state\n";
     if (s.wars > 0)
         out << "mean turns per war: " << std::fixed << std::setprecision(1)
             << static_cast<double>(s.turns) / s.wars << "\n";
@@ -282,8 +297,8 @@ void printSummary(std::ostream& out, const ArenaSummary& s) {
         if (armies == 0) continue;
         const int wins = s.winsOfType[static_cast<std::size_t>(type)];
         const auto [low, high] = wilsonInterval(wins, s.wars);
-        out << std::left << std::setw(13) << typeName(type) << std::right << std::setw(7)
-            << armies << std::setw(6) << wins << std::setw(9) << std::fixed << std::setprecision(1)
+        out << std::left << std::setw(13) << typeName(type) << std::right << std::setw(7) << armies
+            << std::setw(6) << wins << std::setw(9) << std::fixed << std::setprecision(1)
             << 100.0 * wins / s.wars << "%  " << 100.0 * low << "% - " << 100.0 * high << "%\n";
     }
     out << "\nwon by:";

@@ -29,7 +29,8 @@ const char* arenaUsage();
 
 struct ArenaSummary {
     int wars = 0, ended = 0, faults = 0;
-    std::array<int, 5> armiesOfType{}; // how many armies of each player type took part, summed over wars
+    std::array<int, 5>
+        armiesOfType{}; // how many armies of each player type took part, summed over wars
     std::array<int, 5> winsOfType{};
     std::array<int, 5> winsByKind{};
     long long turns = 0;

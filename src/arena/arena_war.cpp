@@ -8,17 +8,21 @@ namespace tarkhal {
 
 const char* winKindName(WinKind kind) {
     switch (kind) {
-    case WinKind::WorldDomination: return "world";
-    case WinKind::WipeOut: return "wipe-out";
-    case WinKind::TwentyFourCountries: return "24-countries";
-    case WinKind::Continents: return "continents";
-    case WinKind::None: break;
+    case WinKind::WorldDomination:
+        return "world";
+    case WinKind::WipeOut:
+        return "wipe-out";
+    case WinKind::TwentyFourCountries:
+        return "24-countries";
+    case WinKind::Continents:
+        return "continents";
+    case WinKind::None:
+        break;
     }
     return "none";
 }
 
-std::string declareArenaWar(WarTable& table, const ArenaOptions& o) {
-    Game& game = table.game;
+bool declareArenaWar(Game& game, const ArenaOptions& o) {
     SetupModel& m = game.setup;
     int armies = 0, fixed = 0, fixedArmies = 0;
     for (std::size_t a = 0; a < kArmies; ++a) {
@@ -58,11 +62,8 @@ std::string declareArenaWar(WarTable& table, const ArenaOptions& o) {
     setupCheck_Click(game, SetupCheck::OptimiseDice, o.optimiseDice);
     setFastWar(game, true);
     setFastDice(game, true);
-    const std::size_t before = table.dialogs.shown.size();
     cmdSetupOk_Click(game);
-    if (!game.state.warStarting && table.dialogs.shown.size() > before)
-        return table.dialogs.shown.back();
-    return {};
+    return game.state.warStarting;
 }
 
 std::uint64_t hashBoard(const GameState& s) {
@@ -115,8 +116,7 @@ ArenaResult playOn(WarTable& table, std::uint64_t seed, int maxTurns, bool check
             ++r.turns;
             lastTurn = s.playerTurn;
         }
-        if (checkEveryStep && r.fault.empty())
-            r.fault = brokenInvariant(s, table.view.anyOn());
+        if (checkEveryStep && r.fault.empty()) r.fault = brokenInvariant(s, table.view.anyOn());
     }
     if (r.ended) {
         // The announcement of a won war begins with the winner's name.
@@ -135,9 +135,11 @@ ArenaResult playArenaWar(std::uint64_t seed, const ArenaOptions& options,
     auto table = std::make_unique<WarTable>(seed, worldFolder);
     ArenaResult r;
     r.seed = seed;
-    const std::string refusal = declareArenaWar(*table, options);
-    if (refusal.empty()) r = playOn(*table, seed, options.maxTurns, checkEveryStep);
-    else r.fault = "setup refused: " + refusal;
+    if (declareArenaWar(table->game, options))
+        r = playOn(*table, seed, options.maxTurns, checkEveryStep);
+    else
+        r.fault = "setup refused: " +
+                  (table->dialogs.shown.empty() ? std::string() : table->dialogs.shown.back());
     if (keep) *keep = std::move(table);
     return r;
 }

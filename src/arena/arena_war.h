@@ -43,9 +43,9 @@ struct ArenaResult {
     std::uint64_t boardHash = 0;
 };
 
-// Fills the setup model from the options and presses Declare War. Returns the
-// setup's refusal, empty when the war was declared.
-std::string declareArenaWar(WarTable& table, const ArenaOptions& options);
+// Fills the setup model from the options and presses Declare War. False when
+// the setup was refused (its message went to the game's dialogs).
+bool declareArenaWar(Game& game, const ArenaOptions& options);
 
 // Plays the war in the table from its current state to its end (or maxTurns).
 // With `checkEveryStep` the state's invariants are checked after every tick.

@@ -23,11 +23,18 @@ WarTable::WarTable(std::uint64_t seed, const std::string& folder) {
     game.hooks = &hooks;
     clock.setHandler([this](TimerId id) {
         switch (id) {
-        case TimerId::Timer1: Timer1_Timer(game); break;
-        case TimerId::Timer2: Timer2_Timer(game); break;
-        case TimerId::tmrFindCPUspeed: tmrFindCPUspeed_Timer(game); break;
+        case TimerId::Timer1:
+            Timer1_Timer(game);
+            break;
+        case TimerId::Timer2:
+            Timer2_Timer(game);
+            break;
+        case TimerId::tmrFindCPUspeed:
+            tmrFindCPUspeed_Timer(game);
+            break;
         case TimerId::Timer3:
-        case TimerId::TimerWatch: break;
+        case TimerId::TimerWatch:
+            break;
         }
     });
 }

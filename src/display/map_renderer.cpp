@@ -71,8 +71,8 @@ QRect MapRenderer::fillCountry(const GameState& state, int c, Rgb colour) {
         if (sheet < kReliefMain || sheet > kReliefGrey) sheet = kReliefMain;
         source = &relief_[sheet].get();
     }
-    paintThroughMask(map_, r.mapX, r.mapY, r.width, r.height, mask_.get(), *source, r.sheetX, r.sheetY,
-                     toQRgb(colour));
+    paintThroughMask(map_, r.mapX, r.mapY, r.width, r.height, mask_.get(), *source, r.sheetX,
+                     r.sheetY, toQRgb(colour));
     return QRect(r.mapX, r.mapY, r.width, r.height) & map_.rect();
 }
 

@@ -63,7 +63,8 @@ bool loadCountryData(const std::string& path, GameState& state) {
         ok = bytes.size() == kCountryRecordSize * kCountrySlots;
     }
     readCountryRecords(bytes, state);
-    for (int n = 1; n <= kCountrySlots; ++n) state.countryColor[static_cast<std::size_t>(n)] = kWhite;
+    for (int n = 1; n <= kCountrySlots; ++n)
+        state.countryColor[static_cast<std::size_t>(n)] = kWhite;
     return ok;
 }
 

@@ -13,13 +13,17 @@ int eventLength(std::uint8_t codeByte) {
     case evBoldOff:
     case evNewLine:
     case evLarge:
-    case evNormal: return 1;
+    case evNormal:
+        return 1;
     case evPhrase:
     case evSpaces:
     case evCountry:
-    case evArmy: return 2;
-    case evNumber: return 3;
-    default: return 0;
+    case evArmy:
+        return 2;
+    case evNumber:
+        return 3;
+    default:
+        return 0;
     }
 }
 
@@ -30,24 +34,44 @@ int drawEvent(std::uint8_t codeByte, std::uint8_t arg1, std::uint8_t arg2, const
     EventPiece piece;
     piece.lineEnd = (codeByte & kLineEndBit) != 0;
     switch (codeByte & 0x7F) {
-    case evClear: piece.kind = EventPiece::Clear; break;
-    case evPhrase: piece.text = phrases[arg1]; break;
-    case evNumber:
-        piece.text = std::to_string(static_cast<i16>(static_cast<std::uint16_t>(arg1 | (arg2 << 8))));
+    case evClear:
+        piece.kind = EventPiece::Clear;
         break;
-    case evSpaces: piece.text.assign(static_cast<std::size_t>(arg1) + 1, ' '); break;
-    case evDot: piece.text = "."; break;
-    case evBoldOn: piece.kind = EventPiece::BoldOn; break;
-    case evBoldOff: piece.kind = EventPiece::BoldOff; break;
-    case evNewLine: piece.kind = EventPiece::NewLine; break;
+    case evPhrase:
+        piece.text = phrases[arg1];
+        break;
+    case evNumber:
+        piece.text =
+            std::to_string(static_cast<i16>(static_cast<std::uint16_t>(arg1 | (arg2 << 8))));
+        break;
+    case evSpaces:
+        piece.text.assign(static_cast<std::size_t>(arg1) + 1, ' ');
+        break;
+    case evDot:
+        piece.text = ".";
+        break;
+    case evBoldOn:
+        piece.kind = EventPiece::BoldOn;
+        break;
+    case evBoldOff:
+        piece.kind = EventPiece::BoldOff;
+        break;
+    case evNewLine:
+        piece.kind = EventPiece::NewLine;
+        break;
     case evCountry:
-        if (arg1 >= 1 && arg1 <= kCountrySlots) piece.text = state.countryRecords[arg1].trimmedName();
+        if (arg1 >= 1 && arg1 <= kCountrySlots)
+            piece.text = state.countryRecords[arg1].trimmedName();
         break;
     case evArmy:
         if (arg1 >= 1 && arg1 <= kArmies) piece.text = trimmedName(state.players[arg1].name);
         break;
-    case evLarge: piece.kind = EventPiece::Large; break;
-    case evNormal: piece.kind = EventPiece::Normal; break;
+    case evLarge:
+        piece.kind = EventPiece::Large;
+        break;
+    case evNormal:
+        piece.kind = EventPiece::Normal;
+        break;
     }
     sink.drawPiece(piece);
     return length;

@@ -8,8 +8,12 @@
 namespace tarkhal {
 
 namespace {
-bool isCountry(i16 c) { return c >= 1 && c <= kCountrySlots; }
-bool isArmy(i16 a) { return a >= 1 && a <= kArmies; }
+bool isCountry(i16 c) {
+    return c >= 1 && c <= kCountrySlots;
+}
+bool isArmy(i16 a) {
+    return a >= 1 && a <= kArmies;
+}
 } // namespace
 
 i16 Game::whoOwnesThisCountry(i16 country) const {
@@ -20,7 +24,9 @@ i16 Game::getCountryScore(i16 country) const {
     return isCountry(country) ? state.countryScore[static_cast<std::size_t>(country)] : i16{0};
 }
 
-i16 Game::getPlayerValue() const { return findPlayerValue(state.playerTurn); }
+i16 Game::getPlayerValue() const {
+    return findPlayerValue(state.playerTurn);
+}
 
 i16 Game::findPlayerValue(i16 army) const {
     return isArmy(army) ? tarkhal::findPlayerValue(state, army) : i16{0};
@@ -72,8 +78,7 @@ bool Game::loadCountryData() {
 }
 
 void Game::drawBoldness() {
-    for (std::size_t a = 1; a <= kArmies; ++a)
-        boldness[a] = static_cast<float>(rnd() * 4.5 + 0.5);
+    for (std::size_t a = 1; a <= kArmies; ++a) boldness[a] = static_cast<float>(rnd() * 4.5 + 0.5);
 }
 
 } // namespace tarkhal

@@ -86,7 +86,7 @@ struct GameState {
     std::array<i16, kCountrySlots + 1> countryScore{};
     std::array<Rgb, kCountrySlots + 1> countryColor{};
     std::array<i16, kCountries + 1> dealOrder{};
-    i16 dealStep = 0; // position reached by the board set-up display
+    i16 dealStep = 0;             // position reached by the board set-up display
     bool speedTimerFired = false; // tmrFindCPUspeed has ticked since it was armed
     // Turn marks for the supply-line rules, cleared at every turn start
     std::array<i16, kCountries + 1> moveState{};

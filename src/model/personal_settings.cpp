@@ -38,7 +38,9 @@ std::optional<bool> parseFlag(const std::string& text) {
     return std::nullopt;
 }
 
-std::string flagText(bool value) { return value ? "True" : "False"; }
+std::string flagText(bool value) {
+    return value ? "True" : "False";
+}
 
 PersonalOptions decodeSupPersonal(std::uint8_t bits) {
     return {(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0, (bits & 8) != 0};
@@ -49,7 +51,9 @@ std::uint8_t encodeSupPersonal(const PersonalOptions& o) {
                                      (o.borderColor ? 4 : 0) | (o.autoScroll ? 8 : 0));
 }
 
-bool isFirstStart(const SettingsStore& store) { return !store.get("path").has_value(); }
+bool isFirstStart(const SettingsStore& store) {
+    return !store.get("path").has_value();
+}
 
 void storeFirstStart(SettingsStore& store, const std::string& programFolder) {
     store.save("start", kDefaultWar);

@@ -32,7 +32,7 @@ void mainWindowLoad(Game& game, StartupUi& ui) {
     ui.selectWords();
 
     ui.sizePictures(); // 5
-    guarded(ui, [&] { // 6
+    guarded(ui, [&] {  // 6
         const auto state = parseNumber(settings.get("state", "0"));
         if (!state) return false;
         ui.setWindowState(static_cast<int>(*state));
@@ -44,14 +44,14 @@ void mainWindowLoad(Game& game, StartupUi& ui) {
         ui.setToolBox(*shown);
         return true;
     });
-    ui.layOutForScreen();                                          // 8
-    game.ports().random.seed(game.ports().clock.seedValue());      // 9
-    ui.setWindowBackground(kLightGrey);                            // 10
-    (void)game.loadCountryData();                                  // 11: reports its own error
-    game.drawBoldness();                                           // 12
-    applyMapCorrection(s, MapCorrection::Country37Slot5);          // 13
-    ui.placePanelPictures();                                       // 14
-    guarded(ui, [&] { // 15: "seeReshuf" has no default
+    ui.layOutForScreen();                                     // 8
+    game.ports().random.seed(game.ports().clock.seedValue()); // 9
+    ui.setWindowBackground(kLightGrey);                       // 10
+    (void)game.loadCountryData();                             // 11: reports its own error
+    game.drawBoldness();                                      // 12
+    applyMapCorrection(s, MapCorrection::Country37Slot5);     // 13
+    ui.placePanelPictures();                                  // 14
+    guarded(ui, [&] {                                         // 15: "seeReshuf" has no default
         const auto stored = settings.get("seeReshuf");
         const auto checked = stored ? parseFlag(*stored) : std::nullopt;
         if (!checked) return false;

@@ -33,7 +33,8 @@ void rebuildMissionTexts(GameState& state, const PhraseTable& phrases) {
     state.missions[0].text = phrases[75];
     for (std::size_t m = 1; m <= 6; ++m)
         state.missions[m].text = phrases[76] + trimmedName(state.players[m].name) + ".";
-    for (std::size_t m = 7; m <= 13; ++m) state.missions[m].text = phrases[70 + static_cast<int>(m)];
+    for (std::size_t m = 7; m <= 13; ++m)
+        state.missions[m].text = phrases[70 + static_cast<int>(m)];
 }
 
 void buildMissions(GameState& state, const PhraseTable& phrases) {
@@ -49,12 +50,24 @@ void applyMapCorrection(GameState& state, MapCorrection which) {
         state.countryRecords[country].neighbours[slot] = value;
     };
     switch (which) {
-    case MapCorrection::Country37Slot5: set(37, 5, 0); break;
-    case MapCorrection::Country26Slot4: set(26, 4, 0); break;
-    case MapCorrection::Country28Slot2: set(28, 2, 27); break;
-    case MapCorrection::Country17Slot5: set(17, 5, 20); break;
-    case MapCorrection::Country37Slot4: set(37, 4, 0); break;
-    case MapCorrection::Country26Slot5: set(26, 5, 0); break;
+    case MapCorrection::Country37Slot5:
+        set(37, 5, 0);
+        break;
+    case MapCorrection::Country26Slot4:
+        set(26, 4, 0);
+        break;
+    case MapCorrection::Country28Slot2:
+        set(28, 2, 27);
+        break;
+    case MapCorrection::Country17Slot5:
+        set(17, 5, 20);
+        break;
+    case MapCorrection::Country37Slot4:
+        set(37, 4, 0);
+        break;
+    case MapCorrection::Country26Slot5:
+        set(26, 5, 0);
+        break;
     }
 }
 

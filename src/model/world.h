@@ -19,7 +19,14 @@ void rebuildMissionTexts(GameState& state, const PhraseTable& phrases);
 
 // The six neighbour slots that are part of the map whatever the data file
 // holds. Start-up applies them one at a time between its other steps.
-enum class MapCorrection { Country37Slot5, Country26Slot4, Country28Slot2, Country17Slot5, Country37Slot4, Country26Slot5 };
+enum class MapCorrection {
+    Country37Slot5,
+    Country26Slot4,
+    Country28Slot2,
+    Country17Slot5,
+    Country37Slot4,
+    Country26Slot5
+};
 void applyMapCorrection(GameState& state, MapCorrection which);
 void applyAllMapCorrections(GameState& state);
 

@@ -15,8 +15,8 @@ LanguageDialog::LanguageDialog(SettingsStore& store, const QString& pictureFolde
     : QDialog(parent), store_(store) {
     setWindowTitle(QStringLiteral("Language"));
     auto* layout = new QVBoxLayout(this);
-    auto* label = new QLabel(
-        QStringLiteral("Please select a language.\nSelezionare una lingua."), this);
+    auto* label =
+        new QLabel(QStringLiteral("Please select a language.\nSelezionare una lingua."), this);
     label->setAlignment(Qt::AlignCenter);
     layout->addWidget(label);
 

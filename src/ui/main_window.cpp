@@ -3,8 +3,8 @@
 #include "ai/computer_turn.h"
 #include "display/scroll_math.h"
 #include "model/personal_settings.h"
-#include "rules/see_mission.h"
 #include "rules/board_timer.h"
+#include "rules/see_mission.h"
 #include "setup/advanced_options.h"
 #include "setup/declare_war.h"
 #include "setup/setup_screen.h"
@@ -113,8 +113,8 @@ void MainWindow::buildMenus() {
             [this] { mnuMissionSee_Click(game_); });
 
     mnuHelp_ = menuBar()->addMenu(QString());
-    connect(add(mnuHelp_, "mnuHelpContents", false, QKeySequence(Qt::Key_F1)),
-            &QAction::triggered, this, [this] { helpMenu_.mnuHelpContents_Click(); });
+    connect(add(mnuHelp_, "mnuHelpContents", false, QKeySequence(Qt::Key_F1)), &QAction::triggered,
+            this, [this] { helpMenu_.mnuHelpContents_Click(); });
     connect(add(mnuHelp_, "mnuHelpIndex"), &QAction::triggered, this,
             [this] { helpMenu_.mnuHelpIndex_Click(); });
     connect(add(mnuHelp_, "hlpContMap", false, QKeySequence(Qt::CTRL | Qt::Key_C)),
@@ -122,9 +122,8 @@ void MainWindow::buildMenus() {
     connect(add(mnuHelp_, "hlpTKhome"), &QAction::triggered, this,
             [this] { helpMenu_.hlpTKhome_Click(); });
     mnuHelp_->addSeparator();
-    connect(add(mnuHelp_, "mnuHelpAbout"), &QAction::triggered, this, [this] {
-        helpMenu_.mnuHelpAbout_Click(QString::fromStdString(game_.phrases[197]));
-    });
+    connect(add(mnuHelp_, "mnuHelpAbout"), &QAction::triggered, this,
+            [this] { helpMenu_.mnuHelpAbout_Click(QString::fromStdString(game_.phrases[197])); });
 }
 
 void MainWindow::buildToolBox() {
@@ -200,10 +199,9 @@ void MainWindow::scrollMap() {
 // Lays the window out; the map frame grows no larger than 800 x 562.
 void MainWindow::Form_Resize() {
     if (!central_) return;
-    const FrameLayout l =
-        formResize(central_->width(), central_->height(), toolboxHeight_,
-                   VScroll1_->sizeHint().width(), HScroll1_->sizeHint().height(), kMapWidth,
-                   kMapHeight);
+    const FrameLayout l = formResize(central_->width(), central_->height(), toolboxHeight_,
+                                     VScroll1_->sizeHint().width(), HScroll1_->sizeHint().height(),
+                                     kMapWidth, kMapHeight);
     if (!l.apply) return;
     Picture1_->setGeometry(l.frameLeft, l.frameTop, l.frameWidth, l.frameHeight);
     HScroll1_->setGeometry(24, l.frameHeight + l.frameTop, l.frameWidth,

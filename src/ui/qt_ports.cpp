@@ -9,15 +9,23 @@
 namespace tarkhal {
 
 namespace {
-QSettings openSettings() { return QSettings(QStringLiteral("Tarkhal"), QStringLiteral("Tarkhal")); }
-QString qs(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QSettings openSettings() {
+    return QSettings(QStringLiteral("Tarkhal"), QStringLiteral("Tarkhal"));
+}
+QString qs(const std::string& s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 
 QMessageBox::Icon qtIcon(MessageIcon icon) {
     switch (icon) {
-    case MessageIcon::Information: return QMessageBox::Information;
-    case MessageIcon::Warning: return QMessageBox::Warning;
-    case MessageIcon::Error: return QMessageBox::Critical;
-    case MessageIcon::None: break;
+    case MessageIcon::Information:
+        return QMessageBox::Information;
+    case MessageIcon::Warning:
+        return QMessageBox::Warning;
+    case MessageIcon::Error:
+        return QMessageBox::Critical;
+    case MessageIcon::None:
+        break;
     }
     return QMessageBox::NoIcon;
 }
@@ -59,7 +67,9 @@ void QtTimers::setInterval(TimerId id, int ms) {
     sync(id);
 }
 
-int QtTimers::interval(TimerId id) const { return timer(id).interval(); }
+int QtTimers::interval(TimerId id) const {
+    return timer(id).interval();
+}
 
 void QtTimers::setEnabled(TimerId id, bool on) {
     const bool was = enabled_[static_cast<std::size_t>(id)];
@@ -67,7 +77,9 @@ void QtTimers::setEnabled(TimerId id, bool on) {
     if (on != was) sync(id);
 }
 
-bool QtTimers::enabled(TimerId id) const { return enabled_[static_cast<std::size_t>(id)]; }
+bool QtTimers::enabled(TimerId id) const {
+    return enabled_[static_cast<std::size_t>(id)];
+}
 
 double QtClock::monotonicSeconds() const {
     static QElapsedTimer since = [] {
@@ -98,6 +110,8 @@ bool QtDialogs::askOkCancel(const std::string& text, const std::string& title, M
     return box.exec() == QMessageBox::Ok;
 }
 
-void QtEventPump::letPendingEventsRun() { QCoreApplication::processEvents(); }
+void QtEventPump::letPendingEventsRun() {
+    QCoreApplication::processEvents();
+}
 
 } // namespace tarkhal

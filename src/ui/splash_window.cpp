@@ -60,7 +60,9 @@ void SplashWindow::Timer1_Timer() {
 }
 
 // A click on the picture or a label counts as a tick.
-void SplashWindow::mousePressEvent(QMouseEvent*) { Timer1_Timer(); }
+void SplashWindow::mousePressEvent(QMouseEvent*) {
+    Timer1_Timer();
+}
 
 void SplashWindow::keyPressEvent(QKeyEvent*) {
     if (!mainShown_) {

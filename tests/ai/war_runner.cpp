@@ -5,10 +5,6 @@
 #include "model/world.h"
 #include "rules/board_timer.h"
 #include "setup/declare_war.h"
-#include "setup/player_types.h"
-#include "setup/setup_screen.h"
-
-#include <sstream>
 
 namespace tarkhal::test {
 
@@ -39,61 +35,11 @@ WarTable::WarTable(std::uint64_t seed) {
 }
 
 std::string brokenInvariant(const WarTable& table) {
-    const GameState& s = table.game.state;
-    std::ostringstream out;
-    const bool over = s.currentMode == 13 || s.currentMode == 18;
-    if (s.warStarting) return {};
-    for (std::size_t c = 1; c <= kCountries; ++c) {
-        if (s.countryOwner[c] < 1 || s.countryOwner[c] > kArmies)
-            out << "country " << c << " has owner " << s.countryOwner[c] << "; ";
-        if (s.countryScore[c] < 1) out << "country " << c << " has no units; ";
-    }
-    int held = 0;
-    for (std::size_t c = 1; c <= kCountries; ++c) held += s.countryOwner[c] == s.playerTurn;
-    if (!over && held == 0) out << "army " << s.playerTurn << " plays without countries; ";
-    const ButtonView& v = table.view;
-    if ((v.attackOn || v.moveOn || v.passOn) && s.pickUp != 0)
-        out << "turn buttons on with " << s.pickUp << " picked up; ";
-    for (std::size_t a = 1; a <= kArmies; ++a) {
-        bool empty = false;
-        for (std::size_t slot = 1; slot <= kCardSlots; ++slot) {
-            const i16 kind = s.players[a].cards[slot];
-            if (kind < 0 || kind > 4) out << "army " << a << " holds card kind " << kind << "; ";
-            if (kind != 0 && empty) out << "army " << a << " has a gap in its cards; ";
-            empty |= kind == 0;
-        }
-    }
-    return out.str();
+    return tarkhal::brokenInvariant(table.game.state, table.view.anyOn());
 }
 
 void declareWar(WarTable& table, const WarOptions& o) {
-    Game& game = table.game;
-    SetupModel& m = game.setup;
-    for (std::size_t a = 0; a < kArmies; ++a) {
-        m.plrStrt[a] = 0;
-        m.playerSelect[a] = positionOfPlayerType(kAverageComputer);
-    }
-    int armies = 0;
-    for (i16 t : o.playerTypes) armies += t != 0;
-    int left = kCountries;
-    for (std::size_t a = 0, n = 0; a < kArmies; ++a) {
-        if (o.playerTypes[a] == 0) continue;
-        const int share = left / (armies - static_cast<int>(n++));
-        m.plrStrt[a] = static_cast<i16>(share);
-        left -= share;
-        m.playerSelect[a] = positionOfPlayerType(o.playerTypes[a]);
-    }
-    m.plrStrt[7] = o.maxCardValue;
-    cardOption_Click(game, o.cardOption);
-    supplyOption_Click(game, o.supplyOption);
-    chkExtra_Click(game, o.extraUnits);
-    setupCheck_Click(game, SetupCheck::Missions, o.missions);
-    setupCheck_Click(game, SetupCheck::Capture, o.capture);
-    setupCheck_Click(game, SetupCheck::Hidden, o.hidden);
-    setupCheck_Click(game, SetupCheck::OptimiseDice, o.optimiseDice);
-    setFastWar(game, true);
-    setFastDice(game, true);
-    cmdSetupOk_Click(game);
+    (void)declareArenaWar(table.game, o);
 }
 
 WarResult playWar(std::uint64_t seed, const WarOptions& o, int maxTurns) {

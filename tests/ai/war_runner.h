@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ai/computer_hooks.h"
+#include "arena/arena_war.h"
 #include "model/game.h"
 #include "support/fake_ports.h"
 
@@ -13,17 +14,8 @@
 
 namespace tarkhal::test {
 
-struct WarOptions {
-    std::array<i16, 6> playerTypes{}; // 0 = the army takes no part
-    i16 cardOption = 1;
-    i16 supplyOption = 1;
-    bool missions = false;
-    bool capture = false;
-    bool hidden = true;
-    bool extraUnits = false;
-    bool optimiseDice = false;
-    i16 maxCardValue = 50;
-};
+// The arena's war options serve the tests too.
+using WarOptions = ArenaOptions;
 
 struct WarResult {
     bool ended = false;
@@ -32,17 +24,6 @@ struct WarResult {
     long long ticks = 0;
     std::string fault;       // the first broken invariant, empty when none
     std::uint64_t draws = 0; // random numbers drawn by the whole war
-};
-
-// Records the turn buttons so that the invariants can read them.
-class ButtonView final : public View {
-  public:
-    bool attackOn = false, moveOn = false, passOn = false;
-    void setTurnButtons(bool attack, bool move, bool pass) override {
-        attackOn = attack;
-        moveOn = move;
-        passOn = pass;
-    }
 };
 
 // One war object on fake ports with the computer players installed.

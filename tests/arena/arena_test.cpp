@@ -16,11 +16,28 @@ std::optional<ArenaRun> parse(std::vector<std::string> args, std::string* error 
 }
 
 TEST(ArenaArguments, ReadTheWarOptions) {
-    const auto run = parse({"--armies", "smart,average,intelligent", "--countries", "20,0,0",
-                            "--cards", "increasing", "--max-card", "80", "--capture",
-                            "--open-cards", "--supply", "none", "--missions",
-                            "--must-complete-own", "--win-next-turn", "--extra", "15",
-                            "--wars", "7", "--seed", "42", "--quiet"});
+    const auto run = parse({"--armies",
+                            "smart,average,intelligent",
+                            "--countries",
+                            "20,0,0",
+                            "--cards",
+                            "increasing",
+                            "--max-card",
+                            "80",
+                            "--capture",
+                            "--open-cards",
+                            "--supply",
+                            "none",
+                            "--missions",
+                            "--must-complete-own",
+                            "--win-next-turn",
+                            "--extra",
+                            "15",
+                            "--wars",
+                            "7",
+                            "--seed",
+                            "42",
+                            "--quiet"});
     ASSERT_TRUE(run);
     const ArenaOptions& o = run->war;
     EXPECT_EQ(o.playerTypes, (std::array<i16, 6>{2, 1, 4, 0, 0, 0}));
@@ -41,11 +58,16 @@ TEST(ArenaArguments, ReadTheWarOptions) {
 
 TEST(ArenaArguments, MistakesAreRefusedWithAReason) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--armies", "average"},           {"--armies", "average,genius"},
-        {"--cards", "many"},               {"--max-card", "5"},
-        {"--countries", "30,30"},          {"--countries", "-1"},
-        {"--wars"},                        {"--wars", "ten"},
-        {"--supply", "sometimes"},         {"--frobnicate"},
+        {"--armies", "average"},
+        {"--armies", "average,genius"},
+        {"--cards", "many"},
+        {"--max-card", "5"},
+        {"--countries", "30,30"},
+        {"--countries", "-1"},
+        {"--wars"},
+        {"--wars", "ten"},
+        {"--supply", "sometimes"},
+        {"--frobnicate"},
         {"--missions", "--no-wipe-out", "--no-hold"},
     };
     for (const auto& args : bad) {

@@ -17,7 +17,8 @@ TEST(LanguageDialog, EnglishAndItalianAreStored) {
 
 TEST(LanguageDialog, OtherButtonsChangeNothing) {
     const char* expected[] = {"French is not yet available.", "German is not yet available.",
-                              "Spanish is not yet available.", "This language is not yet available."};
+                              "Spanish is not yet available.",
+                              "This language is not yet available."};
     MemorySettings store;
     store.save("language", "1");
     for (int b = 2; b <= 5; ++b) {

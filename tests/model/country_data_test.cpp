@@ -38,7 +38,8 @@ class CountryDataFile : public ::testing::Test {
     std::filesystem::path path = std::filesystem::temp_directory_path() / "tarkhal_cd_test.dat";
     void write(const std::vector<std::uint8_t>& bytes) {
         std::ofstream out(path, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
     }
     void TearDown() override { std::filesystem::remove(path); }
 };

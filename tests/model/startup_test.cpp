@@ -33,7 +33,9 @@ struct Loaded {
     RecordingUi ui;
 };
 
-void load(Loaded& l) { mainWindowLoad(l.t.game, l.ui); }
+void load(Loaded& l) {
+    mainWindowLoad(l.t.game, l.ui);
+}
 
 TEST(Startup, FirstStartUsesTheDefaults) {
     Loaded l;
@@ -87,8 +89,11 @@ TEST(Startup, SettingsThatDoNotConvertOpenTheSetupAndLoadingGoesOn) {
         const char* key;
         const char* value; // nullptr: erase the key
     };
-    const Case cases[] = {{"state", "maximised"}, {"toolBox", "perhaps"},
-                          {"seeReshuf", nullptr}, {"supPersonal", "300"}, {"supPersonal", "x"}};
+    const Case cases[] = {{"state", "maximised"},
+                          {"toolBox", "perhaps"},
+                          {"seeReshuf", nullptr},
+                          {"supPersonal", "300"},
+                          {"supPersonal", "x"}};
     for (const Case& c : cases) {
         Loaded l;
         storeFirstStart(l.t.settings, ".");

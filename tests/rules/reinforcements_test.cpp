@@ -11,7 +11,8 @@ namespace {
 
 struct Case {
     const char* what;
-    std::initializer_list<std::pair<int, int>> owned; // inclusive ranges of countries held by army 1
+    std::initializer_list<std::pair<int, int>>
+        owned; // inclusive ranges of countries held by army 1
     i16 expected;
 };
 

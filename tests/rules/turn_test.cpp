@@ -196,7 +196,7 @@ TEST(TurnStart, TheEndOfTheBoardSetUpHandsTheFirstTurnOver) {
     EXPECT_EQ(t.s.currentMode, 2);
     EXPECT_FALSE(t.s.warStarting);
     EXPECT_FALSE(t.timerOn(TimerId::Timer1));
-    EXPECT_EQ(t.s.playerValue, 4 + 5); // twelve countries, North America whole
+    EXPECT_EQ(t.s.playerValue, 4 + 5);                     // twelve countries, North America whole
     EXPECT_EQ(t.hooks.turnRecords, (std::vector<i16>{0})); // resuming it starts with army 1
     EXPECT_EQ(t.hooks.computerStarts, 1);
     EXPECT_NE(t.view.text().find("'s turn."), std::string::npos);

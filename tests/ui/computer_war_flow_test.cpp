@@ -37,11 +37,11 @@ TEST(ComputerWarFlow, SixComputerArmiesPlayToTheVictoryDisplay) {
     QTimer answer;
     QObject::connect(&answer, &QTimer::timeout, [] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (auto* dialog = qobject_cast<LanguageDialog*>(modal)) {
-            for (auto* b : dialog->findChildren<QPushButton*>())
+        if (auto* language = qobject_cast<LanguageDialog*>(modal)) {
+            for (auto* b : language->findChildren<QPushButton*>())
                 if (b->accessibleName() == QStringLiteral("English")) b->click();
-        } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
-            dialog->accept(); // a message box or the reshuffle notice
+        } else if (auto* other = qobject_cast<QDialog*>(modal)) {
+            other->accept(); // a message box or the reshuffle notice
         }
     });
     answer.start(100);
@@ -75,8 +75,7 @@ TEST(ComputerWarFlow, SixComputerArmiesPlayToTheVictoryDisplay) {
     EXPECT_EQ(g.state.playSpeed, 12);
     EXPECT_EQ(g.state.diceSpeed, 10);
     panel->findChild<QPushButton*>(QStringLiteral("cmdSetupOk"))->click();
-    for (i16 a = 1; a <= kArmies; ++a)
-        EXPECT_TRUE(g.isComputerPlayer(a)) << "army " << a;
+    for (i16 a = 1; a <= kArmies; ++a) EXPECT_TRUE(g.isComputerPlayer(a)) << "army " << a;
 
     // The speed keys take the computer players to their fastest.
     for (int k = 0; k < 8; ++k) {
