@@ -83,13 +83,25 @@ TEST(ComputerWarFlow, SixComputerArmiesPlayToTheVictoryDisplay) {
         QApplication::sendEvent(w, &plus);
     }
     EXPECT_LT(g.state.playSpeed, 12);
+    // A picture of the war in the middle of it, once every army has had a few turns.
+    int turns = 0;
+    i16 lastArmy = g.state.playerTurn;
+    runEventsUntil(
+        [&] {
+            if (g.state.playerTurn != lastArmy && !g.state.warStarting) ++turns;
+            lastArmy = g.state.playerTurn;
+            return turns >= 24 || g.state.currentMode >= 13;
+        },
+        240000);
+    QDir().mkpath(QStringLiteral(TARKHAL_BIN_DIR "/../screens"));
+    w->grab().save(QStringLiteral(TARKHAL_BIN_DIR "/../screens/computer_war.png"));
+
     runEventsUntil([&] { return g.state.currentMode == 18; }, 240000);
     ASSERT_EQ(g.state.currentMode, 18)
         << "the war did not reach the victory display: mode " << g.state.currentMode << ", army "
         << g.state.playerTurn << ", modal " << (QApplication::activeModalWidget() != nullptr);
     EXPECT_FALSE(g.state.winText.empty());
 
-    QDir().mkpath(QStringLiteral(TARKHAL_BIN_DIR "/../screens"));
     w->grab().save(QStringLiteral(TARKHAL_BIN_DIR "/../screens/victory.png"));
 }
 
