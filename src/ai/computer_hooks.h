@@ -22,8 +22,8 @@ class ComputerTurnHooks final : public TurnHooks {
     void sendFullRefresh(Game& g) override { next_->sendFullRefresh(g); }
     void clearChangeList(Game& g) override { next_->clearChangeList(g); }
     void sendWinNotice(Game& g, i16 kind) override { next_->sendWinNotice(g, kind); }
-    void sendExchange(Game& g, i16 army, std::array<i16, 3> slots) override {
-        next_->sendExchange(g, army, slots);
+    void sendExchange(Game& g, i16 army, std::array<i16, 3> cardSlots) override {
+        next_->sendExchange(g, army, cardSlots);
     }
     void markUpdateSent(Game& g) override { next_->markUpdateSent(g); }
     void saveTurnRecord(Game& g, i16 army) override;

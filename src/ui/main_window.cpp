@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include "ai/computer_hooks.h"
 #include "ai/computer_turn.h"
 #include "display/scroll_math.h"
 #include "model/personal_settings.h"
@@ -221,6 +222,11 @@ void MainWindow::Form_Resize() {
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     Form_Resize();
+}
+
+// The last load step: the computer players' copy of the corrected map.
+void MainWindow::exportMapToPlanner() {
+    tarkhal::exportMapToPlanner(game_);
 }
 
 void MainWindow::load() {

@@ -81,6 +81,7 @@ class MainWindow final : public QMainWindow, public StartupUi, public BoardView 
     bool openStartWar(const std::string& title) override;
     bool setupShowing() const override;
     int maxCardValueBox() const override;
+    void exportMapToPlanner() override;
 
     // View: the setup screen
     void updateSetupScreen() override;
