@@ -1,9 +1,7 @@
 #include "arena/war_table.h"
 
-#include "ai/computer_turn.h"
 #include "model/world.h"
-#include "rules/board_timer.h"
-#include "setup/declare_war.h"
+#include "rules/timer_ticks.h"
 
 #include <sstream>
 
@@ -21,22 +19,7 @@ WarTable::WarTable(std::uint64_t seed, const std::string& folder) {
     game.drawBoldness();
     exportMapToPlanner(game);
     game.hooks = &hooks;
-    clock.setHandler([this](TimerId id) {
-        switch (id) {
-        case TimerId::Timer1:
-            Timer1_Timer(game);
-            break;
-        case TimerId::Timer2:
-            Timer2_Timer(game);
-            break;
-        case TimerId::tmrFindCPUspeed:
-            tmrFindCPUspeed_Timer(game);
-            break;
-        case TimerId::Timer3:
-        case TimerId::TimerWatch:
-            break;
-        }
-    });
+    clock.setHandler([this](TimerId id) { timerTick(game, id); });
 }
 
 std::string brokenInvariant(const GameState& s, bool turnButtonsOn) {

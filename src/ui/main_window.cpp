@@ -6,6 +6,7 @@
 #include "model/personal_settings.h"
 #include "rules/board_timer.h"
 #include "rules/see_mission.h"
+#include "rules/timer_ticks.h"
 #include "setup/advanced_options.h"
 #include "setup/declare_war.h"
 #include "setup/setup_screen.h"
@@ -417,22 +418,7 @@ void MainWindow::buildSetupScreen() {
 }
 
 void MainWindow::timerTick(TimerId id) {
-    switch (id) {
-    case TimerId::Timer1:
-        Timer1_Timer(game_);
-        break;
-    case TimerId::Timer3:
-        Timer3_Timer(game_);
-        break;
-    case TimerId::tmrFindCPUspeed:
-        tmrFindCPUspeed_Timer(game_);
-        break;
-    case TimerId::Timer2: // computer turns
-        Timer2_Timer(game_);
-        break;
-    case TimerId::TimerWatch: // network watchdog
-        break;
-    }
+    tarkhal::timerTick(game_, id);
 }
 
 void MainWindow::mnuFileNew_Click() {

@@ -3,8 +3,7 @@
 #include "ai/computer_turn.h"
 #include "ai_world.h"
 #include "model/world.h"
-#include "rules/board_timer.h"
-#include "setup/declare_war.h"
+#include "rules/timer_ticks.h"
 
 namespace tarkhal::test {
 
@@ -17,21 +16,7 @@ WarTable::WarTable(std::uint64_t seed) {
     game.drawBoldness();
     exportMapToPlanner(game);
     game.hooks = &hooks;
-    clock.setHandler([this](TimerId id) {
-        switch (id) {
-        case TimerId::Timer1:
-            Timer1_Timer(game);
-            break;
-        case TimerId::Timer2:
-            Timer2_Timer(game);
-            break;
-        case TimerId::tmrFindCPUspeed:
-            tmrFindCPUspeed_Timer(game);
-            break;
-        default:
-            break;
-        }
-    });
+    clock.setHandler([this](TimerId id) { timerTick(game, id); });
 }
 
 std::string brokenInvariant(const WarTable& table) {
