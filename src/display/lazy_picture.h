@@ -2,6 +2,8 @@
 // reads only what the first screen shows.
 #pragma once
 
+#include "display/picture_file.h"
+
 #include <QFileInfo>
 #include <QImage>
 #include <QString>
@@ -19,7 +21,7 @@ class LazyPicture {
 
     const QImage& get() const {
         if (!loaded_) {
-            image_ = QImage(path_).convertToFormat(QImage::Format_RGB32);
+            image_ = readPicture(path_);
             if (image_.isNull()) {
                 image_ = QImage(width_, height_, QImage::Format_RGB32);
                 image_.fill(fill_);

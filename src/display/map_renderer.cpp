@@ -37,7 +37,6 @@ MapRenderer::MapRenderer(const QString& folder) {
     relief_[kReliefGrey] = picture("pctTextureGrey.bmp", 752, 512, 0xFF000000u);
     win_[0] = picture("pctWin0.png", 447, 117, 0xFFFFFFFFu);
     win_[1] = picture("pctWin1.png", 468, 108, 0xFFFFFFFFu);
-    map_ = QImage(kMapWidth, kMapHeight, QImage::Format_RGB32);
     clearMap();
     setNumberFont(false, false);
 }
@@ -57,7 +56,22 @@ const NumberGlyphs& MapRenderer::numberGlyphs() const {
 }
 
 void MapRenderer::clearMap() {
-    copyPicture(map_, background_);
+    // Until a country is painted the board is a view of the background, which
+    // costs start-up no copy: the first change gives the board its own pixels
+    // (an image never changes pixels it does not own), and later clears copy
+    // the background over them.
+    if (map_.isNull()) {
+        if (background_.width() >= kMapWidth && background_.height() >= kMapHeight) {
+            map_ = QImage(
+                background_.constBits(), kMapWidth, kMapHeight, background_.bytesPerLine(),
+                QImage::Format_RGB32, [](void* keep) { delete static_cast<QImage*>(keep); },
+                new QImage(background_));
+            return;
+        }
+        map_ = QImage(kMapWidth, kMapHeight, QImage::Format_RGB32);
+        map_.fill(kSeaBlue);
+    }
+    if (map_.constBits() != background_.constBits()) copyPicture(map_, background_);
 }
 
 QRect MapRenderer::fillCountry(const GameState& state, int c, Rgb colour) {

@@ -1,5 +1,7 @@
 #include "display/panel_pictures.h"
 
+#include "display/picture_file.h"
+
 #include <QDir>
 
 #include <algorithm>
@@ -9,20 +11,20 @@ namespace tarkhal {
 PanelPictures::PanelPictures(const QString& folder) {
     const QDir dir(folder);
     auto load = [&](const char* name, int w, int h, QRgb fill) {
-        QImage image(dir.filePath(QString::fromLatin1(name)));
+        QImage image = readPicture(dir.filePath(QString::fromLatin1(name)));
         if (image.isNull()) {
             missing << QString::fromLatin1(name);
             image = QImage(w, h, QImage::Format_RGB32);
             image.fill(fill);
         }
-        return image.convertToFormat(QImage::Format_RGB32);
+        return image;
     };
-    diceCards = load("pctDiceCards.png", 264, 261, 0xFFC0C0C0u);
-    smallCards = load("pctSmallCards.png", 125, 46, 0xFFC0C0C0u);
-    banner = load("pctBanner.png", 728, 61, 0xFF202050u);
-    diceGround = load("pctDiceGround.png", 141, 80, 0xFF2E6B2Eu);
-    cardsGround = load("pctCardsGround.png", 238, 69, 0xFF6B4A2Eu);
-    cards2Ground = load("pctCards2Ground.png", 230, 70, 0xFFFFFFFFu);
+    diceCards = load("pctDiceCards.bmp", 264, 261, 0xFFC0C0C0u);
+    smallCards = load("pctSmallCards.bmp", 125, 46, 0xFFC0C0C0u);
+    banner = load("pctBanner.bmp", 728, 61, 0xFF202050u);
+    diceGround = load("pctDiceGround.bmp", 141, 80, 0xFF2E6B2Eu);
+    cardsGround = load("pctCardsGround.bmp", 238, 69, 0xFF6B4A2Eu);
+    cards2Ground = load("pctCards2Ground.bmp", 230, 70, 0xFFFFFFFFu);
 }
 
 QRect dieFace(int value, bool defending) {

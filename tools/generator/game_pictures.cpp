@@ -496,15 +496,15 @@ QImage splash(const World& world, const QImage& background, const Layout& layout
 std::vector<NamedPicture> gamePictures(const World& world, const QImage& background,
                                        const Layout& layout) {
     std::vector<NamedPicture> out;
-    out.push_back({"pctDiceCards.png", diceAndCards()});
-    out.push_back({"pctSmallCards.png", smallCards()});
-    out.push_back({"pctBanner.png", banner()});
+    out.push_back({"pctDiceCards.bmp", diceAndCards()});
+    out.push_back({"pctSmallCards.bmp", smallCards()});
+    out.push_back({"pctBanner.bmp", banner()});
     const char* spinners[4] = {"pctUpDown0.png", "pctUpDown1.png", "pctUpDown2.png",
                                "pctUpDown3.png"};
     for (int i = 0; i < 4; ++i) out.push_back({spinners[i], spinner(i)});
-    out.push_back({"pctDiceGround.png", ground(141, 80, QColor(30, 104, 56), 41u)});
-    out.push_back({"pctCardsGround.png", ground(238, 69, QColor(96, 60, 34), 43u)});
-    out.push_back({"pctCards2Ground.png", ground(230, 70, QColor(96, 60, 34), 47u)});
+    out.push_back({"pctDiceGround.bmp", ground(141, 80, QColor(30, 104, 56), 41u)});
+    out.push_back({"pctCardsGround.bmp", ground(238, 69, QColor(96, 60, 34), 43u)});
+    out.push_back({"pctCards2Ground.bmp", ground(230, 70, QColor(96, 60, 34), 47u)});
     const char* flags[6] = {"cmdLang0.png", "cmdLang1.png", "cmdLang2.png",
                             "cmdLang3.png", "cmdLang4.png", "cmdLang5.png"};
     for (int i = 0; i < 6; ++i) out.push_back({flags[i], languageButton(i)});

@@ -7,6 +7,8 @@
 #include "map_pictures.h"
 #include "world_data.h"
 
+#include "display/picture_file.h"
+
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -19,9 +21,13 @@ namespace {
 
 bool save(const QImage& image, const std::string& dir, const char* name) {
     const std::string path = dir + "/" + name;
-    // The format follows the name: the large map sheets are bitmaps, which the
-    // game reads at every start far faster than compressed pictures.
-    if (!image.save(QString::fromStdString(path))) {
+    // The format follows the name: the pictures read at every start are bitmaps
+    // in the game's quick layout, far faster to read than compressed pictures.
+    const QString file = QString::fromStdString(path);
+    const bool saved = QString::fromLatin1(name).endsWith(QStringLiteral(".bmp"))
+                           ? tarkhal::writePicture(image, file)
+                           : image.save(file);
+    if (!saved) {
         std::fprintf(stderr, "tarkhal_datagen: cannot write %s\n", path.c_str());
         return false;
     }
