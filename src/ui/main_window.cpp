@@ -414,7 +414,17 @@ void MainWindow::buildSetupScreen() {
         },
     };
     setupPanel_ = new SetupPanel(game_, programFolder_, toggles, Picture1_);
-    advancedDialog_ = new AdvancedDialog(game_, this);
+}
+
+// Built the first time it is to be seen: most wars never open it, and start-up
+// is quicker without it.
+void MainWindow::showAdvancedDialog() {
+    if (!advancedDialog_) {
+        if (!game_.setup.advancedVisible) return;
+        advancedDialog_ = new AdvancedDialog(game_, this);
+        advancedDialog_->centreOnScreen();
+    }
+    advancedDialog_->showModel();
 }
 
 void MainWindow::timerTick(TimerId id) {
@@ -431,8 +441,7 @@ void MainWindow::mnuOptAdvanced_Click() {
 
 void MainWindow::loadAdvancedDialog() {
     loadAdvancedOptions(game_);
-    advancedDialog_->centreOnScreen();
-    advancedDialog_->showModel();
+    showAdvancedDialog();
 }
 
 void MainWindow::openNewWarSetup() {
@@ -453,7 +462,7 @@ int MainWindow::maxCardValueBox() const {
 
 void MainWindow::updateSetupScreen() {
     if (setupPanel_) setupPanel_->showModel();
-    if (advancedDialog_) advancedDialog_->showModel();
+    showAdvancedDialog();
 }
 
 void MainWindow::setWindowCaption(const std::string& caption) {

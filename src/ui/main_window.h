@@ -57,7 +57,6 @@ class MainWindow final : public QMainWindow, public StartupUi, public BoardView 
     QAction* action(const char* name) const;
     QToolButton* tool(int index) const { return tools_[static_cast<std::size_t>(index)]; }
     SetupPanel* setupPanel() const { return setupPanel_; }
-    AdvancedDialog* advancedDialog() const { return advancedDialog_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override; // Form_Unload
@@ -98,6 +97,7 @@ class MainWindow final : public QMainWindow, public StartupUi, public BoardView 
     void buildMenus();
     void buildToolBox();
     void buildMapFrame();
+    void showAdvancedDialog();
     void Form_Resize();
     void scrollMap();
     bool askQuit();
