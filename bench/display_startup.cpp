@@ -1,5 +1,6 @@
-// Start-up time: from process start to the main window shown, for the game
-// and for an empty Qt main window in the same run.
+// Start-up time: from process start to the main window shown, for the game,
+// for an empty Qt main window and for one showing a menu and a line of text,
+// in the same run.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -44,11 +45,18 @@ void runProbe(benchmark::State& state, const char* name) {
 void BM_StartupEmptyMainWindow(benchmark::State& s) {
     runProbe(s, "startup_probe_empty");
 }
+void BM_StartupMainWindowWithText(benchmark::State& s) {
+    runProbe(s, "startup_probe_text");
+}
 void BM_StartupGame(benchmark::State& s) {
     runProbe(s, "startup_probe_game");
 }
 
 BENCHMARK(BM_StartupEmptyMainWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+BENCHMARK(BM_StartupMainWindowWithText)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(20);
 BENCHMARK(BM_StartupGame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
 } // namespace

@@ -1,8 +1,11 @@
 // A process that starts, shows a main window and ends as soon as the window
-// is on screen. Built twice: with the game's main window, and with an empty
-// Qt main window as the yardstick.
+// is on screen. Built three times: with the game's main window, with an empty
+// Qt main window as the yardstick, and with an empty one that shows a menu
+// and a line of text (what loading the fonts alone costs).
 #include <QApplication>
+#include <QLabel>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QTimer>
 
 #ifdef PROBE_GAME
@@ -17,6 +20,10 @@ int main(int argc, char** argv) {
     window.load();
 #else
     QMainWindow window;
+#ifdef PROBE_TEXT
+    window.menuBar()->addMenu(QStringLiteral("&File"));
+    window.setCentralWidget(new QLabel(QStringLiteral("A line of text")));
+#endif
     window.resize(800, 580);
     window.show();
 #endif
