@@ -48,6 +48,11 @@ TEST(SetupInMainWindow, MenusTogglesSpinnerHoldAndDeclareWar) {
     // No start war: the setup screen is up, and "New war" with it.
     EXPECT_TRUE(g.setup.visible);
     EXPECT_FALSE(panel->isHidden());
+    // it covers the whole map frame, at any window size
+    for (const QSize size : {QSize(800, 620), QSize(700, 500), QSize(1200, 900)}) {
+        w.resize(size);
+        EXPECT_TRUE(panel->geometry().contains(panel->parentWidget()->rect())) << size.width();
+    }
     EXPECT_TRUE(w.action("mnuFileNew")->isEnabled());
     EXPECT_TRUE(w.tool(0)->isEnabled());
 
