@@ -49,6 +49,7 @@ TEST(SetupInMainWindow, MenusTogglesSpinnerHoldAndDeclareWar) {
     EXPECT_TRUE(g.setup.visible);
     EXPECT_FALSE(panel->isHidden());
     // it covers the whole map frame, at any window size
+    w.show();
     for (const QSize size : {QSize(800, 620), QSize(700, 500), QSize(1200, 900)}) {
         w.resize(size);
         EXPECT_TRUE(panel->geometry().contains(panel->parentWidget()->rect())) << size.width();
