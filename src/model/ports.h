@@ -56,6 +56,11 @@ class Dialogs {
   public:
     virtual ~Dialogs() = default;
     virtual void message(const std::string& text, const std::string& title, MessageIcon icon) = 0;
+    // A message without icon whose text stands right-aligned, as the computer
+    // players' refusals do; where alignment means nothing it is a plain message.
+    virtual void messageAlignedRight(const std::string& text, const std::string& title) {
+        message(text, title, MessageIcon::None);
+    }
     [[nodiscard]] virtual bool askYesNo(const std::string& text, const std::string& title,
                                         MessageIcon icon) = 0;
     [[nodiscard]] virtual bool askOkCancel(const std::string& text, const std::string& title,

@@ -2,23 +2,9 @@
 
 #include "model/world.h"
 #include "rules/board.h"
+#include "rules/held_message.h"
 
 namespace tarkhal {
-
-namespace {
-
-// A message box that holds the war still while it is open.
-void messageWithTimersHeld(Game& g, const std::string& text, const std::string& title) {
-    Timers& t = timers(g);
-    const bool t1 = t.enabled(TimerId::Timer1), t2 = t.enabled(TimerId::Timer2);
-    t.setEnabled(TimerId::Timer1, false);
-    t.setEnabled(TimerId::Timer2, false);
-    g.ports().dialogs.message(text, title, MessageIcon::None);
-    t.setEnabled(TimerId::Timer1, t1);
-    t.setEnabled(TimerId::Timer2, t2);
-}
-
-} // namespace
 
 void mnuMissionSee_Click(Game& g) {
     GameState& s = g.state;
@@ -33,7 +19,7 @@ void mnuMissionSee_Click(Game& g) {
     }
     if (g.networkRole != 0 && !g.controlsArmy(s.playerTurn)) s.missionPeeked = true;
     if (!s.missionPeeked) {
-        messageWithTimersHeld(g, trimmedName(p.name) + g.phrases[190], g.phrases[196]);
+        refusalWithTimersHeld(g, 190);
         s.missionPeeked = true;
         return;
     }

@@ -99,6 +99,15 @@ void QtDialogs::message(const std::string& text, const std::string& title, Messa
     box.exec();
 }
 
+void QtDialogs::messageAlignedRight(const std::string& text, const std::string& title) {
+    QMessageBox box(QMessageBox::NoIcon, qs(title), QString(), QMessageBox::Ok, parent_);
+    box.setTextFormat(Qt::RichText);
+    box.setText(
+        QStringLiteral("<div align=\"right\">%1</div>")
+            .arg(qs(text).toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"))));
+    box.exec();
+}
+
 bool QtDialogs::askYesNo(const std::string& text, const std::string& title, MessageIcon icon) {
     QMessageBox box(qtIcon(icon), qs(title), qs(text), QMessageBox::Yes | QMessageBox::No, parent_);
     return box.exec() == QMessageBox::Yes;

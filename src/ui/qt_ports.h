@@ -52,6 +52,7 @@ class QtDialogs final : public Dialogs {
   public:
     void setParent(QWidget* parent) { parent_ = parent; }
     void message(const std::string& text, const std::string& title, MessageIcon icon) override;
+    void messageAlignedRight(const std::string& text, const std::string& title) override;
     bool askYesNo(const std::string& text, const std::string& title, MessageIcon icon) override;
     bool askOkCancel(const std::string& text, const std::string& title, MessageIcon icon) override;
 

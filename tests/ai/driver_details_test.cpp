@@ -97,6 +97,7 @@ TEST(ComputerTurn, StartTurnAgainIsRefusedWhileAComputerArmyIsWinning) {
         if (conquered) {
             EXPECT_EQ(g.dialogs.shown[0].text, "The Red Army" + g.game.phrases[189]);
             EXPECT_EQ(g.dialogs.shown[0].title, g.game.phrases[196]);
+            EXPECT_TRUE(g.dialogs.shown[0].alignedRight);
         }
     }
 }

@@ -176,6 +176,7 @@ TEST(SeeMission, SpiesGetTheSecretBoxFirstAndThenRandomAnswers) {
     ASSERT_EQ(t.dialogs.shown.size(), 1u);
     EXPECT_EQ(t.dialogs.shown[0].title, t.game.phrases[196]);
     EXPECT_EQ(t.dialogs.shown[0].text, "The Red Army wants to keep the mission a secret!");
+    EXPECT_TRUE(t.dialogs.shown[0].alignedRight);
     EXPECT_TRUE(t.timerOn(TimerId::Timer2)); // held while the box was open, then given back
     EXPECT_TRUE(t.view.popUps.empty());
 

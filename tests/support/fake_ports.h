@@ -35,6 +35,7 @@ class ScriptedRandom final : public RandomSource {
 struct ShownMessage {
     std::string text, title;
     MessageIcon icon;
+    bool alignedRight = false;
 };
 
 class RecordingDialogs final : public Dialogs {
@@ -43,6 +44,9 @@ class RecordingDialogs final : public Dialogs {
     bool answer = true;
     void message(const std::string& text, const std::string& title, MessageIcon icon) override {
         shown.push_back({text, title, icon});
+    }
+    void messageAlignedRight(const std::string& text, const std::string& title) override {
+        shown.push_back({text, title, MessageIcon::None, true});
     }
     bool askYesNo(const std::string& text, const std::string& title, MessageIcon icon) override {
         shown.push_back({text, title, icon});
