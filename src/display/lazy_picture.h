@@ -22,10 +22,7 @@ class LazyPicture {
     const QImage& get() const {
         if (!loaded_) {
             image_ = readPicture(path_);
-            if (image_.isNull()) {
-                image_ = QImage(width_, height_, QImage::Format_RGB32);
-                image_.fill(fill_);
-            }
+            if (image_.isNull()) image_ = filledPicture(width_, height_, fill_);
             loaded_ = true;
         }
         return image_;

@@ -2,6 +2,7 @@
 #include "display/map_renderer.h"
 
 #include "display/country_hit.h"
+#include "display/picture_file.h"
 #include "display/raster_ops.h"
 
 #include <QDir>
@@ -68,8 +69,7 @@ void MapRenderer::clearMap() {
                 new QImage(background_));
             return;
         }
-        map_ = QImage(kMapWidth, kMapHeight, QImage::Format_RGB32);
-        map_.fill(kSeaBlue);
+        map_ = filledPicture(kMapWidth, kMapHeight, kSeaBlue);
     }
     if (map_.constBits() != background_.constBits()) copyPicture(map_, background_);
 }

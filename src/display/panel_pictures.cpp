@@ -14,8 +14,7 @@ PanelPictures::PanelPictures(const QString& folder) {
         QImage image = readPicture(dir.filePath(QString::fromLatin1(name)));
         if (image.isNull()) {
             missing << QString::fromLatin1(name);
-            image = QImage(w, h, QImage::Format_RGB32);
-            image.fill(fill);
+            image = filledPicture(w, h, fill);
         }
         return image;
     };

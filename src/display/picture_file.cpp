@@ -92,6 +92,12 @@ QImage readPicture(const QString& path) {
     return image;
 }
 
+QImage filledPicture(int w, int h, QRgb fill) {
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(fill);
+    return image;
+}
+
 bool writePicture(const QImage& image, const QString& path) {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
     const auto bytes = static_cast<std::uint32_t>(rgb.width()) * rgb.height() * 4;

@@ -1,5 +1,5 @@
 // The game's own picture files: uncompressed 32-bit top-down bitmaps, which
-// are read with one copy instead of being decoded pixel by pixel. Start-up
+// are mapped from the file instead of being decoded pixel by pixel. Start-up
 // reads a few megabytes of them, so this is most of its picture time.
 #pragma once
 
@@ -11,6 +11,9 @@ namespace tarkhal {
 // Reads any picture Qt can read; our own bitmap layout takes the quick path.
 // Returns an RGB32 image, or a null image when the file is missing or broken.
 QImage readPicture(const QString& path);
+
+// A w x h picture filled with `fill`: what stands in for a missing file.
+QImage filledPicture(int w, int h, QRgb fill);
 
 // Writes `image` in the quick layout (a valid .bmp that other programs open).
 bool writePicture(const QImage& image, const QString& path);

@@ -206,10 +206,7 @@ void MainWindow::Form_Resize() {
                                      kMapWidth, kMapHeight);
     if (!l.apply) return;
     Picture1_->setGeometry(l.frameLeft, l.frameTop, l.frameWidth, l.frameHeight);
-    // The setup screen covers the whole frame: a frame a little wider than the
-    // screen's own 760 pixels would show a sliver of the map beside it.
-    if (setupPanel_)
-        setupPanel_->resize(std::max(760, l.frameWidth), std::max(553, l.frameHeight));
+    if (setupPanel_) setupPanel_->cover(QSize(l.frameWidth, l.frameHeight));
     HScroll1_->setGeometry(24, l.frameHeight + l.frameTop, l.frameWidth,
                            HScroll1_->sizeHint().height());
     VScroll1_->setGeometry(l.frameWidth + 24, l.frameTop, VScroll1_->sizeHint().width(),

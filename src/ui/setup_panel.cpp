@@ -41,6 +41,7 @@ QFont uiFont(double points, bool bold = false) {
     f.setBold(bold);
     return f;
 }
+constexpr QSize kScreenSize(760, 553);
 constexpr double kControlPoints = 8.25;
 constexpr double kFramePoints = 9.75;
 constexpr double kNumberPoints = 12;
@@ -197,11 +198,15 @@ SetupPanel::SetupPanel(Game& game, const QString& pictureFolder, Toggles toggles
     setPalette(pal);
     setFocusPolicy(Qt::StrongFocus); // the panel holds the keyboard focus, never the boxes
     setMouseTracking(true);
-    setGeometry(0, 0, 760, 553);
+    setGeometry(QRect(QPoint(0, 0), kScreenSize));
     build(pictureFolder);
     connectHandlers();
     arrange(false);
     hide();
+}
+
+void SetupPanel::cover(QSize frame) {
+    resize(kScreenSize.expandedTo(frame));
 }
 
 void SetupPanel::build(const QString& pictureFolder) {

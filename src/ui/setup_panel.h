@@ -33,6 +33,9 @@ class SetupPanel final : public QWidget {
 
     // Shows the setup model: values, enabled states, spinner faces, visibility.
     void showModel();
+    // Grows to cover the whole map frame, never below the screen's own size:
+    // a wider frame would show a sliver of the map beside it.
+    void cover(QSize frame);
     // Places the controls in the standard or the compact arrangement.
     void arrange(bool compact);
     // Captions, lists and tool tips in the current language.
