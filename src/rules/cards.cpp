@@ -11,10 +11,6 @@ namespace tarkhal {
 
 namespace {
 
-int armiesAtWar(const GameState& s) {
-    return std::clamp<int>(s.playersAtWar, 0, kArmies);
-}
-
 i16 drawKind(Game& g, int r) {
     return r == 7 ? kWild : static_cast<i16>(static_cast<int>(g.rnd() * 3) + 1);
 }
@@ -36,7 +32,8 @@ void showReshuffleNotice(Game& g) {
 
 void recountPack(GameState& s) {
     s.cardsInPack = {0, 14, 14, 14, 2};
-    for (int a = 1; a <= armiesAtWar(s); ++a)
+    // Every army: the armies at war need not be numbered 1..playersAtWar.
+    for (int a = 1; a <= kArmies; ++a)
         for (std::size_t slot = 1; slot <= 5; ++slot) {
             const i16 kind = s.players[ix(a)].cards[slot];
             if (kind >= 1 && kind <= kWild) --s.cardsInPack[ix(kind)];

@@ -1,5 +1,7 @@
 #include "rules/turn.h"
 
+#include <algorithm>
+
 #include "rules/board.h"
 #include "rules/card_panel.h"
 #include "rules/cards.h"
@@ -165,10 +167,22 @@ void turnStart(Game& g) {
     handToPlayer(g);
 }
 
+namespace {
+
+// Takers of the record outside Pass store the army before this one (0 before army 1),
+// so that restoring hands the turn to this army again.
+void saveRecordOfThisTurn(Game& g) {
+    const i16 turn = std::max<i16>(g.state.playerTurn, 1);
+    g.hooks->saveTurnRecord(g, static_cast<i16>(turn - 1));
+    g.view().enableStartTurnAgain(g.restartAnyTurn);
+}
+
+} // namespace
+
 void endBoardSetupDisplay(Game& g) {
     GameState& s = g.state;
-    g.hooks->saveTurnRecord(g, static_cast<i16>(s.playerTurn - 1));
-    g.view().enableStartTurnAgain(g.restartAnyTurn);
+    saveRecordOfThisTurn(g);
+    turnButtons(g, false);
     g.hooks->clearChangeList(g);
     timers(g).setEnabled(TimerId::Timer1, false);
     s.playerValue = g.getPlayerValue();
@@ -178,6 +192,41 @@ void endBoardSetupDisplay(Game& g) {
     s.currentMode = 2;
     handToPlayer(g);
     s.warStarting = false;
+}
+
+void clearTurnLeftovers(Game& g) {
+    GameState& s = g.state;
+    s.pickUp = 0;
+    s.firstCountry = s.secondCountry = s.AutoCountry = 0;
+    s.playerValue = 0;
+    s.transferNmbr = 1;
+    g.view().selectTransferRate(1);
+    s.withdrawnCount = 0;
+    s.cardSelection = 0;
+    s.cardsTraded = false;
+    s.reshuffled = false;
+    s.missionDoneBits = 0;
+    s.winText.clear();
+    s.boolIssueCard = false;
+    s.attackAllowed = true;
+    s.boolAutoPressed = false;
+    s.victoryShown = false;
+    g.ai.cardsAcquired = false;
+    g.view().setTurnButtons(false, false, false);
+    g.view().showCardButtons(false);
+}
+
+bool beginVictoryDisplay(Game& g) {
+    GameState& s = g.state;
+    Timers& t = timers(g);
+    t.setEnabled(TimerId::Timer1, false);
+    t.setEnabled(TimerId::Timer2, false);
+    if (s.victoryShown) return false;
+    g.hooks->clearBreakthrough(g);
+    s.victoryShown = true;
+    s.currentMode = 18;
+    saveRecordOfThisTurn(g);
+    return true;
 }
 
 void resumeTurn(Game& g) {

@@ -28,6 +28,16 @@ void placingMessage(Game& g, bool firstTurn = false);
 // Ends the board set-up display and hands the first turn over.
 void endBoardSetupDisplay(Game& g);
 
+// What a war leaves behind that the next one must not inherit: a half-made
+// attack or move, lit turn buttons, wins waiting for a next turn, chosen cards.
+// Declaring, opening and restoring a war start from here.
+void clearTurnLeftovers(Game& g);
+
+// Steps 1 and 2 of the victory display: stops the turn timers, marks the
+// display as run and takes the turn record as it stood when this turn began.
+// False when the display already ran for this war.
+bool beginVictoryDisplay(Game& g);
+
 // Hands the turn over again after a saved record has been restored into the
 // state (opening a war, start-up, "Start turn again").
 void resumeTurn(Game& g);

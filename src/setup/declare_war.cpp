@@ -1,5 +1,6 @@
 #include "setup/declare_war.h"
 
+#include "rules/turn.h"
 #include "setup/deal.h"
 #include "setup/mission_deal.h"
 #include "setup/player_types.h"
@@ -25,7 +26,7 @@ void joinHostWar(Game& game) {
     m.declareEnabled = false;
     m.visible = false;
     game.state.currentMode = 2;
-    game.state.missionDoneBits = 0;
+    clearTurnLeftovers(game);
     game.view().updateSetupScreen();
 }
 
@@ -176,11 +177,9 @@ void cmdSetupOk_Click(Game& game) {
     s.boolIssueCard = false;
     m.visible = false;
     view.setWindowCaption("Tarkhal - " + trimmedWarTitle(game));
-    s.attackAllowed = true;
-    s.boolAutoPressed = false;
-    s.victoryShown = false;
+    // Also turns the turn buttons off: the first army must place its units.
+    clearTurnLeftovers(game);
     view.showSecondCardPanel(false);
-    view.showCardButtons(false);
     view.updateSetupScreen();
 
     clearTurnMarks(s);

@@ -234,6 +234,7 @@ void mnuOptUndo_Click(Game& game) {
     const WarSettings record = game.warSettings;
     if (!resumeSavedWar(game, record)) return;
     game.setup.visible = record.savedInSetup != 0;
+    game.view().setWindowCaption(captionFor(game, game.setup.visible));
     game.view().updateSetupScreen();
     const PlayerRecord& p = currentArmy(s);
     const bool colour =

@@ -41,6 +41,7 @@ void takeSnapshot(WarSettings& r, const GameState& s, i16 armyWhoseTurnWasLast) 
     r.snapshotDiceSpeed = s.diceSpeed;
     r.snapshotOptDice = flag(s.optimiseDefenceDice);
     r.snapshotCardmode = s.cardmode;
+    r.snapshotMissionDoneBits = s.missionDoneBits;
 }
 
 void fillSetupFields(WarSettings& r, const SetupModel& m, i16 currentMode) {
@@ -95,6 +96,7 @@ void restoreSnapshot(const WarSettings& r, GameState& s) {
     s.supplyMode = r.snapshotSupplyMode;
     s.optimiseDefenceDice = r.snapshotOptDice != 0;
     s.cardmode = r.snapshotCardmode;
+    s.missionDoneBits = r.snapshotMissionDoneBits;
 }
 
 void takeTurnRecord(Game& game, i16 armyWhoseTurnWasLast) {
@@ -114,6 +116,7 @@ bool resumeSavedWar(Game& game, const WarSettings& record) {
     t.setEnabled(TimerId::Timer2, false);
     if (!record.holdsWar()) return true;
     if (!someArmyHoldsACountry(record)) return false;
+    clearTurnLeftovers(game);
     restoreSnapshot(record, game.state);
     // The mode is not part of the record: a war won or halfway through an
     // attack in memory must not decide how the restored turn begins.

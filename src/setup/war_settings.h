@@ -64,6 +64,9 @@ struct WarSettings {
     i16 snapshotCardmode = 0;
     i16 setupExtra = 0;
     std::uint8_t setupExtraUnits = 0;
+    // Wins waiting for the next turn when the record was taken. Kept in memory
+    // only, so that "Start turn again" takes back a wipe-out; a war file holds none.
+    std::uint8_t snapshotMissionDoneBits = 0;
 
     // A record holds a war when country 1 has an owner and some army takes part.
     bool holdsWar() const { return snapshotOwner[1] != 0 && snapshotPlayersAtWar != 0; }

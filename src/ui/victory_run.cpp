@@ -3,6 +3,7 @@
 #include "display/victory_display.h"
 #include "model/game.h"
 #include "rules/board.h"
+#include "rules/turn.h"
 #include "ui/board_view.h"
 #include "ui/info_panel.h"
 #include "ui/map_widget.h"
@@ -12,19 +13,7 @@ namespace tarkhal {
 void VictoryRun::startVictoryDisplay(Game& g) {
     GameState& s = g.state;
     Timers& t = g.ports().timers;
-    t.setEnabled(TimerId::Timer1, false);
-    t.setEnabled(TimerId::Timer2, false);
-    if (s.victoryShown) return;
-    g.hooks->clearBreakthrough(g);
-    s.victoryShown = true;
-    s.currentMode = 18;
-
-    // The war as it stood when this turn began, for "Start turn again".
-    const i16 turn = s.playerTurn;
-    s.playerTurn = static_cast<i16>(turn <= 1 ? 1 : turn - 1);
-    g.hooks->saveTurnRecord(g, s.playerTurn);
-    s.playerTurn = turn;
-    board_.enableStartTurnAgain(isHumanHere(g, turn) || g.restartAnyTurn);
+    if (!beginVictoryDisplay(g)) return;
 
     // The dissolve is as dense as this machine manages in the measured time.
     MapWidget* map = board_.mapWidget();

@@ -113,21 +113,23 @@ TEST(Cards, IssuingDrawsFromThePackAndLosesACardIntoFullSlots) {
 
 TEST(Cards, AnEmptyPackIsRebuiltFromTheCardsNotHeld) {
     RulesGame t;
+    // Armies 1, 3 and 5 are at war.
     t.s.playersAtWar = 3;
     t.own(1, 1, 1);
     hand(t.army(1), {1, 2});
     hand(t.army(3), {4, 3, 3});
+    hand(t.army(5), {2, 2});
     t.s.cardsInPack = {0, 0, 0, 0, 0};
     t.view.dontShowAnswer = true;
     issueCard(t.game);
     EXPECT_TRUE(t.s.reshuffled);
     EXPECT_EQ(handOf(t.army(1)).size(), 3u);
     const int inPack = std::accumulate(t.s.cardsInPack.begin() + 1, t.s.cardsInPack.end(), 0);
-    EXPECT_EQ(inPack, 44 - 6);
+    EXPECT_EQ(inPack, 44 - 8);
     for (i16 kind = 1; kind <= 4; ++kind) {
         int held = 0;
-        for (i16 k : handOf(t.army(1))) held += k == kind;
-        for (i16 k : handOf(t.army(3))) held += k == kind;
+        for (i16 a : {i16{1}, i16{3}, i16{5}})
+            for (i16 k : handOf(t.army(a))) held += k == kind;
         EXPECT_EQ(t.s.cardsInPack[static_cast<std::size_t>(kind)], (kind == 4 ? 2 : 14) - held);
     }
     ASSERT_EQ(t.view.popUps.size(), 1u);

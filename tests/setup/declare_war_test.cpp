@@ -2,8 +2,12 @@
 // board set-up display that follows.
 #include "setup/declare_war.h"
 
+#include "arena/war_table.h"
+#include "rules/map_input.h"
+#include "rules/turn.h"
 #include "setup/deal.h"
 #include "setup/spinners.h"
+#include "setup/war_commands.h"
 #include "setup_fixture.h"
 
 #include <gtest/gtest.h>
@@ -130,7 +134,9 @@ TEST(DeclareWar, CopiesTheOptionsAndShowsTheBoardOneCountryPerTick) {
     t.s.playSpeed = 12;
     t.s.players[5].cards = {0, 1, 2, 3, 4, 1, 2, 3, 4, 1, 2};
     t.s.players[5].cardKeep.fill(false);
+    t.game.ai.cardsAcquired = true; // left by the war before
     cmdSetupOk_Click(t.game);
+    EXPECT_FALSE(t.game.ai.cardsAcquired);
 
     EXPECT_TRUE(t.dialogs.shown.empty());
     EXPECT_TRUE(t.s.warStarting);
@@ -188,6 +194,41 @@ TEST(SpeedTimer, CarriesAStalledBoardSetUpDisplayToItsEnd) {
     EXPECT_TRUE(t.s.speedTimerFired);
     EXPECT_FALSE(t.clock.enabled(TimerId::tmrFindCPUspeed));
     EXPECT_FALSE(t.clock.enabled(TimerId::Timer1));
+}
+
+// "&Reset war" in the middle of a human turn: the new war's first army
+// places its units before any turn button lights, and nothing of the war
+// before (a wipe-out waiting for its win, cards to reconsider) carries over.
+TEST(DeclareWar, ANewWarStartsFromNothingTheWarBeforeLeft) {
+    WarTable t(7, TARKHAL_BIN_DIR);
+    ASSERT_TRUE(t.worldLoaded);
+    GameState& s = t.game.state;
+    t.game.setup.plrStrt = {21, 21, 0, 0, 0, 0, 2, 50, 20};
+    t.game.setup.playerSelect.fill(0);
+    t.game.setup.optRandom = false;
+    auto declare = [&](void (*press)(Game&)) {
+        press(t.game);
+        for (int tick = 0; tick < 1000 && s.warStarting; ++tick) t.clock.step();
+        ASSERT_FALSE(s.warStarting);
+        ASSERT_EQ(s.currentMode, 2);
+        ASSERT_GT(s.playerValue, 0);
+    };
+    declare(cmdSetupOk_Click);
+    EXPECT_FALSE(t.view.anyOn());
+    i16 own = 1;
+    while (s.countryOwner[static_cast<std::size_t>(own)] != s.playerTurn) ++own;
+    tfRateAll_Click(t.game);
+    Map1_Click(t.game, own, 0, 0);
+    ASSERT_TRUE(t.view.anyOn()) << "everything placed";
+    s.missionDoneBits = 0xff;
+    t.game.ai.cardsAcquired = true;
+
+    declare(mnuFileReset_Click);
+    EXPECT_FALSE(t.view.anyOn()) << "units are still to be placed";
+    EXPECT_EQ(s.missionDoneBits, 0);
+    EXPECT_FALSE(t.game.ai.cardsAcquired);
+    EXPECT_EQ(s.pickUp, 0);
+    EXPECT_EQ(s.transferNmbr, 1);
 }
 
 } // namespace

@@ -156,5 +156,69 @@ TEST(StartTurnAgain, TheBorderShowsTheColourOfAHumanArmyOnly) {
     EXPECT_EQ(t.view.background, kLightGrey);
 }
 
+TEST(StartTurnAgain, TheCaptionFollowsTheSetupScreen) {
+    ArmyOnesTurn t;
+    t.game.setup.visible = true; // New war pressed, the record was taken without it
+    t.view.caption = "Tarkhal Set Up... ";
+    mnuOptUndo_Click(t.game);
+    EXPECT_FALSE(t.game.setup.visible);
+    EXPECT_EQ(t.view.caption.rfind("Tarkhal - ", 0), 0u) << t.view.caption;
+}
+
+// Army 4 passes to army 1, whose mission is to wipe out army 3 (one unit on
+// country 13). Army 2 already wiped out its own target, army 5, and waits for
+// its next turn to win; an army must complete its own mission.
+struct WipeOutTurn : WarGame {
+    WipeOutTurn() {
+        s.missionsOn = true;
+        game.setup.advOption = {true, true, true, false};
+        own(13, 3, 1);
+        for (i16 c = 30; c <= kCountries; ++c) own(c, 4, 2);
+        s.playersAtWar = 4;
+        army(1).mission = 3;
+        army(2).mission = 5;
+        s.missionDoneBits = 1u << 2;
+        s.playerTurn = 4;
+        cmdEnd_Click(game);
+        EXPECT_EQ(s.playerTurn, 1);
+        tfRateAll_Click(game);
+        Map1_Click(game, 12, 0, 0);
+        tfRateAll_Click(game);
+        Map1_Click(game, 13, 0, 0);
+        Map1_Click(game, 12, 0, 0);
+        dice({6, 6, 6, 1});
+        Map1_Click(game, 13, 0, 0);
+        EXPECT_EQ(s.countryOwner[13], 1);
+        EXPECT_EQ(s.missionDoneBits, (1u << 1) | (1u << 2)); // army 1 wins next turn
+    }
+};
+
+TEST(StartTurnAgain, TakesBackAWipeOutWinAndKeepsTheWinsOfOtherArmies) {
+    WipeOutTurn t;
+    mnuOptUndo_Click(t.game);
+    EXPECT_EQ(t.s.countryOwner[13], 3);
+    EXPECT_EQ(t.s.missionDoneBits, 1u << 2);
+    EXPECT_EQ(t.army(1).mission, 3);
+    EXPECT_EQ(t.army(2).mission, 5) << "army 2's own wipe-out still counts";
+}
+
+// When a war is won the record goes back to the start of the winner's turn,
+// army 1's as well, and "Start turn again" is offered only with restartAnyTurn.
+TEST(VictoryDisplay, TakesTheRecordOfTheWinnersTurnAndOffersItsRestartOnlyToAll) {
+    for (const bool anyTurn : {false, true}) {
+        ArmyOnesTurn t;
+        t.game.restartAnyTurn = anyTurn;
+        t.view.startTurnAgain = !anyTurn;
+        ASSERT_TRUE(beginVictoryDisplay(t.game));
+        EXPECT_EQ(t.s.currentMode, 18);
+        EXPECT_EQ(t.game.warSettings.snapshotPlayerTurn, 0);
+        EXPECT_EQ(t.view.startTurnAgain, anyTurn);
+        EXPECT_FALSE(beginVictoryDisplay(t.game)) << "once per war";
+        mnuOptUndo_Click(t.game);
+        EXPECT_EQ(t.s.playerTurn, 1);
+        EXPECT_EQ(t.s.currentMode, 2);
+    }
+}
+
 } // namespace
 } // namespace tarkhal
