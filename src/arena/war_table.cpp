@@ -9,6 +9,7 @@ namespace tarkhal {
 
 WarTable::WarTable(std::uint64_t seed, const std::string& folder) {
     random.seed(seed);
+    clock.setSeedBase(seed);
     game.programFolder = folder;
     game.phrases.build(kEnglish);
     applyArmyNames(game.state, game.phrases);

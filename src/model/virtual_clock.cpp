@@ -16,6 +16,11 @@ void VirtualClock::setEnabled(TimerId id, bool on) {
     s.enabled = on;
 }
 
+std::uint64_t VirtualClock::seedValue() const {
+    // Another stream than the seed's own, which the war began with.
+    return (seedBase_ ^ 0xA0761D6478BD642FULL) + static_cast<std::uint64_t>(nowMs_);
+}
+
 bool VirtualClock::step() {
     Slot* next = nullptr;
     std::size_t nextIndex = 0;

@@ -21,7 +21,10 @@ class VirtualClock final : public Timers, public Clock {
     bool enabled(TimerId id) const override { return slot(id).enabled; }
 
     double monotonicSeconds() const override { return static_cast<double>(nowMs_) / 1000.0; }
-    std::uint64_t seedValue() const override { return 1; }
+    // A war without a window reseeds (before dealing missions) from its own
+    // seed and the virtual time, so that each seed deals its own missions.
+    std::uint64_t seedValue() const override;
+    void setSeedBase(std::uint64_t base) { seedBase_ = base; }
     long long nowMs() const { return nowMs_; }
 
     // Fires the earliest due timer, moving the clock to its time. False when
@@ -41,6 +44,7 @@ class VirtualClock final : public Timers, public Clock {
 
     std::array<Slot, kTimerCount> slots_{};
     long long nowMs_ = 0;
+    std::uint64_t seedBase_ = 1;
     Handler handler_;
 };
 

@@ -9,6 +9,7 @@ namespace tarkhal::test {
 
 WarTable::WarTable(std::uint64_t seed) {
     random.seed(seed);
+    clock.setSeedBase(seed);
     game.phrases.build(kEnglish);
     buildTestWorld(game.state);
     applyArmyNames(game.state, game.phrases);

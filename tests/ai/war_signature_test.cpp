@@ -45,7 +45,7 @@ TEST(WarSignature, TwentyWarsGiveThePinnedSignature) {
         mix(r.draws);
     }
     std::printf("computer war signature: %llu\n", static_cast<unsigned long long>(h));
-    EXPECT_EQ(h, 15647098568269385559ull)
+    EXPECT_EQ(h, 9229391465888442832ull)
         << "the computer wars changed; if the rules or the computer players were "
            "changed on purpose, pin the new signature printed above";
 }

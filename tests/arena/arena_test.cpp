@@ -123,7 +123,7 @@ TEST(ArenaWars, SignatureOfFixedSeedsIsPinned) {
     }
     std::ostringstream out;
     printSummary(out, summary);
-    EXPECT_NE(out.str().find("signature: 83cba2262be2801c"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("signature: fb3a2ab5dfbc3606"), std::string::npos) << out.str();
 }
 
 TEST(ArenaWars, ARefusedSetupIsReportedNotPlayed) {

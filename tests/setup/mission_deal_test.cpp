@@ -1,12 +1,15 @@
 // Dealing secret missions: conquer-and-hold draws and wipe-out rings.
 #include "setup/mission_deal.h"
 
+#include "arena/arena_war.h"
+#include "arena/war_table.h"
 #include "setup_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <bit>
 #include <random>
+#include <set>
 
 namespace tarkhal {
 namespace {
@@ -112,6 +115,25 @@ TEST(ClearMissions, WipeOutMissionsAreAvailableOnlyForArmiesAtWar) {
         EXPECT_EQ(t.s.missions[a].missionAvailable, t.s.players[a].startCountries > 0) << a;
     }
     for (int m = 7; m <= 13; ++m) EXPECT_TRUE(t.s.missions[m].missionAvailable);
+}
+
+// A war without a window reseeds from its own seed: each seed deals its own
+// missions, and the same seed the same ones.
+TEST(MissionDeal, WarsWithoutAWindowDealMissionsByTheirSeed) {
+    auto missionsOf = [](std::uint64_t seed) {
+        WarTable t(seed, TARKHAL_BIN_DIR);
+        ArenaOptions options;
+        options.missions = true;
+        EXPECT_TRUE(declareArenaWar(t.game, options));
+        std::array<i16, kArmies> missions{};
+        for (std::size_t a = 1; a <= kArmies; ++a)
+            missions[a - 1] = t.game.state.players[a].mission;
+        return missions;
+    };
+    std::set<std::array<i16, kArmies>> deals;
+    for (std::uint64_t seed = 1; seed <= 10; ++seed) deals.insert(missionsOf(seed));
+    EXPECT_GE(deals.size(), 8u);
+    EXPECT_EQ(missionsOf(3), missionsOf(3));
 }
 
 } // namespace
