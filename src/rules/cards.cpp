@@ -31,7 +31,7 @@ void showReshuffleNotice(Game& g) {
 } // namespace
 
 void recountPack(GameState& s) {
-    s.cardsInPack = {0, 14, 14, 14, 2};
+    s.cardsInPack = kFullPack;
     // Every army: the armies at war need not be numbered 1..playersAtWar.
     for (int a = 1; a <= kArmies; ++a)
         for (std::size_t slot = 1; slot <= 5; ++slot) {

@@ -7,6 +7,11 @@
 namespace tarkhal {
 
 constexpr i16 kWild = 4;
+// The pack of a new war, kinds 1..4.
+constexpr std::array<i16, 5> kFullPack{0, 14, 14, 14, 2};
+// How far below its full count a kind can fall: the pack is rebuilt less the
+// cards in slots 1..5 of every army, and the card drawn then takes one more.
+constexpr i16 kPackShortfall = 5 * kArmies + 1;
 
 // A full pack (14 of each ordinary kind, 2 wild) less the cards held in slots 1..5.
 void recountPack(GameState& s);

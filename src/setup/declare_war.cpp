@@ -1,5 +1,6 @@
 #include "setup/declare_war.h"
 
+#include "rules/cards.h"
 #include "rules/turn.h"
 #include "setup/deal.h"
 #include "setup/mission_deal.h"
@@ -97,7 +98,7 @@ void resetCards(GameState& s) {
         s.players[at(army)].cards.fill(0);
         s.players[at(army)].cardKeep.fill(true);
     }
-    s.cardsInPack = {0, 14, 14, 14, 2};
+    s.cardsInPack = kFullPack;
 }
 
 void beginBoardSetup(Game& game) {

@@ -53,8 +53,8 @@ std::optional<Received> readPacket(std::span<const std::uint8_t> p) {
     const int cardOptions = bit(r.moreOptions, 4) + bit(r.moreOptions, 5) + bit(r.moreOptions, 6);
     const int supplyOptions = bit(r.options, 7) + bit(r.moreOptions, 0) + bit(r.moreOptions, 1);
     if (cardOptions != 1 || supplyOptions != 1) return std::nullopt;
-    if (r.plrStrt[6] < 2 || r.plrStrt[6] > kArmies || r.plrStrt[7] < 10 || r.plrStrt[7] > 200)
-        return std::nullopt;
+    // plrStrt(6) counts the boxes above 0: 0 or 1 while the screen is being filled in.
+    if (r.plrStrt[6] > kArmies || r.plrStrt[7] < 10 || r.plrStrt[7] > 200) return std::nullopt;
     // The title becomes the war's name, and a file name when the war is saved.
     r.title = storedTitle(safeTitle(latin1ToUtf8(p.subspan(kSetupPacketHeader))));
     return r;

@@ -1,5 +1,6 @@
 #include "setup/war_file.h"
 
+#include "rules/cards.h"
 #include "setup/byte_reader.h"
 #include "setup/latin1_text.h"
 
@@ -87,16 +88,62 @@ void writePlayer(ByteWriter& w, const PlayerRecord& p, std::size_t nameLimit) {
     w.i16(p.playerType);
 }
 
+// Cards in slots after an empty one, or more of a kind held and in the pack
+// than the pack ever had: the card rules and the computer players count on neither.
+void checkCards(Fields& f, const WarSettings& r) {
+    std::array<int, 5> held{};
+    for (std::size_t a = 1; a <= kArmies; ++a) {
+        bool gap = false;
+        for (std::size_t slot = 1; slot <= kCardSlots; ++slot) {
+            const i16 kind = r.snapshotPlayers[a].cards[slot];
+            if (kind != 0 && gap) f.fail("cards after an empty slot");
+            gap |= kind == 0;
+            if (kind >= 1 && kind <= kWild) ++held[static_cast<std::size_t>(kind)];
+        }
+    }
+    for (std::size_t kind = 1; kind <= 4; ++kind)
+        if (held[kind] + r.snapshotPack[kind] > kFullPack[kind]) f.fail("more cards than the pack");
+}
+
+// Owners, armies at war and missions as a war can have them.
+void checkArmies(Fields& f, const WarSettings& r) {
+    std::array<bool, kArmies + 1> atWar{};
+    int armies = 0;
+    for (std::size_t a = 1; a <= kArmies; ++a) {
+        atWar[a] = r.snapshotPlayers[a].startCountries > 0;
+        armies += atWar[a];
+    }
+    if (armies != r.snapshotPlayersAtWar) f.fail("snapshotPlayersAtWar");
+    // Every country of a war is held by an army at war, with at least one unit.
+    for (std::size_t c = 1; c <= kCountries; ++c) {
+        const i16 owner = r.snapshotOwner[c];
+        if (owner < 1 || r.snapshotScore[c] < 1)
+            f.fail("a country without an army");
+        else if (!atWar[static_cast<std::size_t>(owner)])
+            f.fail("a country of an army not at war");
+    }
+    for (std::size_t a = 1; a <= kArmies; ++a) {
+        const i16 mission = r.snapshotPlayers[a].mission;
+        if (mission == 0) continue;
+        const bool wipeOut = mission <= kArmies;
+        if (r.snapshotMissionsOn == 0 || !atWar[a] ||
+            (wipeOut &&
+             (mission == static_cast<i16>(a) || !atWar[static_cast<std::size_t>(mission)])))
+            f.fail("mission");
+    }
+}
+
 // What the fields cannot say alone.
 void checkWhole(Fields& f, const WarSettings& r) {
     const int supplyOptions =
         (r.setupSupplyLines != 0) + (r.setupLimitSupply != 0) + (r.setupNoSupply != 0);
     if (supplyOptions != 1) f.fail("one supply option");
     if (!isModeValue(r.savedModeValue)) f.fail("savedModeValue");
-    if (!r.holdsWar()) return;
-    // Every country of a war is held by an army, with at least one unit.
-    for (std::size_t c = 1; c <= kCountries; ++c)
-        if (r.snapshotOwner[c] < 1 || r.snapshotScore[c] < 1) f.fail("a country without an army");
+    // The spare country records never take part in a war.
+    for (std::size_t c = kCountries + 1; c <= kCountrySlots; ++c)
+        if (r.snapshotOwner[c] != 0 || r.snapshotScore[c] != 0) f.fail("a spare country");
+    checkCards(f, r);
+    if (r.holdsWar()) checkArmies(f, r);
 }
 
 } // namespace
@@ -161,7 +208,8 @@ std::optional<WarSettings> readWarRecord(std::span<const std::uint8_t> bytes, st
     r.setupFastWar = f.truth("setupFastWar");
     r.setupFastDice = f.truth("setupFastDice");
     r.setupBorder = f.truth("setupBorder");
-    r.setupPlayers = f.number("setupPlayers", 2, kArmies);
+    // The boxes above 0, so 0 or 1 while the setup screen is being filled in.
+    r.setupPlayers = f.number("setupPlayers", 0, kArmies);
     r.locked = f.truth("locked");
     r.savedInSetup = f.truth("savedInSetup");
     r.timer1Running = f.truth("timer1Running");
@@ -179,7 +227,8 @@ std::optional<WarSettings> readWarRecord(std::span<const std::uint8_t> bytes, st
     r.formatMark = f.any32(); // never read
     r.snapshotIssueCard = f.truth("snapshotIssueCard");
     for (std::size_t kind = 1; kind <= 4; ++kind)
-        r.snapshotPack[kind] = f.number("snapshotPack", 0, kind == 4 ? 2 : 14);
+        r.snapshotPack[kind] =
+            f.number("snapshotPack", kFullPack[kind] - kPackShortfall, kFullPack[kind]);
     r.snapshotCardsUp = f.truth("snapshotCardsUp");
     r.snapshotMaxCardValue = f.number("snapshotMaxCardValue", 10, 200);
     r.snapshotMissionsOn = f.truth("snapshotMissionsOn");

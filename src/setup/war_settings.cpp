@@ -21,6 +21,14 @@ bool someArmyHoldsACountry(const WarSettings& r) {
     return false;
 }
 
+// The army that holds every country, or 0.
+i16 soleHolder(const GameState& s) {
+    const i16 first = s.countryOwner[1];
+    for (std::size_t c = 2; c <= kCountries; ++c)
+        if (s.countryOwner[c] != first) return 0;
+    return first;
+}
+
 } // namespace
 
 void takeSnapshot(WarSettings& r, const GameState& s, i16 armyWhoseTurnWasLast) {
@@ -118,6 +126,9 @@ bool resumeSavedWar(Game& game, const WarSettings& record) {
     if (!someArmyHoldsACountry(record)) return false;
     clearTurnLeftovers(game);
     restoreSnapshot(record, game.state);
+    // A war saved at its victory display: the victory checks of the hand-over
+    // look at the army whose turn was last, so the winner is made that army.
+    if (const i16 winner = soleHolder(game.state)) game.state.playerTurn = winner;
     // The mode is not part of the record: a war won or halfway through an
     // attack in memory must not decide how the restored turn begins.
     game.state.currentMode = 1;

@@ -52,12 +52,13 @@ std::vector<std::uint8_t> savedLayoutWar(WarGame& t) {
     t.game.setup.chkBorder = true;
     t.game.setup.savedMode = 20;
     t.own(40, 2, 11);
-    t.army(1).cards[3] = 4;
-    t.army(2).cards[10] = 2;
+    t.army(1).cards = {0, 1, 2, 4};
+    t.army(2).cards = {0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 2}; // ten after a capture
     t.army(2).mission = 13;
+    t.s.missionsOn = true;
     t.army(2).playerType = kSmartComputer;
     t.s.currentCardValue = 8;
-    t.s.cardsInPack = {0, 13, 12, 11, 1};
+    t.s.cardsInPack = {0, 10, 9, 11, 1};
     t.s.supplyMode = 2;
     t.s.playSpeed = 12;
     EXPECT_TRUE(saveWar(t.game, "Layout war", "Every field in its place", true));
@@ -199,6 +200,30 @@ TEST(WarFile, AFileLaidOutByHandOpensToItsBoard) {
     EXPECT_FALSE(m.visible);
     EXPECT_EQ(t.view.caption, "Tarkhal - Hand made");
     EXPECT_EQ(trimBlanks(t.game.warSettings.description), "Written byte by byte");
+}
+
+// Both wild cards are held when the pack runs out: the rebuilt pack has none,
+// and drawing one takes its count to -1, which the next turn record stores.
+TEST(WarFile, APackCountBelowZeroAfterAReshuffleSavesAndReopens) {
+    WarGame t;
+    t.army(1).cards = {0, 4, 4, 1};
+    t.s.cardsInPack = {0, 0, 0, 0, 0};
+    t.s.boolIssueCard = true;
+    t.random.script.assign(800, 0.0);    // 400 draws of kind 1, none left
+    t.random.script.push_back(7.5 / 21); // then the wild card
+    cmdEnd_Click(t.game);
+    ASSERT_EQ(t.army(2).cards[1], 4);
+    ASSERT_EQ(t.s.cardsInPack[4], -1);
+    tfRateAll_Click(t.game);
+    Map1_Click(t.game, 12, 0, 0);
+    cmdEnd_Click(t.game); // army 1 passes: the record holds the count
+    ASSERT_TRUE(saveWar(t.game, "Reshuffled", "", false));
+
+    WarGame again;
+    again.game.programFolder = t.game.programFolder;
+    ASSERT_TRUE(openChosenWar(again.game, "Reshuffled"));
+    EXPECT_EQ(again.s.cardsInPack[4], -1);
+    EXPECT_TRUE(again.dialogs.shown.empty());
 }
 
 TEST(WarFile, AWarSavedInTheMiddleOfATurnReopensAtTheStartOfThatTurn) {

@@ -119,7 +119,7 @@ TEST(SetupPacket, APacketTheScreenCannotShowIsIgnoredWhole) {
         {"player type 5", with(good, 9, 5)},
         {"no card option", with(good, 15, 0b10001110)},
         {"two supply options", with(good, 14, 0b10101101)},
-        {"one player", with(good, 18, 1)},
+        {"seven players", with(good, 18, 7)},
         {"maximum card value 9", with(good, 17, 9)},
     };
     for (const Case& c : cases) {
