@@ -5,8 +5,11 @@
 #include "setup/war_titles.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 namespace tarkhal {
 
@@ -68,23 +71,38 @@ std::optional<std::vector<std::uint8_t>> readWarBytes(const std::string& path) {
     return bytes;
 }
 
+namespace {
+
+// A new file beside `path` under a name nobody else has: opened exclusively,
+// so that neither an existing file nor a link of that name is followed.
+std::FILE* createPartFile(const std::string& path, std::string& part) {
+    std::random_device entropy;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        char suffix[24];
+        std::snprintf(suffix, sizeof suffix, ".%08x%08x.part", entropy(), entropy());
+        part = path + suffix;
+        if (std::FILE* file = std::fopen(part.c_str(), "wbx")) return file;
+        if (errno != EEXIST) break;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 bool writeWarBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
     if (path.empty()) return false;
-    const std::string part = path + ".part";
-    {
-        std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            std::error_code ec;
-            fs::remove(part, ec);
-            return false;
-        }
-    }
+    std::string part;
+    std::FILE* file = createPartFile(path, part);
+    if (!file) return false;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    const bool closed = std::fclose(file) == 0;
     std::error_code ec;
-    fs::rename(part, path, ec);
-    if (!ec) return true;
+    // The old war is replaced only by a complete file; rename replaces a link
+    // of the war's name itself, never what it points to.
+    if (written && closed) {
+        fs::rename(part, path, ec);
+        if (!ec) return true;
+    }
     fs::remove(part, ec);
     return false;
 }

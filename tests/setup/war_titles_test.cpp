@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 namespace tarkhal {
 namespace {
 
@@ -125,6 +128,28 @@ TEST(SaveWar, AFolderThatCannotBeWrittenGivesTheMessageAndKeepsTheWar) {
     EXPECT_EQ(t.dialogs.shown[0].icon, MessageIcon::Error);
     EXPECT_EQ(getWarName(t.game), "Nowhere");
     EXPECT_TRUE(t.game.warSettings.holdsWar());
+}
+
+// The war is written to a new file of a name nobody has and then renamed over
+// the old one: links of the war's names in the folder lead nowhere.
+TEST(SaveWar, WritesANewFileAndFollowsNoLink) {
+    namespace fs = std::filesystem;
+    WarGame t;
+    test::TempFolder outside;
+    const std::string kept = outside.file("kept.txt");
+    test::writeFile(kept, {'k', 'e', 'p', 't'});
+    fs::create_symlink(kept, t.folder.file("Linked.tkh.part"));
+    fs::create_symlink(kept, t.folder.file("Linked.tkh"));
+    ASSERT_TRUE(saveWar(t.game, "Linked", "", false));
+    ASSERT_TRUE(saveWar(t.game, "Linked", "Once more", false));
+    EXPECT_EQ(test::fileBytes(kept), (std::vector<std::uint8_t>{'k', 'e', 'p', 't'}));
+    EXPECT_FALSE(fs::is_symlink(t.folder.file("Linked.tkh")));
+    EXPECT_TRUE(readWarFile(t.game, "Linked"));
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(t.folder.path))
+        files.push_back(entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"Linked.tkh", "Linked.tkh.part"}));
 }
 
 } // namespace
