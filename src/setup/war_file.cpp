@@ -143,6 +143,8 @@ void checkWhole(Fields& f, const WarSettings& r) {
     for (std::size_t c = kCountries + 1; c <= kCountrySlots; ++c)
         if (r.snapshotOwner[c] != 0 || r.snapshotScore[c] != 0) f.fail("a spare country");
     checkCards(f, r);
+    // The value of a set rises to the maximum and stops there.
+    if (r.snapshotCardValue > r.snapshotMaxCardValue) f.fail("snapshotCardValue");
     if (r.holdsWar()) checkArmies(f, r);
 }
 

@@ -275,6 +275,23 @@ TEST(WarFile, TextsAreOneLatin1ByteACharacterInTheFile) {
     EXPECT_EQ(trimBlanks(again.game.warSettings.description), "Caf\xc3\xa9 ?5");
 }
 
+// The game saves a war at its victory display too: whoever's turn the record
+// names, the army that holds the world has won it.
+TEST(WarFile, AWarWithTheWholeWorldInOneArmyOpensAsItsVictory) {
+    WarGame t;
+    for (i16 c = 1; c <= kCountries; ++c) t.own(c, 1, 2);
+    t.s.playerTurn = 1;
+    ASSERT_TRUE(saveWar(t.game, "World taken", "", false));
+    ASSERT_EQ(t.game.warSettings.snapshotPlayerTurn, 0); // the record before army 1's turn
+
+    WarGame again;
+    again.game.programFolder = t.game.programFolder;
+    ASSERT_TRUE(openChosenWar(again.game, "World taken"));
+    EXPECT_EQ(again.s.currentMode, 13);
+    EXPECT_NE(again.s.winText.find(again.game.phrases[100]), std::string::npos);
+    EXPECT_EQ(again.s.winText.rfind(again.army(1).name, 0), 0u);
+}
+
 // A valid record's bytes with one 16-bit field replaced.
 std::vector<std::uint8_t> patched(std::vector<std::uint8_t> b, std::size_t at, int value) {
     b.at(at) = static_cast<std::uint8_t>(value & 0xFF);
@@ -285,7 +302,7 @@ std::vector<std::uint8_t> patched(std::vector<std::uint8_t> b, std::size_t at, i
 TEST(WarFile, BrokenFilesAreRefusedAndChangeNothing) {
     WarGame source;
     const std::vector<std::uint8_t> good = savedLayoutWar(source);
-    const std::size_t army1 = 886, army2 = army1 + 83, tail = 1433 - 39;
+    const std::size_t army1 = 886, army2 = army1 + 83, army3 = army2 + 85, tail = 1433 - 39;
     std::mt19937 noise(7);
     std::vector<std::uint8_t> random(1433);
     for (auto& v : random) v = static_cast<std::uint8_t>(noise());
@@ -322,6 +339,19 @@ TEST(WarFile, BrokenFilesAreRefusedAndChangeNothing) {
         {"two wild cards too many", patched(good, tail + 16, 4)},
         {"supplyMode 3", patched(good, tail + 24, 3)},
         {"cardmode 3", patched(good, tail + 34, 3)},
+        // What each field allows but a war cannot hold.
+        {"a card after an empty slot", patched(good, army1 + 33, 0)},
+        {"more cards of kind 1 than the pack had", patched(good, tail + 10, 11)},
+        {"a pack count lower than a reshuffle leaves", patched(good, tail + 10, -18)},
+        {"a card value above the maximum", patched(good, tail + 2, 55)},
+        {"units on a spare country", patched(good, 614 + 84, 5)},
+        {"an owner of a spare country", patched(good, 714 + 84, 1)},
+        {"countries of an army with no starting countries",
+         patched(patched(good, army1 + 15 + 62, 0), army3 + 16 + 62, 21)},
+        {"more armies at war than have starting countries", patched(good, 814, 3)},
+        {"an army that must wipe out itself", patched(good, army2 + 17 + 64, 2)},
+        {"a wipe-out of an army not at war", patched(good, army2 + 17 + 64, 4)},
+        {"a mission with missions off", patched(good, tail + 22, 0)},
     };
     for (const Case& c : cases) {
         WarGame t;
