@@ -1,14 +1,27 @@
 #include "model/startup.h"
 
+#include "model/country_data.h"
 #include "model/world.h"
 
 namespace tarkhal {
 
 namespace {
 
-// A step of the load that can fail on a setting that does not convert.
-template <typename Step> void guarded(StartupUi& ui, Step step) {
-    if (!step()) ui.openNewWarSetup();
+// A step of the load that can fail on a setting that does not convert. Its
+// setup screen for a new war is only offered while a war can be played.
+template <typename Step> void guarded(StartupUi& ui, bool playable, Step step) {
+    if (!step() && playable) ui.openNewWarSetup();
+}
+
+// Nothing of a war stays offered: not even a setup screen that a setting
+// opened before the file was read.
+void refuseWars(Game& game, StartupUi& ui) {
+    game.setup.visible = false;
+    game.state.currentMode = 1;
+    game.ports().timers.setEnabled(TimerId::Timer1, false);
+    game.ports().timers.setEnabled(TimerId::Timer2, false);
+    const std::string path = game.programFolder + "/" + kCountryDataFile;
+    ui.refuseWars(path, countryDataFileFault(path));
 }
 
 void applySpeeds(GameState& s, const PersonalOptions& o) {
@@ -22,6 +35,7 @@ void applySpeeds(GameState& s, const PersonalOptions& o) {
 void mainWindowLoad(Game& game, StartupUi& ui) {
     GameState& s = game.state;
     SettingsStore& settings = game.ports().settings;
+    bool playable = true; // until the country data file says otherwise
 
     ui.loadAdvancedDialog(); // 1
     ui.enableStartTurnAgain(false);
@@ -31,14 +45,14 @@ void mainWindowLoad(Game& game, StartupUi& ui) {
     game.applyLanguage();
     ui.selectWords();
 
-    ui.sizePictures(); // 5
-    guarded(ui, [&] {  // 6
+    ui.sizePictures();          // 5
+    guarded(ui, playable, [&] { // 6
         const auto state = parseNumber(settings.get("state", "0"));
         if (!state) return false;
         ui.setWindowState(static_cast<int>(*state));
         return true;
     });
-    guarded(ui, [&] { // 7
+    guarded(ui, playable, [&] { // 7
         const auto shown = parseFlag(settings.get("toolBox", "True"));
         if (!shown) return false;
         ui.setToolBox(*shown);
@@ -47,11 +61,11 @@ void mainWindowLoad(Game& game, StartupUi& ui) {
     ui.layOutForScreen();                                     // 8
     game.ports().random.seed(game.ports().clock.seedValue()); // 9
     ui.setWindowBackground(kLightGrey);                       // 10
-    (void)game.loadCountryData();                             // 11: reports its own error
+    playable = game.loadCountryData();                        // 11: reports its own error
     game.drawBoldness();                                      // 12
     applyMapCorrection(s, MapCorrection::Country37Slot5);     // 13
     ui.placePanelPictures();                                  // 14
-    guarded(ui, [&] {                                         // 15: "seeReshuf" has no default
+    guarded(ui, playable, [&] {                               // 15: "seeReshuf" has no default
         const auto stored = settings.get("seeReshuf");
         const auto checked = stored ? parseFlag(*stored) : std::nullopt;
         if (!checked) return false;
@@ -83,13 +97,16 @@ void mainWindowLoad(Game& game, StartupUi& ui) {
     s.borderShowsColor = false;
     s.optimiseDefenceDice = true;
     applyMapCorrection(s, MapCorrection::Country37Slot4);
-    guarded(ui, [&] { return ui.openStartWar(startWarTitle(settings)); }); // 22
-    applyMapCorrection(s, MapCorrection::Country26Slot5);                  // 23
-    if (ui.setupShowing()) {                                               // 24
+    if (playable) // 22
+        guarded(ui, playable, [&] { return ui.openStartWar(startWarTitle(settings)); });
+    else
+        refuseWars(game, ui);
+    applyMapCorrection(s, MapCorrection::Country26Slot5); // 23
+    if (ui.setupShowing()) {                              // 24
         game.ports().timers.setEnabled(TimerId::Timer1, false);
         game.ports().timers.setEnabled(TimerId::Timer2, false);
     }
-    guarded(ui, [&] { // 25
+    guarded(ui, playable, [&] { // 25
         const auto bits = parseNumber(settings.get("supPersonal", "12"));
         if (!bits || *bits < 0 || *bits > 255) return false;
         const PersonalOptions options = decodeSupPersonal(static_cast<std::uint8_t>(*bits));

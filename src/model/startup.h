@@ -32,10 +32,15 @@ class StartupUi {
     virtual bool setupShowing() const { return false; }
     virtual void applyPersonal(const PersonalOptions& /*options*/) {}
     virtual void exportMapToPlanner() {}
+    // The country data file cannot carry a war: the window says so, names the
+    // file and why, and offers no war from now on.
+    virtual void refuseWars(const std::string& /*file*/, const std::string& /*fault*/) {}
 };
 
 // Runs the 26 steps of the main window's load. From step 5 on, a step that
-// fails opens the setup screen for a new war and loading goes on.
+// fails opens the setup screen for a new war and loading goes on. When the
+// country data file fails to load ("File error"), no war is opened or set
+// up: a war on a broken map could never be played to its end.
 void mainWindowLoad(Game& game, StartupUi& ui);
 
 } // namespace tarkhal

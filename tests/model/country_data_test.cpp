@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <vector>
 
 namespace tarkhal {
@@ -17,7 +18,14 @@ void put16(std::vector<std::uint8_t>& b, std::size_t at, int v) {
     b[at + 1] = static_cast<std::uint8_t>((v >> 8) & 0xFF);
 }
 
-// A file of `records` records; record n is named "Land n" and lists n+1 and n-1.
+// Byte offset of neighbour slot (1..7) of country n's record.
+std::size_t slotAt(int n, int slot) {
+    return static_cast<std::size_t>(n - 1) * kCountryRecordSize + 46 +
+           static_cast<std::size_t>(slot - 1) * 2;
+}
+
+// A file of `records` records; record n is named "Land n", and countries
+// 1..42 form a chain: each lists n+1 (while there is one) and then n-1.
 std::vector<std::uint8_t> makeFile(int records, std::size_t extra = 0) {
     std::vector<std::uint8_t> b(static_cast<std::size_t>(records) * kCountryRecordSize + extra, 0);
     for (int n = 1; n <= records; ++n) {
@@ -27,21 +35,29 @@ std::vector<std::uint8_t> makeFile(int records, std::size_t extra = 0) {
             b[r + i] = static_cast<std::uint8_t>(i < name.size() ? name[i] : ' ');
         put16(b, r + 30, 10 * n);
         put16(b, r + 36, -2); // negative values survive as signed
-        put16(b, r + 46, n < 42 ? n + 1 : 0);
-        put16(b, r + 48, n > 1 ? n - 1 : 0);
+        if (n > kCountries) continue;
+        int slot = 1;
+        if (n < kCountries) put16(b, slotAt(n, slot++), n + 1);
+        if (n > 1) put16(b, slotAt(n, slot), n - 1);
     }
     return b;
 }
 
+// Each test writes its file into a folder of its own, as the program's folder.
 class CountryDataFile : public ::testing::Test {
   protected:
-    std::filesystem::path path = std::filesystem::temp_directory_path() / "tarkhal_cd_test.dat";
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        (std::string("tarkhal_cd_") +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::path path = folder / kCountryDataFile;
+    void SetUp() override { std::filesystem::create_directories(folder); }
     void write(const std::vector<std::uint8_t>& bytes) {
         std::ofstream out(path, std::ios::binary);
         out.write(reinterpret_cast<const char*>(bytes.data()),
                   static_cast<std::streamsize>(bytes.size()));
     }
-    void TearDown() override { std::filesystem::remove(path); }
+    void TearDown() override { std::filesystem::remove_all(folder); }
 };
 
 TEST_F(CountryDataFile, GoodFileFillsEveryRecordAndWhitensColours) {
@@ -55,6 +71,78 @@ TEST_F(CountryDataFile, GoodFileFillsEveryRecordAndWhitensColours) {
     EXPECT_EQ(neighbourOf(s, 7, 2), 6);
     EXPECT_EQ(neighbourOf(s, 7, 3), 0);
     EXPECT_EQ(s.countryColor[50], kWhite);
+}
+
+TEST_F(CountryDataFile, TheGeneratedWorldIsSound) {
+    EXPECT_EQ(countryDataFileFault(std::string(TARKHAL_BIN_DIR) + "/" + kCountryDataFile), "");
+}
+
+// Every file that would leave a war unplayable is refused as a whole, with
+// the reason the window shows.
+TEST_F(CountryDataFile, BrokenFilesAreRefusedWithTheirReason) {
+    struct Case {
+        const char* name;
+        std::function<void(std::vector<std::uint8_t>&)> spoil;
+        const char* reason;
+    };
+    auto setSlot = [](int n, int slot, int v) {
+        return [=](std::vector<std::uint8_t>& b) { put16(b, slotAt(n, slot), v); };
+    };
+    const Case cases[] = {
+        {"empty", [](auto& b) { b.clear(); }, "the file is empty"},
+        {"short", [](auto& b) { b.resize(20 * kCountryRecordSize + 7); }, "holds 1207 bytes"},
+        {"one-sided", setSlot(5, 2, 0), "country 4 lists country 5 as its neighbour, but"},
+        {"past the map", setSlot(5, 3, 43), "country 5 lists neighbour 43, which is no country"},
+        {"negative", setSlot(5, 1, -3), "country 5 lists neighbour -3"},
+        {"no neighbours", setSlot(42, 1, 0), "country 42 has no neighbours"},
+        {"itself", setSlot(9, 3, 9), "country 9 lists itself"},
+        {"twice", setSlot(9, 3, 10), "country 9 lists neighbour 10 twice"},
+        {"seven",
+         [](auto& b) {
+             for (int slot = 1; slot <= 7; ++slot) put16(b, slotAt(3, slot), slot + 3);
+         },
+         "country 3 has more than six neighbours"},
+        {"disconnected",
+         [](auto& b) {
+             put16(b, slotAt(20, 1), 19);
+             put16(b, slotAt(20, 2), 0);
+             put16(b, slotAt(21, 2), 0);
+         },
+         "country 21 cannot be reached from country 1"},
+    };
+    for (const Case& c : cases) {
+        auto bytes = makeFile(50);
+        c.spoil(bytes);
+        write(bytes);
+        GameState s;
+        EXPECT_FALSE(loadCountryData(path.string(), s)) << c.name;
+        EXPECT_NE(countryDataFileFault(path.string()).find(c.reason), std::string::npos)
+            << c.name << ": " << countryDataFileFault(path.string());
+    }
+    std::filesystem::remove(path);
+    EXPECT_EQ(countryDataFileFault(path.string()), "the file cannot be opened");
+}
+
+// The slots that start-up overwrites are the program's, not the file's.
+TEST_F(CountryDataFile, SlotsThatStartUpOverwritesMayHoldAnything) {
+    auto bytes = makeFile(50);
+    put16(bytes, slotAt(26, 4), 99);
+    put16(bytes, slotAt(37, 5), -1);
+    put16(bytes, slotAt(28, 2), 0); // 27 is put back
+    write(bytes);
+    GameState s;
+    EXPECT_TRUE(loadCountryData(path.string(), s)) << countryDataFileFault(path.string());
+}
+
+TEST_F(CountryDataFile, ABrokenMapShowsFileErrorOnce) {
+    auto bytes = makeFile(50);
+    put16(bytes, slotAt(5, 2), 0);
+    write(bytes);
+    test::TestGame t;
+    t.game.programFolder = folder.string();
+    EXPECT_FALSE(t.game.loadCountryData());
+    ASSERT_EQ(t.dialogs.shown.size(), 1u);
+    EXPECT_EQ(t.dialogs.shown[0].title, "File error");
 }
 
 TEST_F(CountryDataFile, ShortFileKeepsWhatWasRead) {

@@ -18,6 +18,7 @@ struct RecordingUi final : StartupUi {
     std::optional<PersonalOptions> personal;
     std::string openedTitle;
     int setupOpened = 0;
+    std::string refusedFile, refusal;
     void setToolBox(bool shown) override { toolBox = shown; }
     void setReshuffleNotice(bool checked) override { reshuffle = checked; }
     void applyPersonal(const PersonalOptions& o) override { personal = o; }
@@ -25,12 +26,25 @@ struct RecordingUi final : StartupUi {
         openedTitle = title;
         return false;
     }
-    void openNewWarSetup() override { ++setupOpened; }
+    SetupModel* setup = nullptr;
+    void openNewWarSetup() override {
+        ++setupOpened;
+        if (setup) setup->visible = true;
+    }
+    void refuseWars(const std::string& file, const std::string& fault) override {
+        refusedFile = file;
+        refusal = fault;
+    }
 };
 
+// The program's folder holds the generated country data file.
 struct Loaded {
     test::TestGame t;
     RecordingUi ui;
+    Loaded() {
+        t.game.programFolder = TARKHAL_BIN_DIR;
+        ui.setup = &t.game.setup;
+    }
 };
 
 void load(Loaded& l) {
@@ -106,6 +120,33 @@ TEST(Startup, SettingsThatDoNotConvertOpenTheSetupAndLoadingGoesOn) {
         EXPECT_EQ(l.ui.setupOpened, 2) << c.key; // the bad setting and the war that cannot open
         EXPECT_EQ(l.t.game.state.currentCardValue, 4) << c.key;
     }
+}
+
+// A war on a map that is missing or broken could never end: after "File
+// error" the load offers none, not even when a setting fails too.
+TEST(Startup, ABrokenCountryDataFileOffersNoWar) {
+    Loaded l;
+    storeFirstStart(l.t.settings, ".");
+    l.t.settings.save("state", "maximised"); // fails before the file is read
+    l.t.settings.erase("seeReshuf");         // and after
+    l.t.game.programFolder = "/nonexistent/tarkhal";
+    l.t.clock.setEnabled(TimerId::Timer2, true);
+    load(l);
+    ASSERT_EQ(l.t.dialogs.shown.size(), 1u);
+    EXPECT_EQ(l.t.dialogs.shown[0].title, "File error");
+    EXPECT_EQ(l.ui.refusedFile, "/nonexistent/tarkhal/Vorl44INI.dat");
+    EXPECT_EQ(l.ui.refusal, "the file cannot be opened");
+    EXPECT_EQ(l.ui.openedTitle, "");
+    EXPECT_EQ(l.ui.setupOpened, 1); // only by the setting read before the file
+    EXPECT_FALSE(l.t.game.setup.visible);
+    EXPECT_EQ(l.t.game.state.currentMode, 1);
+    EXPECT_FALSE(l.t.clock.enabled(TimerId::Timer2));
+
+    Loaded sound;
+    storeFirstStart(sound.t.settings, ".");
+    load(sound);
+    EXPECT_TRUE(sound.t.dialogs.shown.empty());
+    EXPECT_EQ(sound.ui.refusedFile, "");
 }
 
 TEST(Startup, SupPersonalBitsSetSpeedsAndSurviveARoundTrip) {
