@@ -206,6 +206,7 @@ void MainWindow::Form_Resize() {
                                      kMapWidth, kMapHeight);
     if (!l.apply) return;
     Picture1_->setGeometry(l.frameLeft, l.frameTop, l.frameWidth, l.frameHeight);
+    if (lblNoWar_) lblNoWar_->setGeometry(0, 0, l.frameWidth, l.frameHeight);
     if (setupPanel_) setupPanel_->cover(QSize(l.frameWidth, l.frameHeight));
     HScroll1_->setGeometry(24, l.frameHeight + l.frameTop, l.frameWidth,
                            HScroll1_->sizeHint().height());
@@ -433,6 +434,7 @@ void MainWindow::timerTick(TimerId id) {
 }
 
 void MainWindow::mnuFileNew_Click() {
+    if (warsRefused_) return;
     tarkhal::mnuFileNew_Click(game_);
 }
 
@@ -481,6 +483,7 @@ void MainWindow::resetScrollBars() {
 }
 
 void MainWindow::enableWarCommands(bool on) {
+    on = on && !warsRefused_;
     for (const char* name : {"mnuFileNew", "mnuFileReset", "mnuFileLoadWar"})
         action(name)->setEnabled(on);
     for (std::size_t i = 0; i < 3; ++i) tools_[i]->setEnabled(on);
@@ -513,6 +516,7 @@ void MainWindow::chooseDisplay() {
 // ---- war files and "Start turn again" --------------------------------------
 
 void MainWindow::mnuFileLoadWar_Click() {
+    if (warsRefused_) return;
     QtWarDialogs dialogs(game_, this);
     tarkhal::mnuFileLoadWar_Click(game_, dialogs);
 }
@@ -528,15 +532,43 @@ void MainWindow::mnuFileWarAs_Click() {
 }
 
 void MainWindow::mnuFileReset_Click() {
+    if (warsRefused_) return;
     tarkhal::mnuFileReset_Click(game_);
 }
 
 void MainWindow::mnuOptUndo_Click() {
+    if (warsRefused_) return;
     tarkhal::mnuOptUndo_Click(game_);
 }
 
 bool MainWindow::openStartWar(const std::string& title) {
     return tarkhal::openStartWar(game_, title);
+}
+
+// No war can be declared, opened or saved; the rest of the window works on.
+void MainWindow::refuseWars(const std::string& file, const std::string& fault) {
+    warsRefused_ = true;
+    enableWarCommands(false);
+    enableStartTurnAgain(false);
+    for (const char* name : {"mnuFileSaveWar", "mnuFileWarAs"}) action(name)->setEnabled(false);
+    tools_[3]->setEnabled(false);
+    setupPanel_->hide();
+    setWindowTitle(QStringLiteral("Tarkhal"));
+    lblNoWar_ = new QLabel(Picture1_);
+    lblNoWar_->setObjectName(QStringLiteral("lblNoWar"));
+    lblNoWar_->setAutoFillBackground(true);
+    QPalette ground = lblNoWar_->palette();
+    ground.setColor(QPalette::Window, qcolor(kLightGrey));
+    ground.setColor(QPalette::WindowText, Qt::black);
+    lblNoWar_->setPalette(ground);
+    lblNoWar_->setAlignment(Qt::AlignCenter);
+    lblNoWar_->setWordWrap(true);
+    lblNoWar_->setMargin(24);
+    lblNoWar_->setText(QString::fromStdString(
+        "The country data file\n" + file + "\nis missing or broken: " + fault +
+        ".\n\nWithout it Tarkhal cannot play a war. Please re-install Tarkhal."));
+    lblNoWar_->setGeometry(Picture1_->rect());
+    lblNoWar_->show();
 }
 
 } // namespace tarkhal

@@ -81,6 +81,7 @@ class MainWindow final : public QMainWindow, public StartupUi, public BoardView 
     bool setupShowing() const override;
     int maxCardValueBox() const override;
     void exportMapToPlanner() override;
+    void refuseWars(const std::string& file, const std::string& fault) override;
 
     // View: the setup screen
     void updateSetupScreen() override;
@@ -125,6 +126,8 @@ class MainWindow final : public QMainWindow, public StartupUi, public BoardView 
     bool exiting_ = false;
     bool inFastWarToggle_ = false;
     bool inFastDiceToggle_ = false;
+    bool warsRefused_ = false;   // the country data file cannot carry a war
+    QLabel* lblNoWar_ = nullptr; // says why, over the map frame
 
     QMenu* mnuFile_ = nullptr;
     QMenu* mnuOptions_ = nullptr;
