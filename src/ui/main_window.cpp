@@ -111,8 +111,8 @@ void MainWindow::buildMenus() {
     connect(undo, &QAction::triggered, this, &MainWindow::mnuOptUndo_Click);
 
     mnuMission_ = menuBar()->addMenu(QString());
-    connect(add(mnuMission_, "mnuMissionSee"), &QAction::triggered, this,
-            [this] { mnuMissionSee_Click(game_); });
+    connect(add(mnuMission_, "mnuMissionSee", false, QKeySequence(Qt::CTRL | Qt::Key_M)),
+            &QAction::triggered, this, [this] { mnuMissionSee_Click(game_); });
 
     mnuHelp_ = menuBar()->addMenu(QString());
     connect(add(mnuHelp_, "mnuHelpContents", false, QKeySequence(Qt::Key_F1)), &QAction::triggered,

@@ -1,9 +1,12 @@
 #include "lang/phrases.h"
+#include "model/event_log.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tarkhal {
 namespace {
@@ -68,7 +71,7 @@ TEST(PhraseTable, ItalianTextsAreExactlyAsQuoted) {
     EXPECT_EQ(table[27], "&Cancella il\r\nset up");
     EXPECT_EQ(table[71], " unita'.");
     EXPECT_EQ(table[105], " unita'.");
-    EXPECT_EQ(table[129], "\u00e8 di turno.");
+    EXPECT_EQ(table[129], " sono di turno.");
     EXPECT_EQ(table[214], "\r\n      > PAUSED <");
 }
 
@@ -95,13 +98,46 @@ TEST(PhraseTable, ArmyNamesEndWithOneBlankInBothLanguages) {
     }
 }
 
+// The turn line is the army's trimmed name followed by phrase 129.
+TEST(PhraseTable, TurnLineReadsAsASentenceInBothLanguages) {
+    struct Case {
+        int language;
+        const char* red;
+        const char* gray;
+    };
+    const Case cases[] = {
+        {kEnglish, "The Red Army's turn.", "The Gray Army's turn."},
+        {kItalian, "Armate rosse sono di turno.", "Armate nere sono di turno."},
+    };
+    for (const Case& c : cases) {
+        const PhraseTable table = built(c.language);
+        GameState state;
+        for (int a = 1; a <= kArmies; ++a)
+            state.players[static_cast<std::size_t>(a)].name = table[a];
+        struct Line final : EventSink {
+            std::string text;
+            void drawPiece(const EventPiece& piece) override { text += piece.text; }
+        };
+        for (const auto& [army, expected] : {std::pair{1, c.red}, std::pair{6, c.gray}}) {
+            Line line;
+            const std::vector<std::uint8_t> log{evArmy, static_cast<std::uint8_t>(army),
+                                                evPhrase | kLineEndBit, 129, kLogEnd};
+            EXPECT_EQ(replayEvents(log, 0, state, table, line), 4);
+            EXPECT_EQ(line.text, expected);
+        }
+    }
+}
+
 TEST(PhraseTable, ItalianKeepsTheBlanksAndAcceleratorsOfTheEnglish) {
     for (const PhraseDef& def : phraseDefs()) {
         const std::string english = def.english;
         const std::string italian = def.italian;
         ASSERT_FALSE(english.empty()) << "phrase " << def.index;
         ASSERT_FALSE(italian.empty()) << "phrase " << def.index;
-        EXPECT_EQ(english.front() == ' ', italian.front() == ' ') << "phrase " << def.index;
+        // "'s turn." joins the army's name without a blank; its Italian needs one.
+        if (def.index != 129) {
+            EXPECT_EQ(english.front() == ' ', italian.front() == ' ') << "phrase " << def.index;
+        }
         EXPECT_EQ(english.back() == ' ', italian.back() == ' ') << "phrase " << def.index;
         EXPECT_EQ(english.find('&') != std::string::npos, italian.find('&') != std::string::npos)
             << "phrase " << def.index;
