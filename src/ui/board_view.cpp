@@ -29,6 +29,8 @@
 #include <QScrollBar>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace tarkhal {
 
 namespace {
@@ -55,6 +57,13 @@ class EventTap final : public QObject {
   private:
     Handler handler_;
 };
+
+// A push button's caption keeps this much air between its text and each edge.
+constexpr int kButtonPadding = 6;
+
+int captionWidth(const QPushButton* b) {
+    return b->fontMetrics().size(Qt::TextShowMnemonic, b->text()).width() + 2 * kButtonPadding;
+}
 
 constexpr QPoint kCards2Place{440, 375};
 constexpr QRect kBannerArea{kBannerLeft, 0, kBannerWidth, kBannerHeight + kBannerTop};
@@ -205,6 +214,7 @@ bool BoardView::measuresLargeFonts() const {
 
 void BoardView::arrangeForLargeFonts() {
     largeFonts_ = true;
+    widths_ = kLargeFontWidths;
     dice_->setGeometry(QRect(dicePlace_, QSize(137, 73)));
     info_->setGeometry(8, 400, 177, 105);
     info_->setBaseFontSize(6);
@@ -226,6 +236,25 @@ void BoardView::arrangeForLargeFonts() {
         tool->setGeometry(int(r.x() * 0.8), int(r.y() * 0.8), int(r.width() * 0.8),
                           int(r.height() * 0.8));
     }
+    fitCaptions();
+}
+
+void BoardView::fitCaptions() {
+    const int transferWidth = std::max(widths_.transfer, transfer_->neededWidth());
+    transfer_->resize(transferWidth, transfer_->height());
+    // The turn buttons keep their distance to the right of the transfer panel.
+    const int turnLeft = widths_.turnLeft + transferWidth - widths_.transfer;
+    int turnWidth = widths_.turnButton;
+    for (const QPushButton* b : {cmdAttack_, cmdMove_, cmdEnd_})
+        turnWidth = std::max(turnWidth, captionWidth(b));
+    for (QPushButton* b : {cmdAttack_, cmdMove_, cmdEnd_})
+        b->setGeometry(turnLeft, b->y(), turnWidth, b->height());
+    // Exchange and Cancel keep their right edge beside the card panel.
+    int cardWidth = widths_.cardButton;
+    for (const QPushButton* b : {cmdExchange_, cmdCardCncl_})
+        cardWidth = std::max(cardWidth, captionWidth(b));
+    for (QPushButton* b : {cmdExchange_, cmdCardCncl_})
+        b->setGeometry(b->geometry().right() + 1 - cardWidth, b->y(), cardWidth, b->height());
 }
 
 void BoardView::applyPanelWords() {
@@ -238,6 +267,7 @@ void BoardView::applyPanelWords() {
     cmdEnd_->setText(text(p[61]));
     cmdExchange_->setText(text(p[62]));
     cmdCardCncl_->setText(text(p[63]));
+    fitCaptions();
     if (bannerShown_) map_->update(kBannerArea);
 }
 

@@ -71,6 +71,9 @@ class BoardView : public View {
     bool largeFonts() const { return largeFonts_; }
     // Captions and panel fonts in the current language.
     void applyPanelWords();
+    // The transfer panel and the turn and card buttons grow to what their
+    // captions measure in their fonts, never below their places in the layout.
+    void fitCaptions();
     // 3D when the screen shows at least 16 bits per pixel; applies the palette.
     void chooseDisplayFor(int screenDepth);
     void mnu3Ddisplay_Click();
@@ -174,6 +177,12 @@ class BoardView : public View {
     int pointerX_ = 0, pointerY_ = 0;
     int cardPointerX_ = 0, cardPointerY_ = 0;
     QPoint dicePlace_{312, 64}, cardsPlace_{424, 440};
+    // The widths of the layout, which the captions may widen.
+    struct PlayWidths {
+        int transfer, turnLeft, turnButton, cardButton;
+    };
+    static constexpr PlayWidths kNormalWidths{57, 72, 49, 65}, kLargeFontWidths{67, 80, 55, 81};
+    PlayWidths widths_ = kNormalWidths;
 };
 
 } // namespace tarkhal

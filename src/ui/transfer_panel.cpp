@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace tarkhal {
 
 TransferPanel::TransferPanel(QWidget* parent) : QWidget(parent) {
@@ -58,6 +60,19 @@ short TransferPanel::selected() const {
 void TransferPanel::restackForLargeFonts() {
     buttons_[5]->hide();
     buttons_[6]->move(buttons_[5]->pos());
+}
+
+int TransferPanel::neededWidth() const {
+    int needed = caption_->sizeHint().width();
+    for (const QRadioButton* b : buttons_)
+        if (!b->isHidden()) needed = std::max(needed, b->x() + b->sizeHint().width());
+    return needed;
+}
+
+void TransferPanel::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    caption_->resize(width(), caption_->height());
+    for (QRadioButton* b : buttons_) b->resize(width() - b->x(), b->height());
 }
 
 } // namespace tarkhal

@@ -21,15 +21,20 @@ class TransferPanel final : public QWidget {
 
     explicit TransferPanel(QWidget* parent);
     void setCaption(const QString& caption);
-    void setAllCaption(const QString& caption); // "A&LL", or phrase 184
+    void setAllCaption(const QString& caption); // phrase 184
     // Checks the button of that rate, without a click.
     void select(short units);
     short selected() const;
     QRadioButton* button(int index) const { return buttons_[static_cast<std::size_t>(index)]; }
     // The arrangement for large system fonts: "50" hidden and "A&LL" in its place.
     void restackForLargeFonts();
+    // The width the caption and the shown choices need in their font.
+    int neededWidth() const;
 
     std::function<void(short units)> onRate;
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override; // the rows span the panel
 
   private:
     QLabel* caption_ = nullptr;

@@ -1,13 +1,17 @@
 // The main window's captions in both languages: every Alt key and every
-// shortcut reaches one command only.
+// shortcut reaches one command only, and the captions of the play panels fit
+// their controls, also in the arrangement for large system fonts.
+#include "ui/transfer_panel.h"
 #include "window_fixture.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -61,6 +65,43 @@ TEST(Captions, SeeMissionHasCtrlMAndNoShortcutIsShared) {
         const auto [first, fresh] = taken.emplace(a->shortcut().toString(), a->objectName());
         EXPECT_TRUE(fresh) << first->second.toStdString() << " and "
                            << a->objectName().toStdString();
+    }
+}
+
+// The room a push button's caption needs: its text and a little air on each side.
+int captionNeeds(const QPushButton* b) {
+    return b->fontMetrics().size(Qt::TextShowMnemonic, b->text()).width() + 2 * 4;
+}
+
+TEST(Captions, PlayPanelCaptionsFitInBothLanguagesAndWithLargeFonts) {
+    WindowFixture f;
+    MainWindow& w = f.w();
+    for (bool largeFonts : {false, true}) {
+        if (largeFonts) w.arrangeForLargeFonts();
+        for (int language : {kEnglish, kItalian}) {
+            useLanguage(f, language);
+            SCOPED_TRACE(testing::Message() << (language == kItalian ? "Italian" : "English")
+                                            << (largeFonts ? ", large fonts" : ""));
+            TransferPanel* transfer = w.transferPanel();
+            const QLabel* caption = transfer->findChild<QLabel*>();
+            ASSERT_NE(caption, nullptr);
+            EXPECT_LE(caption->sizeHint().width(), caption->width())
+                << caption->text().toStdString();
+            EXPECT_LE(caption->geometry().right(), transfer->width() - 1);
+            for (int i = 0; i < 7; ++i) {
+                const QRadioButton* b = transfer->button(i);
+                if (b->isHidden()) continue;
+                EXPECT_LE(b->sizeHint().width(), b->width()) << b->text().toStdString();
+                EXPECT_LE(b->geometry().right(), transfer->width() - 1) << b->text().toStdString();
+            }
+            for (const QPushButton* b :
+                 {w.cmdAttack(), w.cmdMove(), w.cmdEnd(), w.cmdExchange(), w.cmdCardCncl()})
+                EXPECT_LE(captionNeeds(b), b->width()) << b->text().toStdString();
+            // The turn buttons stand clear of the transfer panel, and the
+            // card buttons clear of the card panel.
+            EXPECT_GT(w.cmdAttack()->x(), transfer->geometry().right());
+            EXPECT_LE(w.cmdExchange()->geometry().right(), 425);
+        }
     }
 }
 
