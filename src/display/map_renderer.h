@@ -42,6 +42,7 @@ class MapRenderer {
     // The number font: regular 8 points, bold with "Large font size.", and
     // 10 points only with the compact layout for large system fonts.
     void setNumberFont(bool bold, bool large);
+    const QFont& numberFontInUse() const { return numberFont_; }
     const NumberGlyphs& numberGlyphs() const;
 
     // The operations below return the part of Map1 they changed. Marking the

@@ -72,8 +72,11 @@ AdvancedDialog::AdvancedDialog(Game& game, QWidget* parent) : QDialog(parent), g
         box->setToolTip(QString::fromLatin1(kOptions[i].tip));
         box->setFont(dialogFont(8.25));
         f->layout()->addWidget(box);
-        connect(box, &QCheckBox::clicked, this,
-                [this, i](bool on) { advOption_Click(game_, i, on); });
+        connect(box, &QCheckBox::clicked, this, [this, i](bool on) {
+            advOption_Click(game_, i, on);
+            // "Large font size." shows at once on the map, as the colours do.
+            if (i == 7) game_.view().advancedChangeColor();
+        });
         options_[static_cast<std::size_t>(i)] = box;
     }
     auto* buttons = new QDialogButtonBox(this);

@@ -273,6 +273,7 @@ void BoardView::applyPanelWords() {
 
 void BoardView::chooseDisplayFor(int screenDepth) {
     renderer_->setDisplay3D(screenDepth >= 16);
+    renderer_->setNumberFont(game_->setup.advOption[7], largeFonts_); // as stored at the last close
     if (frame_.display3D) frame_.display3D->setChecked(renderer_->display3D());
     applyPalette(game_->state, paletteOptions());
     if (!renderer_->missingPictures().isEmpty() || !pictures_->missing.isEmpty()) {

@@ -20,6 +20,8 @@
 
 #include <cmath>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 namespace tarkhal::test {
 
@@ -92,13 +94,17 @@ struct WindowFixture {
     QTemporaryDir settingsDir;
     std::unique_ptr<MainWindow> window;
 
-    WindowFixture() {
+    // settings: keys of the section "settings" and their values, stored before the load.
+    explicit WindowFixture(
+        std::initializer_list<std::pair<const char*, const char*>> settings = {}) {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
         {
             QSettings s(QStringLiteral("Tarkhal"), QStringLiteral("Tarkhal"));
             s.setValue("settings/language", "0");
             s.setValue("settings/path", "x");
             s.setValue("settings/seeReshuf", "True");
+            for (const auto& [key, value] : settings)
+                s.setValue(QStringLiteral("settings/") + QLatin1String(key), QLatin1String(value));
         }
         window = std::make_unique<MainWindow>(QStringLiteral(TARKHAL_BIN_DIR));
         window->load();
