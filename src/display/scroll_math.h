@@ -27,6 +27,11 @@ FrameLayout formResize(int innerWidth, int innerHeight, int toolboxHeight, int v
 int autoScrollStep(int pointer, int value, int frameExtent, int nearMargin, int farMargin,
                    int minimum, int maximum);
 
+// Twips, 1440 to the inch, in pixels at dpi dots per inch.
+constexpr int twipsToPixels(int twips, int dpi) {
+    return twips * dpi / 1440;
+}
+
 // The play panels keep their distance from the bottom of the frame.
 struct PlayPanelTops {
     int info, transfer, attack, move, pass;

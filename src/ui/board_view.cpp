@@ -215,6 +215,7 @@ bool BoardView::measuresLargeFonts() const {
 void BoardView::arrangeForLargeFonts() {
     largeFonts_ = true;
     widths_ = kLargeFontWidths;
+    map_->setGeometry(0, 0, 838, 588);
     dice_->setGeometry(QRect(dicePlace_, QSize(137, 73)));
     info_->setGeometry(8, 400, 177, 105);
     info_->setBaseFontSize(6);

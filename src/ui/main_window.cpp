@@ -203,7 +203,7 @@ void MainWindow::Form_Resize() {
     if (!central_) return;
     const FrameLayout l = formResize(central_->width(), central_->height(), toolboxHeight_,
                                      VScroll1_->sizeHint().width(), HScroll1_->sizeHint().height(),
-                                     kMapWidth, kMapHeight);
+                                     Map1_->width(), Map1_->height());
     if (!l.apply) return;
     Picture1_->setGeometry(l.frameLeft, l.frameTop, l.frameWidth, l.frameHeight);
     if (lblNoWar_) lblNoWar_->setGeometry(0, 0, l.frameWidth, l.frameHeight);
@@ -256,16 +256,28 @@ void MainWindow::setToolBox(bool shown) {
 }
 
 void MainWindow::layOutForScreen() {
-    const bool largeFonts = measuresLargeFonts();
-    if (largeFonts) arrangeForLargeFonts();
     const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen && screen->geometry().width() < 1000) {
-        move(screen->availableGeometry().topLeft());
+    layOutFor(measuresLargeFonts(), screen ? screen->geometry().width() : 1000);
+}
+
+void MainWindow::layOutFor(bool largeFonts, int screenWidth) {
+    if (screenWidth < 1000) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            move(screen->availableGeometry().topLeft());
         resize(width(), height() - 620 / 15); // 620 twips
+    }
+    if (largeFonts) {
+        arrangeForLargeFonts();
+        // Large fonts enlarge the menu bar and the captions but not the
+        // window, which is laid out in pixels: it takes 100 twips more
+        // across and 400 more down for them.
+        if (screenWidth > 1000)
+            resize(width() + twipsToPixels(100, logicalDpiX()),
+                   height() + twipsToPixels(400, logicalDpiY()));
     }
     // The compact setup arrangement serves narrow screens and windows too
     // narrow for "Cancel Set Up" (its left edge at 9120 twips).
-    const bool narrow = screen && screen->geometry().width() < 700;
+    const bool narrow = screenWidth < 700;
     game_.setup.compact = largeFonts || narrow || 9120 / 15 > width();
     setupPanel_->arrange(game_.setup.compact);
     Form_Resize();

@@ -54,6 +54,9 @@ class MainWindow final : public QMainWindow, public StartupUi, public BoardView 
     void selectWords() override;
     void selectToolTips();
 
+    // The start-up layout for the system's font size and the screen's width.
+    void layOutFor(bool largeFonts, int screenWidth);
+
     QAction* action(const char* name) const;
     QToolButton* tool(int index) const { return tools_[static_cast<std::size_t>(index)]; }
     SetupPanel* setupPanel() const { return setupPanel_; }

@@ -14,10 +14,15 @@ MapWidget::MapWidget(QWidget* parent) : QWidget(parent) {
 void MapWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setClipRegion(event->region());
-    if (picture_)
+    const QColor sea(0, 0, 255);
+    if (picture_) {
         painter.drawImage(QPoint(0, 0), *picture_);
-    else
-        painter.fillRect(rect(), QColor(0, 0, 255));
+        // A map picture laid out wider than its image shows the sea beyond it.
+        for (const QRect& beyond : QRegion(rect()) - QRegion(picture_->rect()))
+            painter.fillRect(beyond, sea);
+    } else {
+        painter.fillRect(rect(), sea);
+    }
     if (overlay_) overlay_(painter);
 }
 
