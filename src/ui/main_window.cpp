@@ -132,6 +132,12 @@ void MainWindow::buildToolBox() {
     frmTools_ = new QWidget(central_);
     frmTools_->setObjectName(QStringLiteral("frmTools"));
     frmTools_->setGeometry(24, -8, 297, 38);
+    // A grey ground of its own: on the border of an army's colour the icons
+    // of that colour would vanish.
+    frmTools_->setAutoFillBackground(true);
+    QPalette ground = frmTools_->palette();
+    ground.setColor(QPalette::Window, qcolor(kLightGrey));
+    frmTools_->setPalette(ground);
     static constexpr int xs[11] = {8, 32, 56, 80, 112, 136, 160, 184, 208, 240, 264};
     for (int i = 0; i < 11; ++i) {
         auto* b = new QToolButton(frmTools_);
