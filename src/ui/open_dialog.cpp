@@ -9,6 +9,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
 
 namespace tarkhal {
 
@@ -16,6 +19,19 @@ namespace {
 QString qs(const std::string& s) {
     return QString::fromStdString(s);
 }
+
+// Titles may be all underscores, which some fonts draw below their descent:
+// the rows make room for them, so that the next row does not paint them over.
+class UnderscoreRows final : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const QFontMetrics metrics(option.font);
+        const int below = metrics.boundingRect(QLatin1Char('_')).bottom() + 1 - metrics.descent();
+        // The text stands in the middle of its row: room below means room above too.
+        return QStyledItemDelegate::sizeHint(option, index) + QSize(0, 2 * std::max(0, below) + 4);
+    }
+};
 } // namespace
 
 OpenDialog::OpenDialog(Game& game, QWidget* parent) : QDialog(parent), game_(game), list_(game) {
@@ -28,6 +44,7 @@ OpenDialog::OpenDialog(Game& game, QWidget* parent) : QDialog(parent), game_(gam
     auto* listLabel = new QLabel(qs(p[142]), this);
     fileList_ = new QListWidget(this);
     fileList_->setObjectName(QStringLiteral("fileList"));
+    fileList_->setItemDelegate(new UnderscoreRows(fileList_));
     listLabel->setBuddy(fileList_);
     auto* descriptionLabel = new QLabel(qs(p[146]), this);
     txtDescription_ = new QPlainTextEdit(this);

@@ -16,6 +16,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace tarkhal {
 namespace {
 
@@ -107,6 +109,46 @@ TEST(WarDialogs, OpenListsDeletesAndOpensAWar) {
     EXPECT_EQ(w->windowTitle(), "Tarkhal - Alpha");
     EXPECT_EQ(g.state.countryOwner, alpha.countryOwner);
     EXPECT_EQ(g.state.playerTurn, alpha.playerTurn);
+}
+
+// Rows of ink in a list row: the rows of its rectangle where some pixel is
+// darker than the ground.
+std::vector<int> inkRows(const QImage& image, QRect row) {
+    std::vector<int> rows;
+    for (int y = row.top(); y <= row.bottom(); ++y)
+        for (int x = row.left(); x <= row.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 160) {
+                rows.push_back(y);
+                break;
+            }
+    return rows;
+}
+
+// A title of underscores shows them whole, inside its own row.
+TEST(WarDialogs, OpenListRowsHoldTheUnderscoresOfTheirTitles) {
+    ProgramFolder program;
+    auto w = program.start();
+    Game& g = w->game();
+    ASSERT_TRUE(test::declareWar(*w));
+    for (const char* title : {"__", "Guerra citt\u00e0 _ _", "Zeta"})
+        ASSERT_TRUE(saveWar(g, title, "", false));
+
+    ModalScript script;
+    script.then<OpenDialog>([](OpenDialog* d) {
+        QListWidget* list = d->fileList();
+        list->setCurrentRow(list->count() - 1); // the highlight away from the titles looked at
+        const QImage shown = list->viewport()->grab().toImage();
+        for (int row = 0; row + 1 < list->count(); ++row) {
+            const QRect rect = list->visualItemRect(list->item(row));
+            SCOPED_TRACE(list->item(row)->text().toStdString());
+            const std::vector<int> ink = inkRows(shown, rect);
+            ASSERT_FALSE(ink.empty());
+            EXPECT_LT(ink.back(), rect.bottom()); // not cut at the row's lower edge
+        }
+        d->reject();
+    });
+    w->tool(2)->click();
+    EXPECT_TRUE(script.steps.empty());
 }
 
 TEST(WarDialogs, StartTurnAgainFollowsTheArmyAndTakesTheTurnBack) {
