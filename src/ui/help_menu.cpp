@@ -5,6 +5,8 @@
 #include "ui/help_window.h"
 
 #include <QDesktopServices>
+#include <QDir>
+#include <QMessageBox>
 
 namespace tarkhal {
 
@@ -37,7 +39,12 @@ void HelpMenu::hlpContMap_Click() {
 }
 
 void HelpMenu::hlpTKhome_Click() {
-    if (openUrl) openUrl(homePageUrl(folder_));
+    const QUrl page = homePageUrl(folder_);
+    if (openUrl && openUrl(page)) return;
+    QMessageBox::critical(owner_, QStringLiteral("Error"),
+                          QStringLiteral("No web browser could be started to show the home "
+                                         "page.\nThe page is the file %1")
+                              .arg(QDir::toNativeSeparators(page.toLocalFile())));
 }
 
 void HelpMenu::mnuHelpAbout_Click(const QString& versionWord) {

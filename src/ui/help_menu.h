@@ -28,7 +28,8 @@ class HelpMenu {
     HelpWindow* helpWindow();
     ContinentWindow* continentWindow();
 
-    // Opens a page in the web browser; the desktop's own by default.
+    // Opens a page in the web browser, the desktop's own by default; false
+    // when no browser could be started.
     std::function<bool(const QUrl&)> openUrl;
 
   private:

@@ -47,9 +47,12 @@ HelpWindow::HelpWindow(const QString& programFolder, QWidget* parent)
     connect(browser_, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
     connect(browser_, &QTextBrowser::forwardAvailable, forward, &QPushButton::setEnabled);
     connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
+        // The contents page is titled like the window itself.
+        const QString caption = QStringLiteral("Tarkhal Help");
         const QString title = browser_->documentTitle();
-        setWindowTitle(title.isEmpty() ? QStringLiteral("Tarkhal Help")
-                                       : QStringLiteral("Tarkhal Help - ") + title);
+        setWindowTitle(title.isEmpty() || title == caption
+                           ? caption
+                           : caption + QStringLiteral(" - ") + title);
     });
     connect(close, &QPushButton::clicked, this, &QDialog::close);
     auto* buttons = new QHBoxLayout;

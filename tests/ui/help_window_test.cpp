@@ -30,6 +30,7 @@ TEST(HelpMenu, ContentsAndIndexOpenTheirPagesInTheHelpWindow) {
     ASSERT_TRUE(help->isVisible());
     EXPECT_FALSE(help->isModal());
     EXPECT_EQ(shownPage(help), QStringLiteral("index.html"));
+    EXPECT_EQ(help->windowTitle(), QStringLiteral("Tarkhal Help")); // the page's title once
     EXPECT_TRUE(help->browser()->toPlainText().contains(QStringLiteral("How to play a turn")));
 
     f.w().action("mnuHelpIndex")->trigger();
@@ -88,6 +89,15 @@ TEST(HelpMenu, HomePageAboutBoxAndContinentMap) {
     EXPECT_TRUE(opened.isLocalFile());
     EXPECT_TRUE(QFileInfo::exists(opened.toLocalFile()));
     EXPECT_TRUE(opened.toLocalFile().endsWith(QStringLiteral("help/index.html")));
+    {
+        // Without a web browser the page cannot be shown: a message says so.
+        f.w().helpMenu().openUrl = [](const QUrl&) { return false; };
+        test::ModalAnswerer answerer;
+        f.w().action("hlpTKhome")->trigger();
+        ASSERT_EQ(answerer.texts.size(), 1);
+        EXPECT_TRUE(answerer.texts[0].startsWith(QStringLiteral("No web browser")));
+        EXPECT_TRUE(answerer.texts[0].endsWith(QStringLiteral("index.html")));
+    }
 
     // The About box is modal: look at it, then close it.
     QStringList seen;
