@@ -5,6 +5,7 @@
 #include "rules/dice.h"
 #include "rules/say.h"
 #include "rules/turn.h"
+#include "rules/unit_limit.h"
 
 #include <algorithm>
 
@@ -88,6 +89,9 @@ void pickUpUnits(Game& g, i16 c) {
     if (b < 2) return;
     int k = transferRate(s);
     if (b - k < 1) k = b - 1; // one unit always stays behind
+    // The picked-up units take the defender's country together: never more
+    // than it can hold. What does not fit stays on c.
+    k = std::min(k, roomAbove(s.pickUp));
     s.pickUp = static_cast<i16>(s.pickUp + k);
     setUnits(g, c, b - k);
     attacksLine(g);
@@ -141,10 +145,14 @@ void withdrawUnits(Game& g, i16 c) {
     }
     if (!isOwnFront(s, c)) return;
     int k = transferRate(s);
-    if (s.pickUp - k < 1) {
+    const int left = std::max<int>(s.pickUp, 0);
+    const bool all = s.pickUp - k < 1;
+    if (all) k = left; // everything left is withdrawn...
+    // ...as far as c holds them: the rest stays picked up.
+    k = std::min(k, roomAbove(unitsOn(s, c)));
+    if (all && k == left) {
         turnButtons(g, true);
         cmdAttack_Click(g);
-        k = std::max<int>(s.pickUp, 0); // everything left is withdrawn
     }
     s.pickUp = static_cast<i16>(s.pickUp - k);
     s.withdrawnCount = static_cast<i16>(s.withdrawnCount + k);

@@ -6,6 +6,9 @@
 
 namespace tarkhal {
 
+// Picking up stops at kMaxUnits, the most the conquered country can hold,
+// and withdrawing at kMaxUnits on the country the units go back to; units
+// that do not fit stay where they were.
 void chooseDefender(Game& g, i16 country);         // mode 20
 void chooseAttackingCountry(Game& g, i16 country); // mode 21
 void pickUpUnits(Game& g, i16 country);            // mode 22

@@ -3,6 +3,9 @@
 #include "rules/board.h"
 #include "rules/say.h"
 #include "rules/turn.h"
+#include "rules/unit_limit.h"
+
+#include <algorithm>
 
 namespace tarkhal {
 
@@ -56,8 +59,10 @@ void transfer(Game& g) {
     GameState& s = g.state;
     const i16 from = s.secondCountry, to = s.firstCountry;
     if (!isCountry(from) || !isCountry(to)) return;
-    int k = transferRate(s);
-    if (s.supplyMode != 0) k = supplyLimit(g, k);
+    // A move asks for no more than the destination still holds; one into a
+    // full country moves nothing and leaves the supply marks as they were.
+    int k = std::min(transferRate(s), roomAbove(unitsOn(s, to)));
+    if (s.supplyMode != 0 && k > 0) k = supplyLimit(g, k);
     const int units = unitsOn(s, from);
     if (units - k <= 1) k = units - 1; // one unit always stays
     if (k < 0) k = 0;

@@ -10,7 +10,8 @@ void chooseDestination(Game& g, i16 country); // mode 10
 void chooseSource(Game& g, i16 country);      // mode 11
 void moveMore(Game& g, i16 country);          // mode 12
 
-// Moves units from secondCountry into firstCountry.
+// Moves units from secondCountry into firstCountry, never more than bring it
+// to kMaxUnits: the units that do not fit stay where they are.
 void transfer(Game& g);
 
 // The number of units the supply rule lets go from secondCountry into

@@ -3,6 +3,9 @@
 #include "rules/board.h"
 #include "rules/say.h"
 #include "rules/turn.h"
+#include "rules/unit_limit.h"
+
+#include <algorithm>
 
 namespace tarkhal {
 
@@ -11,6 +14,8 @@ void placeUnits(Game& g, i16 c) {
     if (!isCountry(c) || ownerOf(s, c) != s.playerTurn) return;
     int k = transferRate(s);
     if (s.playerValue - k < 1) k = s.playerValue < 0 ? 0 : s.playerValue;
+    // A click places only what the country still holds; the rest stays to place.
+    k = std::min(k, roomAbove(unitsOn(s, c)));
     s.playerValue = static_cast<i16>(s.playerValue - k);
     setUnits(g, c, unitsOn(s, c) + k);
     if (s.playerValue > 0) {

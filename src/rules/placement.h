@@ -5,7 +5,8 @@
 
 namespace tarkhal {
 
-// Places up to transferNmbr units on an own country. After the last unit a
+// Places up to transferNmbr units on an own country, never more than bring it
+// to kMaxUnits: the units that do not fit stay to place. After the last unit a
 // human army goes on to choose a defender, any other army to mode 1.
 void placeUnits(Game& g, i16 country);
 

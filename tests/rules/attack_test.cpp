@@ -3,6 +3,7 @@
 #include "rules/dice.h"
 #include "rules/map_input.h"
 #include "rules/turn.h"
+#include "rules/unit_limit.h"
 #include "support/rules_fixture.h"
 
 #include <gtest/gtest.h>
@@ -116,6 +117,50 @@ TEST(Attack, AConquestMovesExactlyTheSurvivingUnits) {
     EXPECT_TRUE(t.s.boolIssueCard);
     EXPECT_EQ(t.s.currentMode, 20); // on to the next defender
     EXPECT_EQ(t.s.countryColor[10], t.army(1).color);
+}
+
+// The picked-up units conquer together, so picking up stops at the most one
+// country holds; what does not fit stays on the country it was to come from.
+TEST(Attack, PickingUpStopsAtTheMostACountryHolds) {
+    Battle t(20000, 1);
+    t.own(12, 1, 20000);
+    t.s.transferNmbr = 30000;
+    t.attack();
+    ASSERT_EQ(t.s.pickUp, 19999);
+    for (int click = 0; click < 2; ++click) {
+        Map1_Click(t.game, 12, 0, 0);
+        EXPECT_EQ(t.s.pickUp, kMaxUnits);
+        EXPECT_EQ(t.units(11) + t.units(12), 40000 - kMaxUnits);
+    }
+    t.dice({6, 6, 6, 1});
+    Map1_Click(t.game, 10, 0, 0);
+    EXPECT_EQ(t.owner(10), 1);
+    EXPECT_EQ(t.units(10), kMaxUnits);
+}
+
+// Withdrawn units go only as far as the country holds them; the rest stays
+// picked up and can go elsewhere.
+TEST(Attack, WithdrawingStopsAtTheMostACountryHolds) {
+    struct Case {
+        i16 onTwelve;
+        int intoTwelve;
+    } cases[] = {{kMaxUnits, 0}, {32767, 0}, {kMaxUnits - 3, 3}};
+    for (const Case& c : cases) {
+        Battle t(10, 5);
+        t.own(12, 1, c.onTwelve);
+        t.attack();
+        t.dice({1, 1, 1, 6, 6});
+        Map1_Click(t.game, 10, 0, 0);
+        ASSERT_EQ(t.s.pickUp, 7);
+        Map1_Click(t.game, 12, 0, 0);
+        EXPECT_EQ(t.s.currentMode, 24) << c.onTwelve;
+        EXPECT_EQ(t.units(12), c.onTwelve + c.intoTwelve);
+        EXPECT_EQ(t.s.pickUp, 7 - c.intoTwelve);
+        Map1_Click(t.game, 11, 0, 0);
+        EXPECT_EQ(t.s.pickUp, 0);
+        EXPECT_EQ(t.units(11), 8 - c.intoTwelve);
+        EXPECT_EQ(t.s.currentMode, 20);
+    }
 }
 
 TEST(Attack, WithdrawalGoesIntoAnyOwnNeighbourOfTheDefender) {

@@ -1,6 +1,7 @@
 #include "rules/map_input.h"
 #include "rules/movement.h"
 #include "rules/turn.h"
+#include "rules/unit_limit.h"
 #include "support/rules_fixture.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +98,23 @@ TEST(Movement, OneUnitStaysAndTheDestinationRestartsTheSelection) {
     EXPECT_EQ(t.units(5), 14);
     EXPECT_EQ(t.units(1), 27);
     EXPECT_EQ(t.units(2), 1);
+}
+
+// A move brings a country to the most it holds and no further: the rest
+// stays on the source, and a move into a full country changes no supply mark.
+TEST(Movement, AMoveStopsAtTheMostACountryHolds) {
+    Moves t(1);
+    t.own(2, 1, kMaxUnits - 4);
+    EXPECT_EQ(t.move(1, 2, 9999), 4);
+    EXPECT_EQ(t.units(1), 16);
+    EXPECT_EQ(t.move(3, 2, 9999), 0);
+    t.own(4, 1, 32767); // as a war might bring it in
+    EXPECT_EQ(t.move(3, 4, 9999), 0);
+    EXPECT_EQ(t.units(3), 20);
+    EXPECT_EQ(t.units(4), 32767);
+    EXPECT_EQ(t.s.moveState[3], 0);
+    EXPECT_EQ(t.s.moveState[4], 0);
+    EXPECT_EQ(t.move(1, 5, 9999), 15); // 1 still sends as an untouched country
 }
 
 TEST(Movement, CanGiveFollowsTheSupplyMode) {

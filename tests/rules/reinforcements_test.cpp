@@ -1,6 +1,9 @@
 #include "model/world.h"
+#include "rules/map_input.h"
 #include "rules/reinforcements.h"
+#include "rules/unit_limit.h"
 #include "support/fake_ports.h"
+#include "support/rules_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +55,29 @@ TEST(Reinforcements, PublicOperationsGuardTheirArguments) {
     EXPECT_EQ(t.game.findPlayerValue(7), 0);
     EXPECT_EQ(t.game.whoOwnesThisCountry(-1), 0);
     EXPECT_EQ(t.game.getCountryScore(51), 0);
+}
+
+// A click places what still fits on the country; the rest stays to place.
+TEST(Placement, AClickStopsAtTheMostACountryHolds) {
+    test::RulesGame t;
+    t.own(5, 1, kMaxUnits - 3);
+    t.own(6, 1, 32767); // as a war might bring it in
+    t.own(7, 1, 10);
+    t.s.playerValue = 10;
+    t.s.transferNmbr = 9999;
+    Map1_Click(t.game, 5, 0, 0);
+    EXPECT_EQ(t.units(5), kMaxUnits);
+    EXPECT_EQ(t.s.playerValue, 7);
+    for (i16 full : {i16{5}, i16{6}}) {
+        Map1_Click(t.game, full, 0, 0);
+        EXPECT_EQ(t.s.playerValue, 7) << full;
+    }
+    EXPECT_EQ(t.units(5), kMaxUnits);
+    EXPECT_EQ(t.units(6), 32767);
+    EXPECT_EQ(t.s.currentMode, 2);
+    Map1_Click(t.game, 7, 0, 0);
+    EXPECT_EQ(t.units(7), 17);
+    EXPECT_EQ(t.s.playerValue, 0);
 }
 
 TEST(ComputerPlayers, OnlyTypesOneTwoAndFourAreComputers) {
