@@ -1,6 +1,7 @@
 #include "setup/war_file.h"
 
 #include "rules/cards.h"
+#include "rules/unit_limit.h"
 #include "setup/byte_reader.h"
 #include "setup/latin1_text.h"
 
@@ -219,7 +220,7 @@ std::optional<WarSettings> readWarRecord(std::span<const std::uint8_t> bytes, st
     r.savedCaptureFlag = f.truth("savedCaptureFlag");
     r.savedModeValue = f.any();
     for (std::size_t c = 1; c <= kCountrySlots; ++c)
-        r.snapshotScore[c] = f.number("snapshotScore", 0, 32767);
+        r.snapshotScore[c] = f.number("snapshotScore", 0, kMaxUnits);
     for (std::size_t c = 1; c <= kCountrySlots; ++c)
         r.snapshotOwner[c] = f.number("snapshotOwner", 0, kArmies);
     r.snapshotPlayersAtWar = f.number("snapshotPlayersAtWar", 0, kArmies);

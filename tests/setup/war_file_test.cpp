@@ -4,6 +4,7 @@
 
 #include "rules/map_input.h"
 #include "rules/turn.h"
+#include "rules/unit_limit.h"
 #include "setup/latin1_text.h"
 #include "setup/war_commands.h"
 #include "war_fixture.h"
@@ -345,6 +346,7 @@ TEST(WarFile, BrokenFilesAreRefusedAndChangeNothing) {
         {"a pack count lower than a reshuffle leaves", patched(good, tail + 10, -18)},
         {"a card value above the maximum", patched(good, tail + 2, 55)},
         {"units on a spare country", patched(good, 614 + 84, 5)},
+        {"more units on a country than it can hold", patched(good, 614 + 20, kMaxUnits + 1)},
         {"an owner of a spare country", patched(good, 714 + 84, 1)},
         {"countries of an army with no starting countries",
          patched(patched(good, army1 + 15 + 62, 0), army3 + 16 + 62, 21)},
