@@ -1,16 +1,23 @@
 #!/usr/bin/env bash
 # Computer wars across the option combinations, built with AddressSanitizer and
 # UndefinedBehaviorSanitizer, the state checked after every step.
-#   bash scripts/soak.sh          the long soak (thousands of wars)
+# Then broken war files and country data files, played where the game takes them.
+#   bash scripts/soak.sh          the long soak (thousands of wars, 100 000 broken files)
 #   bash scripts/soak.sh short    the short one the test command runs
 set -euo pipefail
 cd "$(dirname "$0")/.."
 wars=${SOAK_WARS:-100}
-[ "${1:-}" = short ] && wars=${SOAK_WARS:-4}
+warFiles=${FUZZ_WAR_FILES:-100000}
+dataFiles=${FUZZ_DATA_FILES:-20000}
+if [ "${1:-}" = short ]; then
+  wars=${SOAK_WARS:-4}
+  warFiles=${FUZZ_WAR_FILES:-2000}
+  dataFiles=${FUZZ_DATA_FILES:-400}
+fi
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARKHAL_SANITIZE=ON \
   -DTARKHAL_GUI=OFF -DTARKHAL_BENCH=OFF >/dev/null
-cmake --build build-asan -j "$(nproc)" --target tarkhal-arena tarkhal_data
+cmake --build build-asan -j "$(nproc)" --target tarkhal-arena tarkhal-fuzz tarkhal_data
 arena=build-asan/bin/tarkhal-arena
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
@@ -36,6 +43,11 @@ for armies in average,average,average,average,average,average smart,average,inte
   run --armies "$armies" --missions --no-hold --optimise-dice --capture
 done
 total=$((seed - 1))
+if ! build-asan/bin/tarkhal-fuzz --war-files "$warFiles" --data-files "$dataFiles" \
+    > build-asan/fuzz-last.txt; then
+  echo "fuzz FAILED"; failed=1
+fi
+cat build-asan/fuzz-last.txt
 if [ $failed = 0 ]; then
   echo "soak: $total wars, 0 failed"
 else
