@@ -66,7 +66,7 @@ int TransferPanel::neededWidth() const {
     int needed = caption_->sizeHint().width();
     for (const QRadioButton* b : buttons_)
         if (!b->isHidden()) needed = std::max(needed, b->x() + b->sizeHint().width());
-    return needed;
+    return needed + 3; // a little air before the right edge
 }
 
 void TransferPanel::resizeEvent(QResizeEvent* event) {
