@@ -62,6 +62,15 @@ struct IntelligentState {
     bool startOfTurn = true;
 };
 
+// What a computer step can change on the board: owners and units, the units
+// picked up and still to place, and whose turn it is.
+struct BoardMark {
+    std::array<i16, kCountries + 1> owner{};
+    std::array<i16, kCountries + 1> units{};
+    i16 pickUp = 0, playerValue = 0, playerTurn = 0;
+    bool operator==(const BoardMark&) const = default;
+};
+
 struct ComputerPlayers {
     PlannerMap map;
     bool mapExported = false;
@@ -81,6 +90,10 @@ struct ComputerPlayers {
     bool australiaShuttle = false;
     std::array<i16, 13> cardChoice{}; // entries 1..10 kinds, 12 the first chosen position
     IntelligentState intelligent;
+    // The board as the latest computer step found it, and how many steps in
+    // a row have found it so.
+    BoardMark lastBoard;
+    int stepsWithoutChange = 0;
 };
 
 } // namespace tarkhal

@@ -8,8 +8,11 @@
 #include "ai/intelligent_player.h"
 #include "ai/move_strategy.h"
 #include "ai/placement.h"
+#include "rules/attack.h"
 #include "rules/map_input.h"
 #include "rules/turn.h"
+
+#include <algorithm>
 
 namespace tarkhal {
 
@@ -81,6 +84,45 @@ void battleThrow(Game& g) {
     afterBattle(g);
 }
 
+BoardMark markOf(const GameState& s) {
+    BoardMark mark;
+    std::copy_n(s.countryOwner.begin(), mark.owner.size(), mark.owner.begin());
+    std::copy_n(s.countryScore.begin(), mark.units.size(), mark.units.begin());
+    mark.pickUp = s.pickUp;
+    mark.playerValue = s.playerValue;
+    mark.playerTurn = s.playerTurn;
+    return mark;
+}
+
+void restartStepCount(Game& g) {
+    g.ai.lastBoard = markOf(g.state);
+    g.ai.stepsWithoutChange = 0;
+}
+
+// True when this step finds the board as kStepsWithoutChange steps before it
+// left it.
+bool goingNowhere(Game& g) {
+    BoardMark mark = markOf(g.state);
+    if (mark == g.ai.lastBoard) return ++g.ai.stepsWithoutChange >= kStepsWithoutChange;
+    g.ai.lastBoard = mark;
+    g.ai.stepsWithoutChange = 0;
+    return false;
+}
+
+// Ends a turn that is going nowhere as mode 14 ends one. Units picked up for
+// an attack go back to the army's countries first; reinforcements not yet
+// placed are given up, as they are by any Pass.
+void passGoingNowhere(Game& g) {
+    GameState& s = g.state;
+    returnPickedUpUnits(g);
+    clearBreakthroughPlan(g);
+    g.ai.cardsAcquired = false;
+    s.currentMode = 1;
+    timer2Off(g);
+    pressPass(g);
+    checkpoint(g, "T2 going nowhere, pass");
+}
+
 // A card trade in progress, which the intelligent player also makes this way.
 bool tradingCards(const Game& g) {
     const i16 m = g.state.currentMode;
@@ -106,6 +148,7 @@ void startComputerTurn(Game& g) {
     if (!playedByComputerHere(g)) return;
     // A program that skipped the export at start-up still plans on the real map.
     if (!g.ai.mapExported) exportMapToPlanner(g);
+    restartStepCount(g);
     chooseCards(g);
     paceTimer2(g, 16);
     g.ports().timers.setEnabled(TimerId::Timer2, true);
@@ -137,6 +180,7 @@ void computerTimerTick(Game& g) {
 void computerStep(Game& g) {
     GameState& s = g.state;
     const bool average = averageArmy(s);
+    if (goingNowhere(g)) return passGoingNowhere(g);
     if (typeOfTurn(s) == kIntelligentComputer && !tradingCards(g)) {
         timer2Off(g);
         g.ports().timers.setEnabled(TimerId::Timer1, false);

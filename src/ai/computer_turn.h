@@ -6,10 +6,19 @@ namespace tarkhal {
 
 class Game;
 
+// After this many steps in a row that leave the board as it was, a computer
+// army passes: its turn is going nowhere (a move the rules keep refusing, say,
+// on a map whose neighbour lists disagree). Real turns change the board every
+// few steps (never more than 6 steps in a row over thousands of arena wars,
+// and a whole turn takes at most about 430 steps), so no real war reaches it.
+constexpr int kStepsWithoutChange = 100;
+
 // Starts Timer2 for the army whose turn it is, if the computer plays it here.
 void startComputerTurn(Game& g);
 void Timer2_Timer(Game& g);
 void computerTimerTick(Game& g);
+// One step; a step that finds the board unchanged for kStepsWithoutChange
+// steps in a row passes instead.
 void computerStep(Game& g);
 // Whether this terminal's computer plays the army: computer types, and a
 // remote player's army that is played here.

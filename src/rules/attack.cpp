@@ -178,6 +178,22 @@ void withdrawUnits(Game& g, i16 c) {
             .phrase(65, true);
 }
 
+void returnPickedUpUnits(Game& g) {
+    GameState& s = g.state;
+    auto giveBack = [&](i16 c) {
+        if (s.pickUp <= 0 || ownerOf(s, c) != s.playerTurn) return;
+        const int k = std::min<int>(s.pickUp, roomAbove(unitsOn(s, c)));
+        s.pickUp = static_cast<i16>(s.pickUp - k);
+        setUnits(g, c, unitsOn(s, c) + k);
+        markChanged(g, c);
+    };
+    giveBack(s.secondCountry);
+    for (i16 c = 1; c <= kCountries; ++c)
+        if (isOwnFront(s, c)) giveBack(c);
+    for (i16 c = 1; c <= kCountries; ++c) giveBack(c);
+    s.pickUp = 0;
+}
+
 void throwDice(Game& g) {
     GameState& s = g.state;
     const i16 defender = s.firstCountry;

@@ -19,4 +19,9 @@ void withdrawUnits(Game& g, i16 country);          // mode 24
 // defender left without units is conquered.
 void throwDice(Game& g);
 
+// Puts the units picked up for an attack back on the army's countries:
+// secondCountry first, then the others next to the defender, then any other,
+// each up to kMaxUnits. Only an army without room on any country loses them.
+void returnPickedUpUnits(Game& g);
+
 } // namespace tarkhal

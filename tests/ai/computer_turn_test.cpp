@@ -1,6 +1,7 @@
 #include "ai/computer_turn.h"
 #include "ai/intelligent_player.h"
 #include "ai_world.h"
+#include "model/world.h"
 #include "rules/card_panel.h"
 #include "rules/map_input.h"
 #include "rules/turn.h"
@@ -170,6 +171,26 @@ TEST(IntelligentPlayer, TooManyLossesStopThePlanAndWithdrawTheAttackers) {
     EXPECT_EQ(g.s.countryScore[30], 10);
     EXPECT_EQ(in.defenderLosses, in.attackerLosses); // the next plan starts even
     EXPECT_EQ(in.actions[0].kind, 0);                // and it is a pass
+}
+
+// 39's list has lost 41, which 41 still lists: the smart players' moves that
+// the rules refuse for ever without the bound. Every war still comes to an end.
+TEST(ComputerTurn, AOneSidedNeighbourListNoLongerStopsAWar) {
+    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+        test::WarTable t(seed);
+        GameState& s = t.game.state;
+        s.countryRecords[39].neighbours = {0, 30, 40};
+        exportMapToPlanner(t.game);
+        test::WarOptions o;
+        o.playerTypes = {kSmartComputer, kSmartComputer, kSmartComputer, kSmartComputer, 0, 0};
+        o.supplyOption = static_cast<i16>(seed % 3);
+        test::declareWar(t, o);
+        long long ticks = 0;
+        while (ticks < 500000 && s.currentMode != 13 && s.currentMode != 18 && t.clock.step())
+            ++ticks;
+        EXPECT_TRUE(s.currentMode == 13 || s.currentMode == 18)
+            << "seed " << seed << ": mode " << s.currentMode << ", army " << s.playerTurn;
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "ai/planner_map.h"
 #include "ai_world.h"
 #include "model/world.h"
+#include "rules/unit_limit.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,11 @@ struct ViewedGame {
         s.playerTurn = 1;
         s.playSpeed = 12;
         s.diceSpeed = 10;
+    }
+    int units() const {
+        int sum = s.pickUp;
+        for (std::size_t c = 1; c <= kCountries; ++c) sum += s.countryScore[c];
+        return sum;
     }
 };
 
@@ -99,6 +105,49 @@ TEST(ComputerTurn, StartTurnAgainIsRefusedWhileAComputerArmyIsWinning) {
             EXPECT_EQ(g.dialogs.shown[0].title, g.game.phrases[196]);
             EXPECT_TRUE(g.dialogs.shown[0].alignedRight);
         }
+    }
+}
+
+// A computer army that the rules refuse at every step passes once its steps
+// have left the board as it was kStepsWithoutChange times: reinforcements for
+// countries that are full, and an attack on no country with units picked up,
+// which go back to the country they came from.
+TEST(ComputerTurn, ATurnGoingNowhereEndsWithPass) {
+    struct Case {
+        const char* what;
+        i16 type, mode;
+    };
+    const Case cases[] = {
+        {"average, every country full", kAverageComputer, 2},
+        {"smart, every country full", kSmartComputer, 2},
+        {"average, no defender", kAverageComputer, 23},
+        {"smart, no defender", kSmartComputer, 23},
+    };
+    for (const Case& c : cases) {
+        ViewedGame g;
+        g.s.players[1].playerType = c.type;
+        g.s.currentMode = c.mode;
+        if (c.mode == 2) {
+            test::give(g.s, 1,
+                       {{39, kMaxUnits}, {40, kMaxUnits}, {41, kMaxUnits}, {42, kMaxUnits}});
+            g.s.playerValue = 6;
+        } else {
+            g.s.firstCountry = 0;
+            g.s.secondCountry = 39;
+            g.s.pickUp = 4;
+        }
+        const int before = g.units();
+        int steps = 0;
+        while (g.s.playerTurn == 1 && steps <= kStepsWithoutChange + 10) {
+            computerTimerTick(g.game);
+            ++steps;
+        }
+        EXPECT_EQ(g.s.playerTurn, 2) << c.what;
+        EXPECT_LE(steps, kStepsWithoutChange + 1) << c.what;
+        EXPECT_EQ(g.view.last, "T2 going nowhere, pass") << c.what;
+        EXPECT_EQ(g.s.pickUp, 0) << c.what;
+        EXPECT_EQ(g.units(), before) << c.what;
+        EXPECT_EQ(g.s.countryScore[39], c.mode == 2 ? kMaxUnits : 9) << c.what;
     }
 }
 
