@@ -1,5 +1,6 @@
 #include "arena/arena_cli.h"
 
+#include "model/country_data.h"
 #include "model/personal_settings.h"
 #include "setup/war_commands.h"
 
@@ -34,13 +35,18 @@ const char* arenaUsage() {
            "  --seed S             seed of the first war; war k uses S + k (default 1)\n"
            "  --max-turns N        a war not won after N turns counts as unfinished (default "
            "3000)\n"
+           "  --max-ticks N        a turn not over after N timer ticks stops its war, which\n"
+           "                       counts as broken (default 100000)\n"
            "  --open TITLE         play on from the saved war of that title (a .tkh file in the\n"
            "                       program's folder); every army is played by the computer\n"
            "  --save TITLE         save the last war, at the start of its final turn, as a war\n"
            "                       of that title in the program's folder, for the game to open\n"
            "  --no-checks          skip the check of the state after every step\n"
            "  --quiet              print only the summary\n"
-           "  --help               this text\n";
+           "  --help               this text\n"
+           "\n"
+           "Exit status: 0 when every war was sound, 1 when a war broke the state's rules or\n"
+           "was stopped as broken, 2 on a mistake in the options or a file that cannot be used.\n";
 }
 
 namespace {
@@ -190,6 +196,10 @@ std::optional<ArenaRun> parseArenaArguments(const std::vector<std::string>& args
             const auto n = number(1, 1000000);
             if (!n) return std::nullopt;
             o.maxTurns = static_cast<int>(*n);
+        } else if (a == "--max-ticks") {
+            const auto n = number(100, 100000000);
+            if (!n) return std::nullopt;
+            o.ticksPerTurn = *n;
         } else if (a == "--open") {
             const auto v = value();
             if (!v) return std::nullopt;
@@ -218,6 +228,7 @@ void ArenaSummary::add(const ArenaResult& r, const ArenaOptions& options) {
     ++wars;
     turns += r.turns;
     if (!r.fault.empty()) ++faults;
+    if (!r.broken.empty()) broken.push_back("seed " + std::to_string(r.seed) + ": " + r.broken);
     for (i16 type : options.playerTypes)
         if (type > 0 && type < 5) ++armiesOfType[static_cast<std::size_t>(type)];
     if (r.ended) {
@@ -265,10 +276,6 @@ const char* typeName(int type) {
         return "?";
     }
 }
-const char* armyColour(int army) {
-    static const char* const names[] = {"-", "Red", "Green", "Blue", "Yellow", "Purple", "Gray"};
-    return (army >= 0 && army <= kArmies) ? names[army] : "?";
-}
 } // namespace
 
 std::string resultLine(const ArenaResult& r) {
@@ -278,16 +285,19 @@ std::string resultLine(const ArenaResult& r) {
         line << "won by " << armyColour(r.winner) << " (" << typeName(r.winnerType) << ") by "
              << winKindName(r.how);
     else
-        line << "not won";
+        line << (r.broken.empty() ? "not won" : "BROKEN");
     line << " after " << r.turns << " turns";
+    if (!r.broken.empty()) line << ": " << r.broken;
     if (!r.fault.empty()) line << "  FAULT: " << r.fault;
     return line.str();
 }
 
 void printSummary(std::ostream& out, const ArenaSummary& s) {
     out << "\n"
-        << s.wars << " wars, " << s.ended << " won, " << (s.wars - s.ended) << " not won, "
-        << s.faults << " with a broken state\n";
+        << s.wars << " wars, " << s.ended << " won, "
+        << (s.wars - s.ended - static_cast<int>(s.broken.size())) << " not won, " << s.broken.size()
+        << " broken, " << s.faults << " with a broken state\n";
+    for (const std::string& war : s.broken) out << "broken war: " << war << "\n";
     if (s.wars > 0)
         out << "mean turns per war: " << std::fixed << std::setprecision(1)
             << static_cast<double>(s.turns) / s.wars << "\n";
@@ -329,6 +339,12 @@ std::string openArenaWar(WarTable& table, const std::string& title) {
 
 int runArena(const ArenaRun& run, const std::string& worldFolder, std::ostream& out,
              std::ostream& progress) {
+    const std::string dataFile = worldFolder + "/" + kCountryDataFile;
+    if (const std::string fault = countryDataFileFault(dataFile); !fault.empty()) {
+        out << "tarkhal-arena: the country data file " << dataFile << " cannot be used: " << fault
+            << "\n";
+        return 2;
+    }
     ArenaSummary summary;
     const bool showProgress = run.wars >= 50;
     for (int k = 0; k < run.wars; ++k) {
@@ -345,7 +361,7 @@ int runArena(const ArenaRun& run, const std::string& worldFolder, std::ostream& 
                     << "\n";
                 return 2;
             }
-            r = playOn(*table, seed, run.war.maxTurns, run.checkInvariants);
+            r = playOn(*table, seed, run.war.maxTurns, run.checkInvariants, run.war.ticksPerTurn);
         }
         if (k + 1 == run.wars && !run.saveFile.empty() &&
             !saveWar(table->game, run.saveFile, "Played out by the arena", false)) {
@@ -359,7 +375,7 @@ int runArena(const ArenaRun& run, const std::string& worldFolder, std::ostream& 
     }
     if (showProgress) progress << "\r" << std::string(30, ' ') << "\r" << std::flush;
     printSummary(out, summary);
-    return summary.faults > 0 ? 1 : 0;
+    return summary.faults > 0 || !summary.broken.empty() ? 1 : 0;
 }
 
 } // namespace tarkhal

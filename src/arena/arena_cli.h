@@ -29,6 +29,7 @@ const char* arenaUsage();
 
 struct ArenaSummary {
     int wars = 0, ended = 0, faults = 0;
+    std::vector<std::string> broken; // "seed S: why" for each war stopped unfinished
     std::array<int, 5>
         armiesOfType{}; // how many armies of each player type took part, summed over wars
     std::array<int, 5> winsOfType{};
@@ -44,7 +45,10 @@ std::pair<double, double> wilsonInterval(int k, int n);
 std::string resultLine(const ArenaResult& r);
 void printSummary(std::ostream& out, const ArenaSummary& summary);
 
-// Runs the wars and prints a line for each and the summary. Returns the exit code.
+// Runs the wars and prints a line for each and the summary. Returns the exit
+// code: 0 when every war was sound, 1 when one broke an invariant or was
+// stopped with a turn that did not end, 2 when the run could not begin (the
+// country data file or the war to open cannot be used).
 int runArena(const ArenaRun& run, const std::string& worldFolder, std::ostream& out,
              std::ostream& progress);
 

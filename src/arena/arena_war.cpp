@@ -6,6 +6,11 @@
 
 namespace tarkhal {
 
+const char* armyColour(int army) {
+    static const char* const names[] = {"-", "Red", "Green", "Blue", "Yellow", "Purple", "Gray"};
+    return (army >= 0 && army <= kArmies) ? names[army] : "?";
+}
+
 const char* winKindName(WinKind kind) {
     switch (kind) {
     case WinKind::WorldDomination:
@@ -94,27 +99,43 @@ WinKind classify(const Game& game, i16 winner) {
     return winner ? WinKind::Continents : WinKind::None;
 }
 
+std::string stuckTurn(const Game& game, long long ticks) {
+    const GameState& s = game.state;
+    const std::string what =
+        s.warStarting ? "the board set-up" : std::string("the turn of ") + armyColour(s.playerTurn);
+    return what + " did not end after " + std::to_string(ticks) + " timer ticks (mode " +
+           std::to_string(s.currentMode) + ")";
+}
+
 } // namespace
 
-ArenaResult playOn(WarTable& table, std::uint64_t seed, int maxTurns, bool checkEveryStep) {
+ArenaResult playOn(WarTable& table, std::uint64_t seed, int maxTurns, bool checkEveryStep,
+                   long long ticksPerTurn) {
     Game& game = table.game;
     GameState& s = game.state;
     ArenaResult r;
     r.seed = seed;
     i16 lastTurn = s.playerTurn;
     bool started = !s.warStarting;
+    long long turnTicks = 0;
     auto over = [&s] { return s.currentMode == 13 || s.currentMode == 18; };
     while (r.turns < maxTurns) {
         if (started && over()) {
             r.ended = true;
             break;
         }
+        if (turnTicks >= ticksPerTurn) {
+            r.broken = stuckTurn(game, ticksPerTurn);
+            break;
+        }
         if (!table.clock.step()) break;
         ++r.ticks;
+        ++turnTicks;
         if (!s.warStarting) started = true;
         if (s.playerTurn != lastTurn) {
             ++r.turns;
             lastTurn = s.playerTurn;
+            turnTicks = 0;
         }
         if (checkEveryStep && r.fault.empty()) r.fault = brokenInvariant(s, table.view.anyOn());
     }
@@ -135,8 +156,10 @@ ArenaResult playArenaWar(std::uint64_t seed, const ArenaOptions& options,
     auto table = std::make_unique<WarTable>(seed, worldFolder);
     ArenaResult r;
     r.seed = seed;
-    if (declareArenaWar(table->game, options))
-        r = playOn(*table, seed, options.maxTurns, checkEveryStep);
+    if (!table->worldLoaded)
+        r.fault = "the country data file cannot be used";
+    else if (declareArenaWar(table->game, options))
+        r = playOn(*table, seed, options.maxTurns, checkEveryStep, options.ticksPerTurn);
     else
         r.fault = "setup refused: " +
                   (table->dialogs.shown.empty() ? std::string() : table->dialogs.shown.back());

@@ -11,6 +11,11 @@
 
 namespace tarkhal {
 
+// A turn (or the board set-up before the first) that takes more timer ticks
+// than this is going nowhere: the war is stopped and counted as broken. Real
+// turns take a few hundred ticks.
+constexpr long long kArenaTicksPerTurn = 100000;
+
 struct ArenaOptions {
     std::array<i16, kArmies> playerTypes{kAverageComputer, kAverageComputer, kAverageComputer,
                                          kAverageComputer, kAverageComputer, kAverageComputer};
@@ -26,10 +31,12 @@ struct ArenaOptions {
     i16 extraCount = 20;
     bool optimiseDice = false;
     int maxTurns = 3000;
+    long long ticksPerTurn = kArenaTicksPerTurn;
 };
 
 enum class WinKind { None, WorldDomination, WipeOut, TwentyFourCountries, Continents };
 const char* winKindName(WinKind kind);
+const char* armyColour(int army); // "Red" .. "Gray"
 
 struct ArenaResult {
     std::uint64_t seed = 0;
@@ -39,7 +46,8 @@ struct ArenaResult {
     WinKind how = WinKind::None;
     int turns = 0;
     long long ticks = 0;
-    std::string fault; // the first broken invariant, empty when none
+    std::string fault;  // the first broken invariant, empty when none
+    std::string broken; // why the war was stopped unfinished, empty when it was not
     std::uint64_t boardHash = 0;
 };
 
@@ -49,7 +57,9 @@ bool declareArenaWar(Game& game, const ArenaOptions& options);
 
 // Plays the war in the table from its current state to its end (or maxTurns).
 // With `checkEveryStep` the state's invariants are checked after every tick.
-ArenaResult playOn(WarTable& table, std::uint64_t seed, int maxTurns, bool checkEveryStep);
+// A turn longer than `ticksPerTurn` stops the war as broken.
+ArenaResult playOn(WarTable& table, std::uint64_t seed, int maxTurns, bool checkEveryStep,
+                   long long ticksPerTurn = kArenaTicksPerTurn);
 
 // Declares and plays one war.
 ArenaResult playArenaWar(std::uint64_t seed, const ArenaOptions& options,

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
+#include <sys/wait.h>
 
 namespace tarkhal {
 namespace {
@@ -37,6 +41,8 @@ TEST(ArenaArguments, ReadTheWarOptions) {
                             "7",
                             "--seed",
                             "42",
+                            "--max-ticks",
+                            "5000",
                             "--quiet"});
     ASSERT_TRUE(run);
     const ArenaOptions& o = run->war;
@@ -53,6 +59,7 @@ TEST(ArenaArguments, ReadTheWarOptions) {
     EXPECT_EQ(o.extraCount, 15);
     EXPECT_EQ(run->wars, 7);
     EXPECT_EQ(run->seed, 42u);
+    EXPECT_EQ(o.ticksPerTurn, 5000);
     EXPECT_TRUE(run->quiet);
 }
 
@@ -66,6 +73,7 @@ TEST(ArenaArguments, MistakesAreRefusedWithAReason) {
         {"--countries", "-1"},
         {"--wars"},
         {"--wars", "ten"},
+        {"--max-ticks", "10"},
         {"--supply", "sometimes"},
         {"--frobnicate"},
         {"--missions", "--no-wipe-out", "--no-hold"},
@@ -145,6 +153,65 @@ TEST(ArenaWars, RunPrintsALinePerWarAndTheSummary) {
     EXPECT_NE(text.find("seed 7: "), std::string::npos);
     EXPECT_NE(text.find("3 wars, 3 won"), std::string::npos);
     EXPECT_NE(text.find("signature: "), std::string::npos);
+}
+
+// A war whose turn cannot end (no army is at war, so Pass is refused) is
+// stopped at the bound and says where it stood.
+TEST(ArenaWars, ATurnThatNeverEndsStopsItsWarAsBroken) {
+    WarTable table(3, kWorld);
+    ASSERT_TRUE(declareArenaWar(table.game, ArenaOptions{}));
+    table.game.state.playersAtWar = 0;
+    const ArenaResult r = playOn(table, 3, 3000, true, 5000);
+    EXPECT_FALSE(r.ended);
+    EXPECT_NE(r.broken.find("did not end after 5000 timer ticks (mode "), std::string::npos)
+        << r.broken;
+}
+
+// Every war that breaks is named with its seed and reason, in its line and in
+// the summary; the run goes on and its exit status says so.
+TEST(ArenaWars, BrokenWarsAreCountedAndTheRunGoesOn) {
+    ArenaRun run;
+    run.wars = 3;
+    run.seed = 5;
+    run.war.ticksPerTurn = 10; // shorter than any turn
+    std::ostringstream out, progress;
+    EXPECT_EQ(runArena(run, kWorld, out, progress), 1);
+    const std::string text = out.str();
+    EXPECT_NE(text.find("3 wars, 0 won, 0 not won, 3 broken"), std::string::npos) << text;
+    for (const char* seed : {"seed 5: ", "seed 6: ", "seed 7: "}) {
+        EXPECT_NE(text.find(std::string(seed) + "BROKEN after "), std::string::npos) << seed;
+        EXPECT_NE(text.find(std::string("broken war: ") + seed), std::string::npos) << seed;
+    }
+    EXPECT_NE(text.find("did not end after 10 timer ticks"), std::string::npos) << text;
+}
+
+// Without a usable country data file no war is played: the arena says which
+// file and why, and exits with 2.
+TEST(ArenaWars, ACountryDataFileThatCannotBeUsedStopsTheRun) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / "tarkhal_arena_no_world_test";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    ArenaRun run;
+    std::ostringstream out, progress;
+    EXPECT_EQ(runArena(run, folder.string(), out, progress), 2);
+    EXPECT_NE(out.str().find((folder / "Vorl44INI.dat").string() + " cannot be used: "),
+              std::string::npos)
+        << out.str();
+
+    // The program itself, in a folder of its own without the file.
+    fs::copy_file(fs::path(kWorld) / "tarkhal-arena", folder / "tarkhal-arena");
+    const std::string command = "\"" + (folder / "tarkhal-arena").string() + "\" --wars 1 > \"" +
+                                (folder / "out.txt").string() + "\" 2>&1";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    std::ifstream printed(folder / "out.txt");
+    const std::string said((std::istreambuf_iterator<char>(printed)), {});
+    EXPECT_NE(said.find("Vorl44INI.dat cannot be used: the file cannot be opened"),
+              std::string::npos)
+        << said;
+    fs::remove_all(folder);
 }
 
 TEST(ArenaWars, SavesAWarThatCanBePlayedOn) {
