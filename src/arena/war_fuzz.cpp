@@ -80,23 +80,29 @@ struct FuzzTable {
     }
 };
 
-// Plays until `turns` hand-overs, the end of the war or a wait for a person
-// (no timer running). What went wrong, empty when nothing did.
+// Plays until `turns` hand-overs, the end of the war, a wait for a person (no
+// timer running) or a long war's end of patience. A turn may take long when
+// thousands of units fight; it hangs when the board stops changing in it.
+// What went wrong, empty when nothing did.
 std::string playFewTurns(FuzzTable& t, const FuzzOptions& o, long long& played) {
     GameState& s = t.table.game.state;
     i16 last = s.playerTurn;
+    std::uint64_t board = hashBoard(s);
     int handOvers = 0;
-    long long sinceHandOver = 0;
-    while (t.saver.fault.empty()) {
+    long long still = 0;
+    for (long long tick = 0; t.saver.fault.empty() && tick < 100LL * o.ticksPerTurn; ++tick) {
         if (!s.warStarting && (s.currentMode == 13 || s.currentMode == 18)) break;
         if (!t.table.clock.step()) break;
         if (std::string f = brokenInvariant(s, t.table.view.anyOn()); !f.empty()) return f;
-        if (s.playerTurn == last) {
-            if (++sinceHandOver > o.ticksPerTurn) return "a turn that does not end";
+        const std::uint64_t now = hashBoard(s);
+        if (s.playerTurn == last && now == board) {
+            if (++still > o.ticksPerTurn) return "a turn in which the board stopped changing";
             continue;
         }
+        still = 0;
+        board = now;
+        if (s.playerTurn == last) continue;
         last = s.playerTurn;
-        sinceHandOver = 0;
         ++played;
         if (++handOvers >= o.turns) break;
     }

@@ -16,7 +16,7 @@ struct FuzzOptions {
     int warFiles = 300;
     int dataFiles = 100;
     int turns = 4;           // played after a file is taken
-    int ticksPerTurn = 4000; // beyond this a war counts as hung
+    int ticksPerTurn = 4000; // a turn whose board stays the same this long counts as hung
 };
 
 struct FuzzReport {
