@@ -3,6 +3,7 @@
 #include "setup/declare_war.h"
 #include "setup/player_types.h"
 #include "setup/setup_screen.h"
+#include "setup/war_file.h"
 
 namespace tarkhal {
 
@@ -107,6 +108,15 @@ std::string stuckTurn(const Game& game, long long ticks) {
            std::to_string(s.currentMode) + ")";
 }
 
+// The war as "Save war" would write it at this hand-over must open again.
+std::string unreadableSave(const Game& game) {
+    WarSettings record = game.warSettings;
+    fillSetupFields(record, game.setup, game.state.currentMode);
+    std::string field;
+    if (readWarRecord(writeWarRecord(record), &field)) return {};
+    return "the war saved at this hand-over cannot be opened (" + field + ")";
+}
+
 } // namespace
 
 ArenaResult playOn(WarTable& table, std::uint64_t seed, int maxTurns, bool checkEveryStep,
@@ -136,6 +146,7 @@ ArenaResult playOn(WarTable& table, std::uint64_t seed, int maxTurns, bool check
             ++r.turns;
             lastTurn = s.playerTurn;
             turnTicks = 0;
+            if (checkEveryStep && r.fault.empty() && !s.warStarting) r.fault = unreadableSave(game);
         }
         if (checkEveryStep && r.fault.empty()) r.fault = brokenInvariant(s, table.view.anyOn());
     }
