@@ -11,7 +11,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <ostream>
 #include <random>
 
@@ -36,6 +35,10 @@ void writeBytes(const std::string& path, const Bytes& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
+}
+
+i16 get16(const Bytes& b, std::size_t at) {
+    return static_cast<i16>(b[at] | (b[at + 1] << 8));
 }
 
 void put16(Bytes& b, std::size_t at, i16 value) {
@@ -80,33 +83,14 @@ struct FuzzTable {
     }
 };
 
-// Plays until `turns` hand-overs, the end of the war, a wait for a person (no
-// timer running) or a long war's end of patience. A turn may take long when
-// thousands of units fight; it hangs when the board stops changing in it.
-// What went wrong, empty when nothing did.
-std::string playFewTurns(FuzzTable& t, const FuzzOptions& o, long long& played) {
-    GameState& s = t.table.game.state;
-    i16 last = s.playerTurn;
-    std::uint64_t board = hashBoard(s);
-    int handOvers = 0;
-    long long still = 0;
-    for (long long tick = 0; t.saver.fault.empty() && tick < 100LL * o.ticksPerTurn; ++tick) {
-        if (!s.warStarting && (s.currentMode == 13 || s.currentMode == 18)) break;
-        if (!t.table.clock.step()) break;
-        if (std::string f = brokenInvariant(s, t.table.view.anyOn()); !f.empty()) return f;
-        const std::uint64_t now = hashBoard(s);
-        if (s.playerTurn == last && now == board) {
-            if (++still > o.ticksPerTurn) return "a turn in which the board stopped changing";
-            continue;
-        }
-        still = 0;
-        board = now;
-        if (s.playerTurn == last) continue;
-        last = s.playerTurn;
-        ++played;
-        if (++handOvers >= o.turns) break;
-    }
-    return t.saver.fault;
+// Plays `turns` hand-overs with the arena's checks after every step; what went
+// wrong, empty when nothing did.
+std::string playFewTurns(FuzzTable& t, int turns, long long& played) {
+    const ArenaResult r = playOn(t.table, 0, turns, true);
+    played += r.turns;
+    for (const std::string& f : {r.fault, r.broken, t.saver.fault})
+        if (!f.empty()) return f;
+    return {};
 }
 
 ArenaOptions variedWar(std::uint64_t n) {
@@ -135,13 +119,19 @@ std::vector<Bytes> goodWars(const FuzzOptions& o, const std::string& world,
         FuzzTable t(o.seed * 31 + n, world, scratch);
         t.saver.keep = &pool;
         if (!declareArenaWar(t.table.game, variedWar(n))) continue;
-        FuzzOptions longer = o;
-        longer.turns = 60;
-        if (const std::string f = playFewTurns(t, longer, report.turnsPlayed); !f.empty())
+        if (const std::string f = playFewTurns(t, 60, report.turnsPlayed); !f.empty())
             report.faults.push_back("good war " + std::to_string(n) + ": " + f);
         report.savesReopened += t.saver.reopened;
     }
     return pool;
+}
+
+// Damage that knows nothing of the layout: a changed byte or a file cut short.
+void flipOrCut(Bytes& b, std::mt19937_64& rng, bool cut) {
+    if (cut)
+        b.resize(rng() % b.size());
+    else
+        b[rng() % b.size()] ^= static_cast<std::uint8_t>(1 + rng() % 255);
 }
 
 void mutateWarFile(Bytes& b, std::mt19937_64& rng) {
@@ -149,15 +139,13 @@ void mutateWarFile(Bytes& b, std::mt19937_64& rng) {
     for (int k = 0; k < changes && b.size() > kFirstField + 2; ++k) {
         const std::size_t fields = (b.size() - kFirstField) / 2;
         const std::size_t at = kFirstField + 2 * (rng() % fields);
-        switch (rng() % 5) {
+        switch (const auto kind = rng() % 5) {
         case 0:
-            b[rng() % b.size()] ^= static_cast<std::uint8_t>(1 + rng() % 255);
-            break;
         case 1:
-            b.resize(rng() % b.size());
+            flipOrCut(b, rng, kind == 1);
             break;
         case 2: // the value of another field
-            put16(b, at, static_cast<i16>(b[kFirstField + 2 * (rng() % fields)]));
+            put16(b, at, get16(b, kFirstField + 2 * (rng() % fields)));
             break;
         default:
             put16(b, at, kInteresting[rng() % std::size(kInteresting)]);
@@ -172,12 +160,10 @@ void mutateCountryData(Bytes& b, std::mt19937_64& rng) {
         const std::size_t record = rng() % kCountrySlots;
         const std::size_t slot = rng() % kNeighbourSlots;
         const std::size_t at = record * kCountryRecordSize + kNeighbourField + 2 * slot;
-        switch (rng() % 4) {
+        switch (const auto kind = rng() % 4) {
         case 0:
-            b[rng() % b.size()] ^= static_cast<std::uint8_t>(1 + rng() % 255);
-            break;
         case 1:
-            b.resize(rng() % b.size());
+            flipOrCut(b, rng, kind == 1);
             break;
         default:
             put16(b, at,
@@ -220,7 +206,7 @@ FuzzReport fuzzFiles(const FuzzOptions& o, const std::string& world, const std::
         ++report.warFiles;
         if (!openChosenWar(t.table.game, "Fuzz")) continue;
         ++report.warFilesTaken;
-        if (const std::string f = playFewTurns(t, o, report.turnsPlayed); !f.empty())
+        if (const std::string f = playFewTurns(t, o.turns, report.turnsPlayed); !f.empty())
             report.faults.push_back(where("war file", round, seed) + f);
         report.savesReopened += t.saver.reopened;
     }
@@ -241,7 +227,7 @@ FuzzReport fuzzFiles(const FuzzOptions& o, const std::string& world, const std::
             report.faults.push_back(where("data file", round, seed) + "the war was refused");
             continue;
         }
-        if (const std::string f = playFewTurns(t, o, report.turnsPlayed); !f.empty())
+        if (const std::string f = playFewTurns(t, o.turns, report.turnsPlayed); !f.empty())
             report.faults.push_back(where("data file", round, seed) + f);
         report.savesReopened += t.saver.reopened;
     }

@@ -15,8 +15,7 @@ struct FuzzOptions {
     std::uint64_t seed = 1;
     int warFiles = 300;
     int dataFiles = 100;
-    int turns = 4;           // played after a file is taken
-    int ticksPerTurn = 4000; // a turn whose board stays the same this long counts as hung
+    int turns = 4; // played after a file is taken
 };
 
 struct FuzzReport {

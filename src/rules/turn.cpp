@@ -1,13 +1,13 @@
 #include "rules/turn.h"
 
-#include <algorithm>
-
 #include "rules/board.h"
 #include "rules/card_panel.h"
 #include "rules/cards.h"
 #include "rules/missions.h"
 #include "rules/reinforcements.h"
 #include "rules/say.h"
+
+#include <algorithm>
 
 namespace tarkhal {
 

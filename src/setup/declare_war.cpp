@@ -175,7 +175,6 @@ void cmdSetupOk_Click(Game& game) {
     game.recordEvent(evClear);
     game.recordEvent(evPhrase, 139, true);
     s.missionPeeked = false;
-    s.boolIssueCard = false;
     m.visible = false;
     view.setWindowCaption("Tarkhal - " + trimmedWarTitle(game));
     // Also turns the turn buttons off: the first army must place its units.
