@@ -37,6 +37,13 @@ constexpr int kMapHeight = 589;
 QColor qcolor(Rgb c) {
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
+
+// The colour a widget's ground is filled with.
+void setGround(QWidget* w, Rgb color) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, qcolor(color));
+    w->setPalette(pal);
+}
 } // namespace
 
 MainWindow::MainWindow(const QString& programFolder)
@@ -135,9 +142,7 @@ void MainWindow::buildToolBox() {
     // A grey ground of its own: on the border of an army's colour the icons
     // of that colour would vanish.
     frmTools_->setAutoFillBackground(true);
-    QPalette ground = frmTools_->palette();
-    ground.setColor(QPalette::Window, qcolor(kLightGrey));
-    frmTools_->setPalette(ground);
+    setGround(frmTools_, kLightGrey);
     static constexpr int xs[11] = {8, 32, 56, 80, 112, 136, 160, 184, 208, 240, 264};
     for (int i = 0; i < 11; ++i) {
         auto* b = new QToolButton(frmTools_);
@@ -292,9 +297,7 @@ void MainWindow::layOutFor(bool largeFonts, int screenWidth) {
 }
 
 void MainWindow::setWindowBackground(Rgb color) {
-    QPalette pal = central_->palette();
-    pal.setColor(QPalette::Window, qcolor(color));
-    central_->setPalette(pal);
+    setGround(central_, color);
 }
 
 void MainWindow::setReshuffleNotice(bool checked) {
@@ -575,10 +578,10 @@ void MainWindow::refuseWars(const std::string& file, const std::string& fault) {
     lblNoWar_ = new QLabel(Picture1_);
     lblNoWar_->setObjectName(QStringLiteral("lblNoWar"));
     lblNoWar_->setAutoFillBackground(true);
-    QPalette ground = lblNoWar_->palette();
-    ground.setColor(QPalette::Window, qcolor(kLightGrey));
-    ground.setColor(QPalette::WindowText, Qt::black);
-    lblNoWar_->setPalette(ground);
+    setGround(lblNoWar_, kLightGrey);
+    QPalette text = lblNoWar_->palette();
+    text.setColor(QPalette::WindowText, Qt::black);
+    lblNoWar_->setPalette(text);
     lblNoWar_->setAlignment(Qt::AlignCenter);
     lblNoWar_->setWordWrap(true);
     lblNoWar_->setMargin(24);
