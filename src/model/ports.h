@@ -35,6 +35,8 @@ class Clock {
   public:
     virtual ~Clock() = default;
     virtual double monotonicSeconds() const = 0;
+    // Waits, handling no events, until monotonicSeconds() reaches the time.
+    virtual void waitUntil(double seconds) = 0;
     // Seed for the random source, from the wall clock in the program.
     virtual std::uint64_t seedValue() const = 0;
 };

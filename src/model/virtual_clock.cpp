@@ -1,5 +1,7 @@
 #include "model/virtual_clock.h"
 
+#include <cmath>
+
 namespace tarkhal {
 
 // As with window timers, changing the interval of a running timer or enabling
@@ -19,6 +21,11 @@ void VirtualClock::setEnabled(TimerId id, bool on) {
 std::uint64_t VirtualClock::seedValue() const {
     // Another stream than the seed's own, which the war began with.
     return (seedBase_ ^ 0xA0761D6478BD642FULL) + static_cast<std::uint64_t>(nowMs_);
+}
+
+void VirtualClock::waitUntil(double seconds) {
+    const auto ms = static_cast<long long>(std::ceil(seconds * 1000.0));
+    if (ms > nowMs_) nowMs_ = ms;
 }
 
 bool VirtualClock::step() {

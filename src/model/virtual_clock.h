@@ -21,6 +21,8 @@ class VirtualClock final : public Timers, public Clock {
     bool enabled(TimerId id) const override { return slot(id).enabled; }
 
     double monotonicSeconds() const override { return static_cast<double>(nowMs_) / 1000.0; }
+    // Time jumps to the moment; no timer fires on the way.
+    void waitUntil(double seconds) override;
     // A war without a window reseeds (before dealing missions) from its own
     // seed and the virtual time, so that each seed deals its own missions.
     std::uint64_t seedValue() const override;

@@ -81,6 +81,7 @@ struct MemoryNetwork::State {
     std::vector<Link> links;
     std::deque<Event> queue;
     std::map<std::uint16_t, std::size_t> listeners;
+    std::uint16_t privilegedBelow = 0;
     std::uint64_t nextUse = 1;
 
     Socket* find(std::size_t t, SocketNumber s) {
@@ -121,20 +122,21 @@ struct MemoryNetwork::State {
         return l.client.terminal == t && l.client.socket == s ? l.host : l.client;
     }
 
-    bool listen(std::size_t t, std::uint16_t port) {
-        if (stateOf(t, kHostSocket) != SocketState::Closed) return false;
+    ListenResult listen(std::size_t t, std::uint16_t port) {
+        if (stateOf(t, kHostSocket) != SocketState::Closed) return ListenResult::Failed;
         if (port == 0) {
             port = kFirstChosenPort;
             while (listeners.contains(port)) {
-                if (port == std::numeric_limits<std::uint16_t>::max()) return false;
+                if (port == std::numeric_limits<std::uint16_t>::max()) return ListenResult::Failed;
                 ++port;
             }
         }
-        if (listeners.contains(port)) return false;
+        if (port < privilegedBelow) return ListenResult::NoPermission;
+        if (listeners.contains(port)) return ListenResult::PortInUse;
         begin(t, kHostSocket, SocketState::Listening, kNoLink);
         listeners[port] = t;
         terminals[t].listeningPort = port;
-        return true;
+        return ListenResult::Listening;
     }
 
     bool connectTo(std::size_t t, const std::string& host, std::uint16_t port) {
@@ -332,7 +334,7 @@ class MemoryNetwork::State::Port final : public SocketPort {
     Port(State& network, std::size_t terminal) : network_(network), terminal_(terminal) {}
 
     void setEvents(SocketEvents* events) override { network_.terminals[terminal_].events = events; }
-    bool listen(std::uint16_t port) override { return network_.listen(terminal_, port); }
+    ListenResult listen(std::uint16_t port) override { return network_.listen(terminal_, port); }
     bool connectTo(const std::string& host, std::uint16_t port) override {
         return network_.connectTo(terminal_, host, port);
     }
@@ -370,6 +372,10 @@ SocketPort& MemoryNetwork::addTerminal(const std::string& hostName) {
     state_->terminals.push_back(State::Terminal{hostName, nullptr, {}, 0, {}, nullptr});
     state_->terminals[t].port = std::make_unique<State::Port>(*state_, t);
     return *state_->terminals[t].port;
+}
+
+void MemoryNetwork::requirePermissionBelow(std::uint16_t port) {
+    state_->privilegedBelow = port;
 }
 
 bool MemoryNetwork::deliverNext() {

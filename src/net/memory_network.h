@@ -34,6 +34,10 @@ class MemoryNetwork {
     // A new terminal named hostName; its port lives as long as the network.
     [[nodiscard]] SocketPort& addTerminal(const std::string& hostName);
 
+    // Listening on a port below this one is refused for lack of permission,
+    // as for a program without administrator rights; by default nothing is.
+    void requirePermissionBelow(std::uint16_t port);
+
     // Hands the oldest event that is not held to its socket's events; false when
     // none is due. Events for a socket closed or used again since are dropped
     // on the way and do not count.

@@ -16,6 +16,11 @@ constexpr SocketNumber kHostSocket = 0;
 
 enum class SocketState { Closed, Listening, Connecting, Connected };
 
+// Why socket 0 is or is not listening: a port below 1024 needs administrator
+// rights on most systems, and the player is told so in other words than for a
+// port another program holds.
+enum class ListenResult { Listening, PortInUse, NoPermission, Failed };
+
 // Events arrive later from the event loop, one at a time, never from inside a
 // call on the port. Each names the socket it happened on; that number, not
 // any byte received, is who sent the data.
@@ -47,9 +52,9 @@ class SocketPort {
     // Where events go from now on; nullptr drops them.
     virtual void setEvents(SocketEvents* events) = 0;
 
-    // Socket 0 listens on `port` (0 lets the system choose one). False when it
-    // cannot (the port is taken, socket 0 is not Closed); nothing changes then.
-    [[nodiscard]] virtual bool listen(std::uint16_t port) = 0;
+    // Socket 0 listens on `port` (0 lets the system choose one). Anything but
+    // Listening leaves everything as it was (Failed when socket 0 is not Closed).
+    [[nodiscard]] virtual ListenResult listen(std::uint16_t port) = 0;
 
     // Socket 0 starts connecting to host:port; connected() or error() follows.
     // False when it cannot even start (socket 0 is not Closed, no host name).

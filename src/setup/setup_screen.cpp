@@ -101,13 +101,20 @@ void enableSetupControls(Game& game, bool on) {
 }
 
 void changePlayerList(Game& game) {
-    SetupModel& m = game.setup;
-    for (std::size_t i = 0; i < kArmies; ++i) {
-        m.playerSelectEnabled[i] = true;
-        setSpinnerEnabled(m, static_cast<int>(9 + i), true);
-    }
+    for (i16 army = 1; army <= kArmies; ++army) unlockPlayerList(game, army);
     // The lists keep their positions; the panel fills in the texts of the current language.
     refresh(game);
+}
+
+void unlockPlayerList(Game& game, i16 army) {
+    const auto i = static_cast<std::size_t>(army - 1);
+    game.setup.playerSelectEnabled[i] = true;
+    setSpinnerEnabled(game.setup, static_cast<int>(9 + i), true);
+}
+
+void resetPlayerOwners(Game& game) {
+    game.playerOwner.fill(0);
+    changePlayerList(game);
 }
 
 void cardOption_Click(Game& game, i16 option) {

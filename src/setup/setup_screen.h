@@ -19,6 +19,10 @@ void cmdSUPcncl_Click(Game& game);
 void enableSetupControls(Game& game, bool on);
 // Rebuilds the six player lists in the current language, keeping each army's type.
 void changePlayerList(Game& game);
+// Every army back to the host (or to this terminal without a network), its list unlocked.
+void resetPlayerOwners(Game& game);
+// Unlocks one army's player list and its spinner.
+void unlockPlayerList(Game& game, i16 army);
 
 // Card options: 0 None, 1 Fixed, 2 Increasing.
 void cardOption_Click(Game& game, i16 option);

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QSettings>
+#include <QThread>
 
 namespace tarkhal {
 
@@ -88,6 +89,11 @@ double QtClock::monotonicSeconds() const {
         return t;
     }();
     return static_cast<double>(since.nsecsElapsed()) / 1e9;
+}
+
+void QtClock::waitUntil(double seconds) {
+    // The wait is at most one send interval (0.4 s); events stay queued meanwhile.
+    while (monotonicSeconds() < seconds) QThread::msleep(1);
 }
 
 std::uint64_t QtClock::seedValue() const {

@@ -45,6 +45,7 @@ class QtTimers final : public Timers {
 class QtClock final : public Clock {
   public:
     double monotonicSeconds() const override;
+    void waitUntil(double seconds) override;
     std::uint64_t seedValue() const override;
 };
 

@@ -53,7 +53,7 @@ class MemoryNetworkTest : public ::testing::Test {
         host.setEvents(&hostLog);
         north.setEvents(&northLog);
         south.setEvents(&southLog);
-        ASSERT_TRUE(host.listen(0));
+        ASSERT_EQ(host.listen(0), ListenResult::Listening);
     }
 
     // Connects the client to the host as terminal n and forgets the events.
@@ -123,7 +123,7 @@ TEST_F(MemoryNetworkTest, TheSameCallsGiveTheSameDeliveries) {
         h.setEvents(&hl);
         a.setEvents(&al);
         b.setEvents(&bl);
-        EXPECT_TRUE(h.listen(0));
+        EXPECT_EQ(h.listen(0), ListenResult::Listening);
         EXPECT_TRUE(a.connectTo("Castle", h.localPort()));
         EXPECT_TRUE(b.connectTo("Castle", h.localPort()));
         n.deliverAll(kBound);
@@ -178,12 +178,14 @@ TEST_F(MemoryNetworkTest, ListenAndConnectRefuseWhatCannotBeDone) {
     MemoryNetwork other;
     SocketPort& x = other.addTerminal("X");
     SocketPort& y = other.addTerminal("Y");
-    ASSERT_TRUE(x.listen(707));
+    ASSERT_EQ(x.listen(707), ListenResult::Listening);
     EXPECT_EQ(x.localPort(), 707);
-    EXPECT_FALSE(x.listen(708)) << "already listening";
-    EXPECT_FALSE(y.listen(707)) << "port taken";
+    EXPECT_EQ(x.listen(708), ListenResult::Failed) << "already listening";
+    EXPECT_EQ(y.listen(707), ListenResult::PortInUse);
+    other.requirePermissionBelow(1024);
+    EXPECT_EQ(y.listen(1023), ListenResult::NoPermission);
     EXPECT_EQ(y.localPort(), 0);
-    ASSERT_TRUE(y.listen(0));
+    ASSERT_EQ(y.listen(0), ListenResult::Listening);
     EXPECT_NE(y.localPort(), 0);
     EXPECT_NE(y.localPort(), 707);
     EXPECT_FALSE(y.connectTo("X", 707)) << "socket 0 is listening";

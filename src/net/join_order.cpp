@@ -1,0 +1,29 @@
+#include "net/join_order.h"
+
+#include "net/text_message.h"
+#include "setup/setup_packet.h"
+
+namespace tarkhal {
+
+void handleJoinOrder(Rmote& rmote, Game& game) {
+    rmote.setHandler(
+        MessageCode::terminalNumber, [&rmote, &game](SocketNumber, const ByteBuffer& message) {
+            rmote.addHistory(" >> Your are " + messageText(message));
+            game.myTerminal = message[1];
+            ByteBuffer request{0, 0};
+            rmote.XmitBytes(kHostSocket, static_cast<std::uint8_t>(MessageCode::setupRequest), 0,
+                            request);
+            return true;
+        });
+    rmote.setHandler(
+        MessageCode::setupRequest, [&rmote, &game](SocketNumber sender, const ByteBuffer&) {
+            ByteBuffer screen = packSetupScreen(game);
+            rmote.XmitBytes(sender, static_cast<std::uint8_t>(MessageCode::setupScreen), 0, screen);
+            return true;
+        });
+    rmote.setHandler(MessageCode::setupScreen, [&game](SocketNumber, const ByteBuffer& message) {
+        return unpackSetupScreen(game, message);
+    });
+}
+
+} // namespace tarkhal

@@ -1,0 +1,119 @@
+// Receiving: who may send what, the layout check, the host's relay, the
+// handler of the code and what the code does to the watchdog.
+#include "net/rmote.h"
+
+#include "net/message_checks.h"
+#include "rules/board.h"
+
+namespace tarkhal {
+
+namespace {
+
+using enum MessageCode;
+
+constexpr std::uint8_t code(MessageCode c) {
+    return static_cast<std::uint8_t>(c);
+}
+
+bool oneOf(std::uint8_t c, std::initializer_list<MessageCode> codes) {
+    for (MessageCode m : codes)
+        if (c == code(m)) return true;
+    return false;
+}
+
+constexpr int kWatchdogInterval = 5000;
+
+} // namespace
+
+void Rmote::setHandler(MessageCode c, Handler handler) {
+    handlers_[code(c)] = std::move(handler);
+}
+
+void Rmote::dropped(SocketNumber index, std::uint8_t c, const char* why) {
+    addHistory("A message with code " + std::to_string(c) + " from terminal " +
+               std::to_string(index) + " was dropped: " + why + ".\r\n");
+}
+
+// The sender is the socket the message came on. A host trusts a client with
+// its own lines, claims and the turn it holds; a client hears only the host.
+bool Rmote::senderMayDo(SocketNumber index, const ByteBuffer& m) {
+    const std::uint8_t c = m[0];
+    if (game_.networkRole == 2) {
+        if (oneOf(c, {setupRequest, requestWar})) {
+            dropped(index, c, "only a client sends it");
+            return false;
+        }
+        return true;
+    }
+    if (game_.networkRole != 1 || index < 1) return false;
+    if (messageInfo(c)->direction == Direction::HostToClient) {
+        dropped(index, c, "only the host sends it");
+        return false;
+    }
+    if (oneOf(c, {publicMessage, update, privateMessage}) && m[1] != index) {
+        dropped(index, c, "it names another terminal as its sender");
+        return false;
+    }
+    if (oneOf(c, {refresh, update, iHaveWon, changeCards})) {
+        const i16 turn = game_.state.playerTurn;
+        const bool holdsTurn = isArmy(turn) && game_.playerOwner[static_cast<std::size_t>(turn)] ==
+                                                   static_cast<i16>(index);
+        const auto asked = static_cast<std::size_t>(index);
+        const bool answersRequest =
+            c == code(refresh) && asked < refreshAsked_.size() && refreshAsked_[asked];
+        if (!holdsTurn && !answersRequest) {
+            dropped(index, c, "that terminal does not hold the turn");
+            return false;
+        }
+        if (!holdsTurn) refreshAsked_[asked] = false;
+    }
+    return true;
+}
+
+void Rmote::processData(SocketNumber index, const ByteBuffer& bytBuf) {
+    if (bytBuf.size() < 2) return;
+    const std::uint8_t c = bytBuf[0];
+    const std::optional<MessageInfo> info = messageInfo(c);
+    if (!info) return; // a code the game does not know
+    if (!senderMayDo(index, bytBuf)) return;
+    if (!messageFits(bytBuf, game_.state)) return dropped(index, c, "it does not fit its layout");
+
+    if (game_.networkRole == 1 && c == code(claimPlayer)) {
+        const std::uint8_t army = bytBuf[1];
+        const std::uint8_t claimant = bytBuf[2];
+        const i16 owner = game_.playerOwner[static_cast<std::size_t>(army) + 1];
+        if (claimant != 0 && claimant != index) return releasePlayer(index, army);
+        if (claimant == 0 && owner != static_cast<i16>(index))
+            return dropped(index, c, "that terminal does not hold the army");
+    }
+    if (game_.networkRole == 1 && info->relay == Relay::Yes) relay(index, bytBuf);
+
+    const Handler& handler = handlers_[c];
+    if (handler && !handler(index, bytBuf)) dropped(index, c, "it cannot be applied");
+
+    Timers& timers = game_.ports().timers;
+    if (info->watchdog != Watchdog::Untouched) timers.setEnabled(TimerId::TimerWatch, false);
+    if (info->watchdog == Watchdog::OffAt5000)
+        timers.setInterval(TimerId::TimerWatch, kWatchdogInterval);
+}
+
+void Rmote::relay(SocketNumber sender, const ByteBuffer& message) {
+    ByteBuffer copy = message;
+    XmitBytesAll(sender, copy[0], copy[1], copy);
+}
+
+void Rmote::requestRefreshHost(std::int32_t whichTerminal) {
+    if (game_.networkRole != 1 || whichTerminal < 1 || whichTerminal > connectionCount) return;
+    refreshAsked_[static_cast<std::size_t>(whichTerminal)] = true;
+    ByteBuffer message{0, 0, 0};
+    XmitBytes(whichTerminal, code(requestRefresh), 0, message);
+}
+
+void Rmote::releasePlayer(SocketNumber claimant, std::uint8_t armyIndex) {
+    if (armyIndex >= kArmies) return;
+    const i16 owner = game_.playerOwner[static_cast<std::size_t>(armyIndex) + 1];
+    ByteBuffer message{0, 0, static_cast<std::uint8_t>(claimant), static_cast<std::uint8_t>(owner)};
+    XmitBytes(claimant, code(MessageCode::releasePlayer), armyIndex, message);
+}
+
+} // namespace tarkhal

@@ -1,0 +1,323 @@
+// The network window's algorithms and the connection events: hosting,
+// joining, numbering the terminals, and what a closed connection leaves.
+#include "net/rmote.h"
+
+#include "ai/computer_turn.h"
+#include "net/lost_player_owner.h"
+#include "setup/setup_screen.h"
+
+#include <charconv>
+
+namespace tarkhal {
+
+namespace {
+
+const std::string kCrLf = "\r\n";
+constexpr std::uint16_t kFirstOrdinaryPort = 1024;
+
+bool parsePort(const std::string& text, std::int32_t& port) {
+    const char* end = text.data() + text.size();
+    const auto [at, ec] = std::from_chars(text.data(), end, port);
+    return ec == std::errc{} && at == end && port >= 0 && port <= kMaxPortNumber;
+}
+
+} // namespace
+
+Rmote::Rmote(Game& game, SocketPort& port, RmoteView& view)
+    : nextSendTime(2, 0.0), game_(game), port_(port), view_(view), readers_(1) {
+    port_.setEvents(this);
+}
+
+Rmote::~Rmote() {
+    port_.setEvents(nullptr);
+}
+
+void Rmote::addHistory(const std::string& text) {
+    model.history += text;
+    show();
+}
+
+void Rmote::postMessage(const std::string& messageText) {
+    if (!view_.networkWindowVisible())
+        game_.ports().dialogs.message(messageText, "Tarkhal", MessageIcon::None);
+}
+
+// ---- the window --------------------------------------------------------------
+
+void Rmote::Form_Load() {
+    SettingsStore& settings = game_.ports().settings;
+    nextSendTime.assign(2, 0.0);
+    connectionCount = 0;
+    if (!parsePort(settings.get("lastPort", std::to_string(kDefaultPort)), portNumber))
+        portNumber = kDefaultPort;
+    model.portText = std::to_string(portNumber);
+    game_.myTerminal = 0;
+    refreshRate = kRefreshMedium;
+    resetPlayerOwners(game_);
+    model.hostName = settings.get("lastHost", "");
+    model.history = "Terminal Host Name is \"" + port_.localHostName() + "\"" + kCrLf +
+                    "Click <IP info...> for more information." + kCrLf + kCrLf;
+    const std::string rate = settings.get("rfrsRate", "1");
+    optRefresh_Click(rate == "0" ? 0 : rate == "2" ? 2 : 1);
+    chooseConnectionKind(false);
+}
+
+void Rmote::optJoin_Click() {
+    chooseConnectionKind(false);
+}
+
+void Rmote::optHost_Click() {
+    chooseConnectionKind(true);
+}
+
+void Rmote::chooseConnectionKind(bool hostChosen) {
+    model.hostChosen = hostChosen;
+    if (port_.state(kHostSocket) == SocketState::Closed)
+        model.connectCaption = hostChosen ? "Listen" : "&Connect";
+    model.refreshEnabled = hostChosen;
+    show();
+}
+
+void Rmote::optRefresh_Click(int index) {
+    if (index < kRefreshHigh || index > kRefreshLow) return;
+    refreshRate = static_cast<std::uint8_t>(index);
+    show();
+}
+
+void Rmote::txtRemName_Change(const std::string& text) {
+    model.hostName = text;
+}
+
+void Rmote::txtPort_Change(const std::string& text) {
+    std::int32_t port = 0;
+    if (parsePort(text, port)) {
+        portNumber = port;
+        model.portText = text;
+    } else {
+        model.portText.clear();
+    }
+    show();
+}
+
+void Rmote::lockSettings(bool enabled) {
+    model.settingsEnabled = enabled;
+    show();
+}
+
+void Rmote::cmdConnect_Click() {
+    if (port_.state(kHostSocket) != SocketState::Closed) return disConnect(false);
+    if (model.hostChosen)
+        host();
+    else
+        join();
+}
+
+void Rmote::join() {
+    Dialogs& dialogs = game_.ports().dialogs;
+    if (model.hostName.empty()) {
+        dialogs.message("Please enter the name or IP address of the host", "Missing information",
+                        MessageIcon::Warning);
+        return;
+    }
+    port_.close(kHostSocket);
+    readers_.assign(1, FrameReader{});
+    game_.ports().events.letPendingEventsRun();
+    if (!port_.connectTo(model.hostName, static_cast<std::uint16_t>(portNumber))) {
+        dialogs.message("Please restart this session.", "Error... Address violation",
+                        MessageIcon::Error);
+        view_.unloadNetworkWindow();
+        return;
+    }
+    model.connectCaption = "Disconnect";
+    lockSettings(false);
+    addHistory("Connecting to " + model.hostName + "." + kCrLf);
+    game_.networkRole = 2;
+    changePlayerList(game_);
+    enableSetupControls(game_, false);
+}
+
+void Rmote::host() {
+    connectionCount = 0;
+    resetPlayerOwners(game_);
+    const ListenResult result = port_.listen(static_cast<std::uint16_t>(portNumber));
+    if (result != ListenResult::Listening) {
+        Dialogs& dialogs = game_.ports().dialogs;
+        if (result == ListenResult::NoPermission)
+            dialogs.message("This computer lets only its administrator use port " +
+                                std::to_string(portNumber) +
+                                ". Please choose a port from 1024 to 10000; every terminal of "
+                                "the war must use the same one.",
+                            "Address violation", MessageIcon::Warning);
+        else
+            dialogs.message("Another aplication could be using this port", "Address violation",
+                            MessageIcon::Warning);
+        return;
+    }
+    readers_.assign(1, FrameReader{});
+    refreshAsked_.clear();
+    addHistory("Listening for connections." + kCrLf);
+    model.connectCaption = "Disconnect";
+    game_.networkRole = 1;
+    game_.myTerminal = 0;
+    changePlayerList(game_);
+    enableSetupControls(game_, true);
+    resetPlayerOwners(game_);
+    lockSettings(false);
+}
+
+void Rmote::disConnect(bool askedBefore) {
+    if (!askedBefore && game_.networkRole != 0) {
+        const bool isHost = game_.networkRole == 1;
+        if (!game_.ports().dialogs.askYesNo(isHost ? "Do you want to close all connections?"
+                                                   : "Do you want to close the connection?",
+                                            "Disconnect", MessageIcon::None))
+            return;
+    }
+    resetPlayerOwners(game_);
+    port_.close(kHostSocket);
+    chooseConnectionKind(false);
+    game_.ports().events.letPendingEventsRun();
+    if (connectionCount == 0) {
+        addHistory("Connection closed." + kCrLf);
+        lockSettings(true);
+        backToLocalPlay();
+        return;
+    }
+    for (SocketNumber n = 1; n <= connectionCount; ++n) port_.close(n);
+    game_.ports().events.letPendingEventsRun();
+    connectionCount = 0;
+    readers_.assign(1, FrameReader{});
+    nextSendTime.assign(2, 0.0);
+    refreshAsked_.clear();
+    backToLocalPlay();
+    addHistory("All connections closed." + kCrLf);
+    lockSettings(true);
+}
+
+// Every army is played here again. An army whose turn was being played
+// elsewhere is taken up by this terminal's computer player, so the war goes on.
+void Rmote::backToLocalPlay() {
+    game_.networkRole = 0;
+    game_.myTerminal = 0;
+    changePlayerList(game_);
+    enableSetupControls(game_, true);
+    resetPlayerOwners(game_);
+    model.connectCaption = model.hostChosen ? "Listen" : "&Connect";
+    show();
+    const Timers& timers = game_.ports().timers;
+    if (!game_.setup.visible && playedByComputerHere(game_) && !timers.enabled(TimerId::Timer2))
+        game_.hooks->startComputerTurn(game_);
+}
+
+bool Rmote::Form_QueryUnload() {
+    SettingsStore& settings = game_.ports().settings;
+    settings.save("lastHost", model.hostName);
+    settings.save("lastPort", std::to_string(portNumber));
+    settings.save("rfrsRate", std::to_string(refreshRate));
+    if (port_.state(kHostSocket) != SocketState::Closed &&
+        !game_.ports().dialogs.askYesNo("Do you want to close all connections?", "Tarkhal",
+                                        MessageIcon::None))
+        return false;
+    disConnect(true);
+    game_.networkRole = 0;
+    return true;
+}
+
+void Rmote::Command1_Click() {
+    const std::string info = view_.ipInformation();
+    if (info.empty())
+        game_.ports().dialogs.message("Your terminal's IP information could not be found.",
+                                      "Tarkhal", MessageIcon::Warning);
+    else
+        game_.ports().dialogs.message(info, "IP Information", MessageIcon::Information);
+}
+
+// ---- connection events -------------------------------------------------------
+
+void Rmote::connectionRequest(SocketNumber socket) {
+    if (socket != kHostSocket || game_.networkRole != 1) return;
+    if (connectionCount >= kMaxTerminal) return refuseConnection();
+    const std::int32_t n = connectionCount + 1;
+    connectionCount = n;
+    nextSendTime.resize(static_cast<std::size_t>(n) + 2, 0.0);
+    readers_.resize(static_cast<std::size_t>(n) + 1);
+    refreshAsked_.resize(static_cast<std::size_t>(n) + 1, false);
+    if (!port_.accept(n)) {
+        game_.ports().dialogs.message("An error has occured", "Tarkhal", MessageIcon::Error);
+        return;
+    }
+    game_.ports().events.letPendingEventsRun();
+    const std::string text = "Terminal " + std::to_string(n);
+    XmitString(n, static_cast<std::uint8_t>(MessageCode::terminalNumber),
+               static_cast<std::uint8_t>(n), text + kCrLf);
+    addHistory(text + " has connected." + kCrLf);
+    postMessage(text + " has connected.");
+}
+
+// A terminal number takes one byte: the 256th connection gets none and is
+// closed at once, on a socket past the numbered ones.
+void Rmote::refuseConnection() {
+    const SocketNumber spare = kMaxTerminal + 1;
+    if (port_.accept(spare)) port_.close(spare);
+    addHistory("A connection was refused: " + std::to_string(kMaxTerminal) +
+               " terminals are the most a war can number." + kCrLf);
+}
+
+void Rmote::connected(SocketNumber socket) {
+    if (socket == kHostSocket && game_.networkRole == 2)
+        addHistory("Connection established." + kCrLf);
+}
+
+void Rmote::closed(SocketNumber socket) {
+    port_.close(socket);
+    if (game_.networkRole == 1 && socket >= 1 && socket <= connectionCount) {
+        readers_[static_cast<std::size_t>(socket)] = FrameReader{};
+        refreshAsked_[static_cast<std::size_t>(socket)] = false;
+        const std::string text = "Terminal " + std::to_string(socket) + " has disconnected.";
+        addHistory(text + kCrLf);
+        lostPlayerOwner(game_, static_cast<i16>(socket));
+        postMessage(text);
+    } else if (game_.networkRole == 2 && socket == kHostSocket) {
+        readers_.assign(1, FrameReader{});
+        lockSettings(true);
+        backToLocalPlay();
+        addHistory("Connection has been lost." + kCrLf);
+        postMessage("Connection has been lost.");
+    }
+}
+
+void Rmote::error(SocketNumber socket, std::int32_t number, const std::string& description) {
+    addHistory("** Terminal " + std::to_string(socket) + " Error " + std::to_string(number) + " " +
+               description + " **" + kCrLf);
+    // A client whose connection failed before it stood is not joined to anything.
+    if (game_.networkRole == 2 && socket == kHostSocket &&
+        port_.state(kHostSocket) == SocketState::Closed) {
+        readers_.assign(1, FrameReader{});
+        lockSettings(true);
+        backToLocalPlay();
+    }
+}
+
+void Rmote::dataArrived(SocketNumber socket, std::span<const std::uint8_t> bytes) {
+    if (socket < 0 || static_cast<std::size_t>(socket) >= readers_.size()) return;
+    readers_[static_cast<std::size_t>(socket)].feed(bytes);
+    // Handlers may send, let events run, close this socket or every socket:
+    // the reader is looked up afresh for each message.
+    while (static_cast<std::size_t>(socket) < readers_.size()) {
+        FrameReader& reader = readers_[static_cast<std::size_t>(socket)];
+        if (reader.broken()) {
+            const std::uint32_t length = reader.refusedLength();
+            readers_[static_cast<std::size_t>(socket)] = FrameReader{};
+            addHistory("Terminal " + std::to_string(socket) + " sent a message " +
+                       std::to_string(length) + " bytes long; its connection is closed." + kCrLf);
+            port_.close(socket);
+            closed(socket);
+            return;
+        }
+        std::optional<ByteBuffer> message = reader.next();
+        if (!message) return;
+        processData(socket, *message);
+    }
+}
+
+} // namespace tarkhal

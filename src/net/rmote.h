@@ -1,0 +1,122 @@
+// Rmote: the network side of a war. It hosts or joins, numbers the terminals,
+// paces and sends messages, checks who sent what, relays a client's messages
+// to the others and hands each message to its handler. It reaches sockets
+// through the socket port and the window through its model and view.
+#pragma once
+
+#include "model/game.h"
+#include "net/byte_buffer.h"
+#include "net/frame_reader.h"
+#include "net/message_codes.h"
+#include "net/rmote_model.h"
+#include "net/socket_port.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarkhal {
+
+constexpr std::int32_t kDefaultPort = 707;
+constexpr std::int32_t kMaxPortNumber = 10000;
+// Terminal numbers travel in one byte.
+constexpr std::int32_t kMaxTerminal = 255;
+
+class Rmote final : public SocketEvents {
+  public:
+    // A received message that passed every check; false when the handler
+    // refuses it after all (it changed nothing then).
+    using Handler = std::function<bool(SocketNumber sender, const ByteBuffer& message)>;
+
+    Rmote(Game& game, SocketPort& port, RmoteView& view);
+    ~Rmote() override;
+    Rmote(const Rmote&) = delete;
+    Rmote& operator=(const Rmote&) = delete;
+
+    RmoteModel model;
+    // Host: connections accepted since listening began, the highest terminal number.
+    std::int32_t connectionCount = 0;
+    std::int32_t portNumber = kDefaultPort;
+    std::uint8_t refreshRate = kRefreshMedium;
+    // Per terminal: the earliest time the next message may leave for it.
+    std::vector<double> nextSendTime;
+
+    // The window's handlers.
+    void Form_Load();
+    void optJoin_Click();
+    void optHost_Click();
+    void optRefresh_Click(int index);
+    void txtRemName_Change(const std::string& text);
+    void txtPort_Change(const std::string& text);
+    void cmdConnect_Click();
+    void Command1_Click(); // "&IP Info..."
+    // Closing the window: false when the player keeps the connections and the
+    // window is only hidden.
+    [[nodiscard]] bool Form_QueryUnload();
+
+    // Closes every connection; askedBefore skips the question.
+    void disConnect(bool askedBefore);
+    [[nodiscard]] std::uint8_t terminalSpeed() const { return refreshRate; }
+    // postMessage: a plain message box, unless the window shows the line already.
+    void postMessage(const std::string& messageText);
+    // Appends text (ending in CR LF) to the history box.
+    void addHistory(const std::string& text);
+
+    // Sending, paced per terminal by the refresh rate. The buffer's bytes 0 and
+    // 1 are written with the command and the player byte.
+    bool XmitBytes(std::int32_t terminal, std::uint8_t command, std::uint8_t player,
+                   ByteBuffer& message);
+    void XmitBytesAll(std::int32_t leaveOut, std::uint8_t command, std::uint8_t player,
+                      ByteBuffer& message);
+    bool XmitString(std::int32_t remoteID, std::uint8_t rmoteCommand, std::uint8_t rmotePlayer,
+                    std::string_view sMessage);
+    void XmitStringAll(std::int32_t myPortNmbr, std::uint8_t rmoteCommand, std::uint8_t rmotePlayer,
+                       std::string_view sMessage);
+
+    // Receiving: one whole message from the terminal on socket `index`.
+    void processData(SocketNumber index, const ByteBuffer& bytBuf);
+    // The handler of a code; a code without one is checked and relayed only.
+    void setHandler(MessageCode code, Handler handler);
+    // Host: passes a message on to every client but its sender.
+    void relay(SocketNumber sender, const ByteBuffer& message);
+    // Host: asks a client for its copy of the war; its one answer is taken even
+    // when that terminal does not hold the turn.
+    void requestRefreshHost(std::int32_t whichTerminal);
+    // Host: turns down a claim, telling the claimant who holds the army.
+    void releasePlayer(SocketNumber claimant, std::uint8_t armyIndex);
+
+    // SocketEvents
+    void connectionRequest(SocketNumber socket) override;
+    void connected(SocketNumber socket) override;
+    void dataArrived(SocketNumber socket, std::span<const std::uint8_t> bytes) override;
+    void closed(SocketNumber socket) override;
+    void error(SocketNumber socket, std::int32_t number, const std::string& description) override;
+
+  private:
+    void join();
+    void host();
+    void lockSettings(bool enabled);
+    void chooseConnectionKind(bool hostChosen);
+    void backToLocalPlay();
+    void refuseConnection();
+    // The sender checks of the host and the client; true when the message may go on.
+    bool senderMayDo(SocketNumber index, const ByteBuffer& message);
+    void dropped(SocketNumber index, std::uint8_t code, const char* why);
+    void show() { view_.updateNetworkWindow(); }
+    void pause(bool& timer1, bool& timer2);
+    void resume(bool timer1, bool timer2);
+
+    Game& game_;
+    SocketPort& port_;
+    RmoteView& view_;
+    std::array<Handler, 18> handlers_{};
+    // Per socket: the bytes of the message still on their way.
+    std::vector<FrameReader> readers_;
+    // Per terminal: a refresh was asked of it and not answered yet.
+    std::vector<bool> refreshAsked_;
+};
+
+} // namespace tarkhal

@@ -1,0 +1,37 @@
+// The network window's values, kept apart from its widgets as the setup
+// screen's are: the connection algorithms change this model and ask the
+// window to show it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace tarkhal {
+
+enum RefreshRate : std::uint8_t { kRefreshHigh = 0, kRefreshMedium = 1, kRefreshLow = 2 };
+
+struct RmoteModel {
+    bool hostChosen = false; // "Host a war", else "Join a war"
+    std::string hostName;    // txtRemName
+    std::string portText;    // txtPort
+    std::string connectCaption = "&Connect";
+    bool settingsEnabled = true; // the join / host choice and the two boxes
+    bool refreshEnabled = false; // the refresh-rate buttons, with "Host a war" only
+    std::string history;         // txtChat; lines end with CR LF
+};
+
+// What the connection algorithms need of the window itself.
+class RmoteView {
+  public:
+    virtual ~RmoteView() = default;
+    // Shows the model again; the history box keeps its newest line in view.
+    virtual void updateNetworkWindow() = 0;
+    [[nodiscard]] virtual bool networkWindowVisible() const = 0;
+    // A join that failed past repair: the window goes away.
+    virtual void unloadNetworkWindow() = 0;
+    // This computer's name and the addresses of its interfaces, one to a line;
+    // empty when none can be found.
+    [[nodiscard]] virtual std::string ipInformation() const = 0;
+};
+
+} // namespace tarkhal
