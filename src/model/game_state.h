@@ -42,6 +42,7 @@ struct CountryRecord {
     std::array<i16, kNeighbourSlots + 1> neighbours{}; // slots 1..7; a list ends at its first 0
 
     std::string trimmedName() const;
+    bool operator==(const CountryRecord&) const = default;
 };
 
 struct ContinentRecord {
@@ -50,6 +51,7 @@ struct ContinentRecord {
     i16 bonus = 0;
     std::array<i16, 6> entryCountries{}; // slots 1..5, 0 = empty
     i16 rank = 0;
+    bool operator==(const ContinentRecord&) const = default;
 };
 
 struct PlayerRecord {
@@ -71,6 +73,7 @@ struct MissionRecord {
     std::string text;
     i16 target = 0; // army 1..6 for missions 1..6
     bool missionAvailable = true;
+    bool operator==(const MissionRecord&) const = default;
 };
 
 // The game state owned by the main window.
@@ -139,6 +142,8 @@ struct GameState {
     bool paused = false;
     bool pausedTimer1 = false, pausedTimer2 = false;
     bool fastWarGuard = false, fastDiceGuard = false;
+
+    bool operator==(const GameState&) const = default;
 };
 
 } // namespace tarkhal

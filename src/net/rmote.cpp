@@ -305,18 +305,20 @@ void Rmote::dataArrived(SocketNumber socket, std::span<const std::uint8_t> bytes
     // the reader is looked up afresh for each message.
     while (static_cast<std::size_t>(socket) < readers_.size()) {
         FrameReader& reader = readers_[static_cast<std::size_t>(socket)];
+        std::optional<ByteBuffer> message = reader.next();
+        if (message) {
+            processData(socket, *message);
+            continue;
+        }
         if (reader.broken()) {
-            const std::uint32_t length = reader.refusedLength();
-            readers_[static_cast<std::size_t>(socket)] = FrameReader{};
             addHistory("Terminal " + std::to_string(socket) + " sent a message " +
-                       std::to_string(length) + " bytes long; its connection is closed." + kCrLf);
+                       std::to_string(reader.refusedLength()) +
+                       " bytes long; its connection is closed." + kCrLf);
+            readers_[static_cast<std::size_t>(socket)] = FrameReader{};
             port_.close(socket);
             closed(socket);
-            return;
         }
-        std::optional<ByteBuffer> message = reader.next();
-        if (!message) return;
-        processData(socket, *message);
+        return;
     }
 }
 

@@ -67,6 +67,8 @@ struct SetupModel {
     bool savedCapture = false;
     bool savedTimer1 = false;
     bool savedTimer2 = false;
+
+    bool operator==(const SetupModel&) const = default;
 };
 
 } // namespace tarkhal

@@ -1,0 +1,91 @@
+// Whole games joined over the in-memory network: each terminal is a complete
+// game on its own ports with its network side, as the program has them.
+#pragma once
+
+#include "arena/arena_war.h"
+#include "net/join_order.h"
+#include "net/memory_network.h"
+#include "net/rmote.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace tarkhal::test {
+
+class RecordingWindow final : public RmoteView {
+  public:
+    bool visible = false;
+    bool unloaded = false;
+    std::string ip = "Host name: Castle\n";
+    void updateNetworkWindow() override {}
+    bool networkWindowVisible() const override { return visible; }
+    void unloadNetworkWindow() override { unloaded = true; }
+    std::string ipInformation() const override { return ip; }
+};
+
+constexpr std::size_t kDeliveries = 100000;
+constexpr std::uint16_t kTestPort = 5070;
+
+struct Terminal {
+    Terminal(MemoryNetwork& network, const std::string& name)
+        : table(1, TARKHAL_BIN_DIR), port(network.addTerminal(name)),
+          rmote(table.game, port, window) {
+        rmote.Form_Load();
+        handleJoinOrder(rmote, table.game);
+    }
+    Game& game() { return table.game; }
+    bool saw(const std::string& text) const {
+        return rmote.model.history.find(text) != std::string::npos;
+    }
+
+    WarTable table;
+    SocketPort& port;
+    RecordingWindow window;
+    Rmote rmote;
+};
+
+// A host and its clients; clients join in the order they are added.
+struct Network {
+    MemoryNetwork net;
+    std::vector<std::unique_ptr<Terminal>> terminals;
+
+    Terminal& add(const std::string& name) {
+        terminals.push_back(std::make_unique<Terminal>(net, name));
+        return *terminals.back();
+    }
+    void deliver() { net.deliverAll(kDeliveries); }
+
+    Terminal& host(const std::string& name = "Castle") {
+        Terminal& h = add(name);
+        h.rmote.optHost_Click();
+        h.rmote.txtPort_Change(std::to_string(kTestPort));
+        h.rmote.cmdConnect_Click();
+        return h;
+    }
+    Terminal& join(const std::string& name, const std::string& hostName = "Castle") {
+        Terminal& c = add(name);
+        c.rmote.txtRemName_Change(hostName);
+        c.rmote.txtPort_Change(std::to_string(kTestPort));
+        c.rmote.cmdConnect_Click();
+        deliver();
+        return c;
+    }
+};
+
+// The host declares a war of three armies and, once the board is dealt, makes
+// them human, so that nothing moves until the test says so.
+inline void declareHumanWar(WarTable& table) {
+    ArenaOptions options;
+    options.playerTypes = {kAverageComputer, kAverageComputer, kAverageComputer, 0, 0, 0};
+    ASSERT_TRUE(declareArenaWar(table.game, options));
+    for (int tick = 0; tick < 100000 && table.game.state.warStarting; ++tick)
+        ASSERT_TRUE(table.clock.step());
+    ASSERT_FALSE(table.game.state.warStarting);
+    for (i16 a = 1; a <= 3; ++a)
+        table.game.state.players[static_cast<std::size_t>(a)].playerType = kHuman;
+    table.clock.setEnabled(TimerId::Timer2, false);
+}
+
+} // namespace tarkhal::test
