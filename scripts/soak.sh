@@ -1,18 +1,22 @@
 #!/usr/bin/env bash
 # Computer wars across the option combinations, built with AddressSanitizer and
 # UndefinedBehaviorSanitizer, the state checked after every step.
-# Then broken war files and country data files, played where the game takes them.
-#   bash scripts/soak.sh          the long soak (thousands of wars, 100 000 broken files)
+# Then broken war files and country data files, played where the game takes them,
+# and broken network frames thrown at a host and a client.
+#   bash scripts/soak.sh          the long soak (thousands of wars, 100 000 broken files,
+#                                 ten million frames)
 #   bash scripts/soak.sh short    the short one the test command runs
 set -euo pipefail
 cd "$(dirname "$0")/.."
 wars=${SOAK_WARS:-100}
 warFiles=${FUZZ_WAR_FILES:-100000}
 dataFiles=${FUZZ_DATA_FILES:-20000}
+frames=${FUZZ_FRAMES:-10000000}
 if [ "${1:-}" = short ]; then
   wars=${SOAK_WARS:-4}
   warFiles=${FUZZ_WAR_FILES:-2000}
   dataFiles=${FUZZ_DATA_FILES:-400}
+  frames=${FUZZ_FRAMES:-1000000}
 fi
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARKHAL_SANITIZE=ON \
@@ -44,7 +48,7 @@ for armies in average,average,average,average,average,average smart,average,inte
 done
 total=$((seed - 1))
 if ! build-asan/bin/tarkhal-fuzz --war-files "$warFiles" --data-files "$dataFiles" \
-    > build-asan/fuzz-last.txt; then
+    --frames "$frames" > build-asan/fuzz-last.txt; then
   echo "fuzz FAILED"; failed=1
 fi
 cat build-asan/fuzz-last.txt

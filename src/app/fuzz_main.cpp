@@ -1,6 +1,8 @@
 // tarkhal-fuzz: broken war files and country data files given to the game,
-// the files it takes played for a few turns. Exits 1 when anything went wrong.
-//   tarkhal-fuzz [--seed N] [--war-files N] [--data-files N] [--turns N]
+// the files it takes played for a few turns; then broken network frames thrown
+// at a host and a client. Exits 1 when anything went wrong.
+//   tarkhal-fuzz [--seed N] [--war-files N] [--data-files N] [--turns N] [--frames N]
+#include "arena/frame_fuzz.h"
 #include "arena/war_fuzz.h"
 
 #include <filesystem>
@@ -12,6 +14,8 @@ namespace fs = std::filesystem;
 
 int main(int argc, char** argv) {
     tarkhal::FuzzOptions options;
+    tarkhal::FrameFuzzOptions frames;
+    frames.frames = 0;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string name = argv[i];
         const unsigned long long value = std::strtoull(argv[i + 1], nullptr, 10);
@@ -23,6 +27,8 @@ int main(int argc, char** argv) {
             options.dataFiles = static_cast<int>(value);
         else if (name == "--turns")
             options.turns = static_cast<int>(value);
+        else if (name == "--frames")
+            frames.frames = static_cast<long long>(value);
         else {
             std::cerr << "tarkhal-fuzz: unknown option " << name << "\n";
             return 2;
@@ -38,5 +44,8 @@ int main(int argc, char** argv) {
         tarkhal::fuzzFiles(options, world.string(), scratch.string());
     fs::remove_all(scratch, ec);
     tarkhal::printFuzzReport(std::cout, report);
-    return report.faults.empty() ? 0 : 1;
+    frames.seed = options.seed;
+    const tarkhal::FrameFuzzReport frameReport = tarkhal::fuzzFrames(frames, world.string());
+    if (frames.frames > 0) tarkhal::printFrameFuzzReport(std::cout, frameReport);
+    return report.faults.empty() && frameReport.faults.empty() ? 0 : 1;
 }

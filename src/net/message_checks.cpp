@@ -2,6 +2,7 @@
 
 #include "model/event_log.h"
 #include "net/message_codes.h"
+#include "net/refresh_message.h"
 #include "rules/unit_limit.h"
 #include "setup/byte_reader.h"
 #include "setup/war_file.h"
@@ -14,9 +15,6 @@ namespace {
 
 constexpr std::size_t kHeader = 2;
 constexpr std::uint8_t kEndOfEntries = 255;
-// The refresh message: the state fields before its event log.
-constexpr std::size_t kRefreshSize = 167;
-constexpr std::uint8_t kReshuffledFlag = 8;
 
 bool isArmyByte(std::uint8_t a) {
     return a >= 1 && a <= kArmies;
@@ -42,7 +40,7 @@ bool handsFit(std::span<const std::uint8_t> packed) {
 }
 
 bool refreshFits(std::span<const std::uint8_t> m) {
-    if (m.size() < kRefreshSize + 1) return false;
+    if (m.size() < kRefreshStateSize + 1) return false;
     for (std::size_t c = 0; c < kCountries; ++c) {
         if (!isArmyByte(m[2 + c])) return false;
         if (!isUnits(m[44 + c] | (m[86 + c] << 8))) return false;
@@ -53,7 +51,7 @@ bool refreshFits(std::span<const std::uint8_t> m) {
     if (!isModeValue(m[159])) return false;
     if (m[160] > kCountries || m[161] > kCountries) return false;
     if ((m[162] & 3) > 2) return false;
-    return eventLogFits(m.subspan(kRefreshSize));
+    return eventLogFits(m.subspan(kRefreshStateSize));
 }
 
 bool updateFits(std::span<const std::uint8_t> m) {

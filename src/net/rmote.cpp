@@ -33,7 +33,15 @@ Rmote::~Rmote() {
 }
 
 void Rmote::addHistory(const std::string& text) {
-    model.history += text;
+    std::string& h = model.history;
+    h += text;
+    if (h.size() > kHistoryLimit) {
+        // The oldest whole lines go, down to three quarters of the limit.
+        std::size_t cut = h.find('\n', h.size() - kHistoryLimit * 3 / 4);
+        cut = cut == std::string::npos ? h.size() : cut + 1;
+        h.erase(0, cut);
+        model.historyDropped += cut;
+    }
     show();
 }
 

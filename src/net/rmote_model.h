@@ -3,6 +3,7 @@
 // window to show it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -18,7 +19,12 @@ struct RmoteModel {
     bool settingsEnabled = true; // the join / host choice and the two boxes
     bool refreshEnabled = false; // the refresh-rate buttons, with "Host a war" only
     std::string history;         // txtChat; lines end with CR LF
+    // Characters cut off the front of the history so far: a terminal that
+    // floods this one with bad messages must not make it hold them all.
+    std::size_t historyDropped = 0;
 };
+
+constexpr std::size_t kHistoryLimit = 200000;
 
 // What the connection algorithms need of the window itself.
 class RmoteView {

@@ -3,6 +3,8 @@
 // the connection as they were.
 #include "net/net_fixture.h"
 
+#include "net/refresh_message.h"
+
 #include <functional>
 
 namespace tarkhal::test {
@@ -12,25 +14,6 @@ using enum MessageCode;
 
 std::uint8_t byteOf(MessageCode c) {
     return static_cast<std::uint8_t>(c);
-}
-
-// The state fields of a refresh, as the layout gives them, with an empty log.
-ByteBuffer refreshOf(const GameState& s) {
-    ByteBuffer m(167, 0);
-    for (std::size_t c = 1; c <= kCountries; ++c) {
-        m[1 + c] = static_cast<std::uint8_t>(s.countryOwner[c]);
-        m[43 + c] = static_cast<std::uint8_t>(s.countryScore[c] & 0xFF);
-        m[85 + c] = static_cast<std::uint8_t>(s.countryScore[c] >> 8);
-    }
-    for (std::size_t a = 1; a <= kArmies; ++a)
-        for (std::size_t j = 0; j < 5; ++j)
-            m[128 + 5 * (a - 1) + j] = static_cast<std::uint8_t>(
-                s.players[a].cards[2 * j + 1] | s.players[a].cards[2 * j + 2] << 4);
-    m[158] = static_cast<std::uint8_t>(s.playerTurn);
-    m[159] = static_cast<std::uint8_t>(s.currentMode);
-    m[163] = static_cast<std::uint8_t>(s.currentCardValue);
-    m.push_back(255);
-    return m;
 }
 
 // One country changed, then the turn, the card value, three spare bytes and an empty log.
@@ -113,7 +96,8 @@ TEST_F(ForgedMessages, AreDroppedWholeAndTheConnectionStaysUsable) {
         change(m);
         return m;
     };
-    const ByteBuffer refresh = edit(refreshOf(s), [](ByteBuffer& m) { m[0] = 6; });
+    const ByteBuffer refresh =
+        edit(packForRefresh(host->game(), kRefreshMedium), [](ByteBuffer& m) { m[0] = 6; });
     const ByteBuffer update = edit(updateOf(s), [](ByteBuffer& m) { m[0] = 8, m[1] = 2; });
     const ByteBuffer text{1, 0, 'h', 'i', '\r', '\n'};
     // Three cards for the army that has the turn, in slots 1 to 3.
@@ -219,7 +203,7 @@ TEST_F(ForgedMessages, AClaimInAnotherTerminalsNameIsRefusedToTheSender) {
 }
 
 TEST_F(ForgedMessages, ARefreshTheHostAskedForIsTakenOnce) {
-    ByteBuffer refresh = refreshOf(host->game().state);
+    ByteBuffer refresh = packForRefresh(host->game(), kRefreshMedium);
     refresh[0] = 6;
     host->rmote.requestRefreshHost(1);
     n.deliver();

@@ -334,5 +334,22 @@ TEST(Rmote, ALengthOutsideTheLimitsClosesThatConnection) {
     EXPECT_EQ(b.port.state(kHostSocket), SocketState::Connected);
 }
 
+TEST(Rmote, AFloodOfBadMessagesKeepsTheHistoryToItsLimit) {
+    Network n;
+    Terminal& host = n.host();
+    Terminal& client = n.join("North");
+    for (int k = 0; k < 5000; ++k) {
+        ByteBuffer forged{0, 0, 'x'};
+        ASSERT_TRUE(client.rmote.XmitBytes(kHostSocket, 0, 1, forged));
+    }
+    n.deliver();
+    const std::string& h = host.rmote.model.history;
+    EXPECT_LE(h.size(), kHistoryLimit);
+    EXPECT_GT(host.rmote.model.historyDropped, 0u);
+    EXPECT_TRUE(h.ends_with("A message with code 0 from terminal 1 was dropped: only the host "
+                            "sends it.\r\n"));
+    EXPECT_TRUE(h.starts_with("A message with code 0")) << "whole lines go";
+}
+
 } // namespace
 } // namespace tarkhal::test

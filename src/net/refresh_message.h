@@ -1,0 +1,20 @@
+// The full state of a war as one message (refresh, win notice, cancelled
+// setup): owners, units, hands, the turn, the mode, the pack and the event log.
+#pragma once
+
+#include "model/game.h"
+#include "net/byte_buffer.h"
+
+#include <cstdint>
+
+namespace tarkhal {
+
+// Bytes before the event log; bytes 0 and 1 are left for the header.
+constexpr std::size_t kRefreshStateSize = 167;
+constexpr std::uint8_t kReshuffledFlag = 8;
+
+// packForRefresh: the message for the sender's refresh rate. Packing tells of
+// a reshuffle of the pack once, so the flag is cleared.
+[[nodiscard]] ByteBuffer packForRefresh(Game& game, std::uint8_t refreshRate);
+
+} // namespace tarkhal
