@@ -6,6 +6,9 @@
 
 #include <array>
 #include <functional>
+#include <memory>
+#include <optional>
+#include <span>
 
 namespace tarkhal {
 
@@ -20,14 +23,20 @@ class VirtualClock final : public Timers, public Clock {
     void setEnabled(TimerId id, bool on) override;
     bool enabled(TimerId id) const override { return slot(id).enabled; }
 
-    double monotonicSeconds() const override { return static_cast<double>(nowMs_) / 1000.0; }
+    double monotonicSeconds() const override { return static_cast<double>(now()) / 1000.0; }
     // Time jumps to the moment; no timer fires on the way.
     void waitUntil(double seconds) override;
     // A war without a window reseeds (before dealing missions) from its own
     // seed and the virtual time, so that each seed deals its own missions.
     std::uint64_t seedValue() const override;
     void setSeedBase(std::uint64_t base) { seedBase_ = base; }
-    long long nowMs() const { return nowMs_; }
+    long long nowMs() const { return *time_; }
+
+    // From now on this clock reads the other's time, as games at several
+    // terminals on one machine do; each keeps its own timers.
+    void shareTimeWith(VirtualClock& other);
+    // When the earliest running timer is due; nothing when none runs.
+    std::optional<long long> nextDue() const;
 
     // Fires the earliest due timer, moving the clock to its time. False when
     // no timer runs.
@@ -44,10 +53,18 @@ class VirtualClock final : public Timers, public Clock {
     Slot& slot(TimerId id) { return slots_[static_cast<std::size_t>(id)]; }
     const Slot& slot(TimerId id) const { return slots_[static_cast<std::size_t>(id)]; }
 
+    int nextTimer() const; // -1 when no timer runs
+    long long& now() { return *time_; }
+    long long now() const { return *time_; }
+
     std::array<Slot, kTimerCount> slots_{};
-    long long nowMs_ = 0;
+    std::shared_ptr<long long> time_ = std::make_shared<long long>(0);
     std::uint64_t seedBase_ = 1;
     Handler handler_;
 };
+
+// Fires the earliest due timer of all the clocks (which share their time);
+// false when none runs.
+bool stepEarliest(std::span<VirtualClock* const> clocks);
 
 } // namespace tarkhal

@@ -46,16 +46,28 @@ struct Terminal {
     Rmote rmote;
 };
 
-// A host and its clients; clients join in the order they are added.
+// A host and its clients on one machine's time; clients join in the order
+// they are added.
 struct Network {
     MemoryNetwork net;
     std::vector<std::unique_ptr<Terminal>> terminals;
+    std::vector<VirtualClock*> clocks;
 
     Terminal& add(const std::string& name) {
         terminals.push_back(std::make_unique<Terminal>(net, name));
+        VirtualClock& clock = terminals.back()->table.clock;
+        if (!clocks.empty()) clock.shareTimeWith(*clocks.front());
+        clocks.push_back(&clock);
         return *terminals.back();
     }
     void deliver() { net.deliverAll(kDeliveries); }
+    // Messages first, then the earliest timer of any terminal, until nothing
+    // is left to do or the bound is reached; returns the steps made.
+    std::size_t run(std::size_t bound) {
+        std::size_t steps = 0;
+        while (steps < bound && (net.deliverNext() || stepEarliest(clocks))) ++steps;
+        return steps;
+    }
 
     Terminal& host(const std::string& name = "Castle") {
         Terminal& h = add(name);

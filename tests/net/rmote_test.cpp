@@ -334,6 +334,30 @@ TEST(Rmote, ALengthOutsideTheLimitsClosesThatConnection) {
     EXPECT_EQ(b.port.state(kHostSocket), SocketState::Connected);
 }
 
+TEST(Rmote, TerminalsShareOneTimeAndEachKeepsItsTimers) {
+    Network n;
+    Terminal& host = n.host();
+    Terminal& client = n.join("North");
+    VirtualClock& h = host.table.clock;
+    VirtualClock& c = client.table.clock;
+    std::vector<std::string> fired;
+    h.setHandler([&](TimerId) { fired.push_back("host at " + std::to_string(h.nowMs())); });
+    c.setHandler([&](TimerId) {
+        fired.push_back("client at " + std::to_string(c.nowMs()));
+        c.setEnabled(TimerId::Timer3, false);
+    });
+    const long long start = h.nowMs();
+    h.setInterval(TimerId::Timer1, 300);
+    h.setEnabled(TimerId::Timer1, true);
+    c.setInterval(TimerId::Timer3, 100);
+    c.setEnabled(TimerId::Timer3, true);
+    EXPECT_EQ(n.run(3), 3u) << "the host's timer runs on";
+    EXPECT_EQ(fired, (std::vector<std::string>{"client at " + std::to_string(start + 100),
+                                               "host at " + std::to_string(start + 300),
+                                               "host at " + std::to_string(start + 600)}));
+    EXPECT_EQ(c.nowMs(), start + 600);
+}
+
 TEST(Rmote, AFloodOfBadMessagesKeepsTheHistoryToItsLimit) {
     Network n;
     Terminal& host = n.host();
