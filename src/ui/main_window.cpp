@@ -4,6 +4,8 @@
 #include "ai/computer_turn.h"
 #include "display/scroll_math.h"
 #include "model/personal_settings.h"
+#include "net/join_order.h"
+#include "net/rmote.h"
 #include "rules/board_timer.h"
 #include "rules/see_mission.h"
 #include "rules/timer_ticks.h"
@@ -15,6 +17,7 @@
 #include "ui/advanced_dialog.h"
 #include "ui/language_dialog.h"
 #include "ui/map_widget.h"
+#include "ui/network_window.h"
 #include "ui/setup_panel.h"
 #include "ui/war_dialogs.h"
 
@@ -62,9 +65,12 @@ MainWindow::MainWindow(const QString& programFolder)
     buildMapFrame();
     attachBoardToWindow();
     buildSetupScreen();
+    buildNetwork();
     timers_.setHandler([this](TimerId id) { timerTick(id); });
     resize(kMaxInnerWidth, kMaxInnerHeight + menuBar()->sizeHint().height());
 }
+
+MainWindow::~MainWindow() = default;
 
 QAction* MainWindow::action(const char* name) const {
     return findChild<QAction*>(QString::fromLatin1(name));
@@ -89,6 +95,9 @@ void MainWindow::buildMenus() {
             &QAction::triggered, this, &MainWindow::mnuFileSaveWar_Click);
     connect(add(mnuFile_, "mnuFileWarAs"), &QAction::triggered, this,
             &MainWindow::mnuFileWarAs_Click);
+    mnuFile_->addSeparator();
+    connect(add(mnuFile_, "mnuFileNetwork"), &QAction::triggered, this,
+            &MainWindow::mnuFileNetwork_Click);
     mnuFile_->addSeparator();
     connect(add(mnuFile_, "mnuFileExit", false, QKeySequence(Qt::CTRL | Qt::Key_X)),
             &QAction::triggered, this, &MainWindow::mnuFileExit_Click);
@@ -380,6 +389,7 @@ void MainWindow::selectWords() {
     for (const Caption& c : captions) action(c.name)->setText(text(c.phrase));
     action("hlpContMap")->setText(QStringLiteral("C&ontinent map"));
     action("mnuOptAdvanced")->setText(QStringLiteral("Ad&vanced..."));
+    action("mnuFileNetwork")->setText(QStringLiteral("Networ&k setup..."));
     action("mnuHelpAbout")->setText(QStringLiteral("&About Tarkhal..."));
     applyPanelWords();
     setupPanel_->selectWords();
@@ -410,6 +420,11 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     if (!askQuit()) {
+        event->ignore();
+        return;
+    }
+    // A networked war closes its connections first, unless the player keeps them.
+    if (game_.networkRole != 0 && !networkWindow_->unload()) {
         event->ignore();
         return;
     }
@@ -448,6 +463,19 @@ void MainWindow::showAdvancedDialog() {
         advancedDialog_->centreOnScreen();
     }
     advancedDialog_->showModel();
+}
+
+// ---- the network ---------------------------------------------------------------
+
+void MainWindow::buildNetwork() {
+    networkWindow_ = new NetworkWindow(this);
+    rmote_ = std::make_unique<Rmote>(game_, port_, *networkWindow_);
+    handleJoinOrder(*rmote_, game_);
+    networkWindow_->attach(*rmote_);
+}
+
+void MainWindow::mnuFileNetwork_Click() {
+    networkWindow_->showWindow();
 }
 
 void MainWindow::timerTick(TimerId id) {

@@ -6,6 +6,7 @@
 #include "model/random.h"
 #include "model/startup.h"
 #include "model/view.h"
+#include "net/transport/tcp_port.h"
 #include "ui/board_view.h"
 #include "ui/help_menu.h"
 #include "ui/qt_ports.h"
@@ -13,6 +14,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <memory>
 
 class QAction;
 class QLabel;
@@ -24,12 +26,15 @@ class QWidget;
 namespace tarkhal {
 
 class AdvancedDialog;
+class NetworkWindow;
+class Rmote;
 class SetupPanel;
 
 class MainWindow final : public QMainWindow, public StartupUi, public BoardView {
     Q_OBJECT
   public:
     explicit MainWindow(const QString& programFolder);
+    ~MainWindow() override;
     // Form_Load: runs the load steps.
     void load();
     Game& game() { return game_; }
@@ -45,6 +50,7 @@ class MainWindow final : public QMainWindow, public StartupUi, public BoardView 
     void mnuOptLanguage_Click();
     void mnuFileNew_Click();
     void mnuOptAdvanced_Click();
+    void mnuFileNetwork_Click();
     // War files and "Start turn again".
     void mnuFileLoadWar_Click();
     void mnuFileSaveWar_Click();
@@ -60,6 +66,8 @@ class MainWindow final : public QMainWindow, public StartupUi, public BoardView 
     QAction* action(const char* name) const;
     QToolButton* tool(int index) const { return tools_[static_cast<std::size_t>(index)]; }
     SetupPanel* setupPanel() const { return setupPanel_; }
+    NetworkWindow* networkWindow() const { return networkWindow_; }
+    Rmote& rmote() { return *rmote_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override; // Form_Unload
@@ -101,6 +109,7 @@ class MainWindow final : public QMainWindow, public StartupUi, public BoardView 
     void buildMenus();
     void buildToolBox();
     void buildMapFrame();
+    void buildNetwork();
     void showAdvancedDialog();
     void Form_Resize();
     void scrollMap();
@@ -131,6 +140,11 @@ class MainWindow final : public QMainWindow, public StartupUi, public BoardView 
     bool inFastDiceToggle_ = false;
     bool warsRefused_ = false;   // the country data file cannot carry a war
     QLabel* lblNoWar_ = nullptr; // says why, over the map frame
+
+    // The network. Its window lives as long as this one; "&OK" only hides it.
+    TcpPort port_;
+    NetworkWindow* networkWindow_ = nullptr;
+    std::unique_ptr<Rmote> rmote_;
 
     QMenu* mnuFile_ = nullptr;
     QMenu* mnuOptions_ = nullptr;
