@@ -255,12 +255,16 @@ TEST_F(NetworkWindowTest, OkHidesAndClosingAsksBeforeDroppingTheConnection) {
     EXPECT_TRUE(f.w().isVisible());
     EXPECT_EQ(f.g().networkRole, 2);
 
-    Answers answers({true, true});
-    EXPECT_TRUE(f.w().close());
+    // Shown again, the window is as it was left.
+    f.w().action("mnuFileNetwork")->trigger();
+    EXPECT_TRUE(
+        find<QPlainTextEdit>("txtChat")->toPlainText().contains("Connecting to 127.0.0.1."));
+    Answers answers({true});
+    window->close();
+    EXPECT_EQ(answers.asked, QStringList{QStringLiteral("Do you want to close all connections?")});
+    EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(f.g().networkRole, 0);
     EXPECT_TRUE(runEventsUntil([&] { return host.lost; }));
-    QSettings s(QStringLiteral("Tarkhal"), QStringLiteral("Tarkhal"));
-    EXPECT_EQ(s.value("settings/lastHost").toString(), QStringLiteral("127.0.0.1"));
 }
 
 TEST_F(NetworkWindowTest, TheCloseBoxStoresTheSettingsAndTheWindowLoadsAfresh) {
