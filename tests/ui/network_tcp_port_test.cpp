@@ -142,6 +142,36 @@ TEST_F(TcpPorts, ARequestTakenLateBringsItsBytesAndItsClose) {
     EXPECT_EQ(host.state(1), SocketState::Closed);
 }
 
+TEST_F(TcpPorts, NothingComesForASocketClosedOnTheBytesBeforeItsClose) {
+    struct ClosingOnData final : SocketEvents {
+        TcpPort& port;
+        std::vector<std::string> events;
+        explicit ClosingOnData(TcpPort& p) : port(p) {}
+        void connectionRequest(SocketNumber) override { events.emplace_back("request"); }
+        void connected(SocketNumber) override { events.emplace_back("connected"); }
+        void dataArrived(SocketNumber s, std::span<const std::uint8_t>) override {
+            events.emplace_back("data");
+            port.close(s);
+        }
+        void closed(SocketNumber) override { events.emplace_back("closed"); }
+        void error(SocketNumber, std::int32_t, const std::string&) override {
+            events.emplace_back("error");
+        }
+    } closer(host);
+    host.setEvents(&closer);
+    ASSERT_EQ(host.listen(0), ListenResult::Listening);
+    ASSERT_TRUE(client.connectTo("127.0.0.1", host.localPort()));
+    ASSERT_TRUE(runEventsUntil([&] { return !closer.events.empty(); }));
+    ASSERT_TRUE(runEventsUntil([&] { return clientEvents.has("connected 0"); }));
+    ASSERT_TRUE(client.send(0, asBytes("bad")));
+    client.close(0);
+    test::runEventsFor(200);
+    ASSERT_TRUE(host.accept(1));
+    test::runEventsFor(200);
+    EXPECT_EQ(closer.events, (std::vector<std::string>{"request", "data"}));
+    host.setEvents(nullptr);
+}
+
 TEST_F(TcpPorts, BytesSentJustBeforeAHostClosesStillArrive) {
     connect();
     const std::string last(100000, 'z');

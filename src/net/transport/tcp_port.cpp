@@ -26,7 +26,8 @@ std::uint64_t TcpPort::useOf(SocketNumber n) const {
 
 void TcpPort::report(SocketNumber n, std::uint64_t use, std::function<void()> event) {
     if (calls_ == 0 && waiting_.empty()) {
-        event();
+        // An event just before may have closed the socket.
+        if (useOf(n) == use) event();
         return;
     }
     waiting_.push_back(Pending{n, use, std::move(event)});
@@ -99,7 +100,7 @@ void TcpPort::failed(SocketNumber n, std::uint64_t use, int number) {
     report(n, use, [this, n, number, description, gone, stood] {
         if (gone) drop(n);
         if (events_) events_->error(n, number, description);
-        if (gone && stood && events_) events_->closed(n);
+        if (gone && stood && events_ && useOf(n) == 0) events_->closed(n);
     });
 }
 
