@@ -33,6 +33,9 @@ class View : public EventSink {
     virtual void resetScrollBars() {}
     // Tools 0..2 with "&New war...", "&Reset war" and "&Open war...".
     virtual void enableWarCommands(bool /*on*/) {}
+    // In a network war the network window, when it shows, keeps the focus
+    // over the setup screen changes the network makes.
+    virtual void focusNetworkWindow() {}
     virtual void clearCardPanel() {}
     // Number font and palette after a graphics option of the Advanced dialog changed.
     virtual void advancedChangeColor() {}

@@ -63,6 +63,7 @@ void Rmote::Form_Load() {
     refreshRate = kRefreshMedium;
     resetPlayerOwners(game_);
     model.hostName = settings.get("lastHost", "");
+    model.historyDropped = 0;
     model.history = "Terminal Host Name is \"" + port_.localHostName() + "\"" + kCrLf +
                     "Click <IP info...> for more information." + kCrLf + kCrLf;
     const std::string rate = settings.get("rfrsRate", "1");
@@ -181,6 +182,7 @@ void Rmote::disConnect(bool askedBefore) {
                                             "Disconnect", MessageIcon::None))
             return;
     }
+    const bool wasNetworked = game_.networkRole != 0;
     resetPlayerOwners(game_);
     port_.close(kHostSocket);
     chooseConnectionKind(false);
@@ -188,7 +190,7 @@ void Rmote::disConnect(bool askedBefore) {
     if (connectionCount == 0) {
         addHistory("Connection closed." + kCrLf);
         lockSettings(true);
-        backToLocalPlay();
+        backToLocalPlay(wasNetworked);
         return;
     }
     for (SocketNumber n = 1; n <= connectionCount; ++n) port_.close(n);
@@ -197,14 +199,15 @@ void Rmote::disConnect(bool askedBefore) {
     readers_.assign(1, FrameReader{});
     nextSendTime.assign(2, 0.0);
     refreshAsked_.clear();
-    backToLocalPlay();
+    backToLocalPlay(wasNetworked);
     addHistory("All connections closed." + kCrLf);
     lockSettings(true);
 }
 
-// Every army is played here again. An army whose turn was being played
-// elsewhere is taken up by this terminal's computer player, so the war goes on.
-void Rmote::backToLocalPlay() {
+// Every army is played here again. After a network war, an army whose turn
+// was being played elsewhere is taken up by this terminal's computer player,
+// so the war goes on.
+void Rmote::backToLocalPlay(bool wasNetworked) {
     game_.networkRole = 0;
     game_.myTerminal = 0;
     changePlayerList(game_);
@@ -213,7 +216,8 @@ void Rmote::backToLocalPlay() {
     model.connectCaption = model.hostChosen ? "Listen" : "&Connect";
     show();
     const Timers& timers = game_.ports().timers;
-    if (!game_.setup.visible && playedByComputerHere(game_) && !timers.enabled(TimerId::Timer2))
+    if (wasNetworked && !game_.setup.visible && playedByComputerHere(game_) &&
+        !timers.enabled(TimerId::Timer2))
         game_.hooks->startComputerTurn(game_);
 }
 
@@ -288,7 +292,7 @@ void Rmote::closed(SocketNumber socket) {
     } else if (game_.networkRole == 2 && socket == kHostSocket) {
         readers_.assign(1, FrameReader{});
         lockSettings(true);
-        backToLocalPlay();
+        backToLocalPlay(true);
         addHistory("Connection has been lost." + kCrLf);
         postMessage("Connection has been lost.");
     }
@@ -302,7 +306,7 @@ void Rmote::error(SocketNumber socket, std::int32_t number, const std::string& d
         port_.state(kHostSocket) == SocketState::Closed) {
         readers_.assign(1, FrameReader{});
         lockSettings(true);
-        backToLocalPlay();
+        backToLocalPlay(true);
     }
 }
 

@@ -100,7 +100,7 @@ class Rmote final : public SocketEvents {
     void host();
     void lockSettings(bool enabled);
     void chooseConnectionKind(bool hostChosen);
-    void backToLocalPlay();
+    void backToLocalPlay(bool wasNetworked);
     void refuseConnection();
     // The sender checks of the host and the client; true when the message may go on.
     bool senderMayDo(SocketNumber index, const ByteBuffer& message);

@@ -98,12 +98,14 @@ void enableSetupControls(Game& game, bool on) {
     m.joinCaption = game.state.currentMode == 100;
     m.declareEnabled = m.joinCaption || on;
     refresh(game);
+    if (game.networkRole != 0) game.view().focusNetworkWindow();
 }
 
 void changePlayerList(Game& game) {
     for (i16 army = 1; army <= kArmies; ++army) unlockPlayerList(game, army);
     // The lists keep their positions; the panel fills in the texts of the current language.
     refresh(game);
+    if (game.networkRole != 0) game.view().focusNetworkWindow();
 }
 
 void unlockPlayerList(Game& game, i16 army) {

@@ -538,6 +538,12 @@ void MainWindow::enableWarCommands(bool on) {
     for (std::size_t i = 0; i < 3; ++i) tools_[i]->setEnabled(on);
 }
 
+void MainWindow::focusNetworkWindow() {
+    if (!networkWindow_ || !networkWindow_->isVisible()) return;
+    networkWindow_->raise();
+    networkWindow_->activateWindow();
+}
+
 // ---- the board ----------------------------------------------------------------
 
 void MainWindow::attachBoardToWindow() {

@@ -100,6 +100,7 @@ class MainWindow final : public QMainWindow, public StartupUi, public BoardView 
     Rgb windowBackground() const override;
     void resetScrollBars() override;
     void enableWarCommands(bool on) override;
+    void focusNetworkWindow() override;
     bool setupScreenShowing() const override;
 
     // The main window's timers, routed to the game's tick handlers.
