@@ -10,6 +10,7 @@ namespace tarkhal {
 class ComputerTurnHooks final : public TurnHooks {
   public:
     explicit ComputerTurnHooks(TurnHooks& next = noTurnHooks()) : next_(&next) {}
+    void setNext(TurnHooks& next) { next_ = &next; }
 
     void startComputerTurn(Game& game) override;
     void clearBreakthrough(Game& game) override;
@@ -17,7 +18,9 @@ class ComputerTurnHooks final : public TurnHooks {
     void raiseStartOfTurnFlag(Game& game, i16 army) override;
     void cardsAcquired(Game& game) override;
 
-    void markChanged(Game& g, i16 country) override { next_->markChanged(g, country); }
+    void markChanged(Game& g, i16 country, int priority) override {
+        next_->markChanged(g, country, priority);
+    }
     void offerUpdate(Game& g) override { next_->offerUpdate(g); }
     void sendFullRefresh(Game& g) override { next_->sendFullRefresh(g); }
     void clearChangeList(Game& g) override { next_->clearChangeList(g); }
@@ -26,6 +29,7 @@ class ComputerTurnHooks final : public TurnHooks {
         next_->sendExchange(g, army, cardSlots);
     }
     void markUpdateSent(Game& g) override { next_->markUpdateSent(g); }
+    void watchdogTick(Game& g) override { next_->watchdogTick(g); }
     void saveTurnRecord(Game& g, i16 army) override;
     void startVictoryDisplay(Game& g) override { next_->startVictoryDisplay(g); }
 

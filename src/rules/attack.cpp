@@ -39,7 +39,7 @@ void conquer(Game& g) {
     s.boolIssueCard = true;
     turnButtons(g, true);
     victoryChecks(g);
-    markChanged(g, c);
+    markChanged(g, c, kPriorityConquest);
     if (warOver(s)) return;
     captureCards(g, previousOwner);
     if (currentArmy(s).cards[5] != 0) {
@@ -60,7 +60,7 @@ void chooseDefender(Game& g, i16 c) {
     Say(g).boldOn().phrase(101, true).boldOff(true).newLine().phrase(109, true);
     s.pickUp = 0;
     s.currentMode = 21;
-    markChanged(g, s.firstCountry);
+    markChanged(g, s.firstCountry, kPriorityStep);
 }
 
 void chooseAttackingCountry(Game& g, i16 c) {
@@ -70,7 +70,7 @@ void chooseAttackingCountry(Game& g, i16 c) {
         s.secondCountry = c;
         s.currentMode = 22;
         pickUpUnits(g, c);
-        markChanged(g, c);
+        markChanged(g, c, kPriorityUnits);
     } else {
         cmdAttack_Click(g);
     }
@@ -81,7 +81,7 @@ void pickUpUnits(Game& g, i16 c) {
     if (c == s.firstCountry) {
         s.currentMode = 23;
         battleClick(g, c);
-        markChanged(g, c);
+        markChanged(g, c, kPriorityStep);
         return;
     }
     if (!isOwnFront(s, c)) return;
@@ -106,8 +106,8 @@ void pickUpUnits(Game& g, i16 c) {
     else
         Say(g).newLine();
     if (unitsOn(s, s.secondCountry) > 1) Say(g).phrase(109, true);
-    markChanged(g, s.firstCountry);
-    markChanged(g, s.secondCountry);
+    markChanged(g, s.firstCountry, kPriorityUnits);
+    markChanged(g, s.secondCountry, kPriorityUnits);
 }
 
 void battleClick(Game& g, i16 c) {
@@ -127,8 +127,8 @@ void battleClick(Game& g, i16 c) {
         s.currentMode = 24;
         s.withdrawnCount = 0;
         withdrawUnits(g, c);
-        markChanged(g, s.firstCountry);
-        markChanged(g, s.secondCountry);
+        markChanged(g, s.firstCountry, kPriorityStep);
+        markChanged(g, s.secondCountry, kPriorityStep);
     } else {
         turnButtonsWhenFree(g);
     }
@@ -157,7 +157,7 @@ void withdrawUnits(Game& g, i16 c) {
     s.pickUp = static_cast<i16>(s.pickUp - k);
     s.withdrawnCount = static_cast<i16>(s.withdrawnCount + k);
     setUnits(g, c, unitsOn(s, c) + k);
-    markChanged(g, c);
+    markChanged(g, c, kPriorityStep);
     if (s.currentMode == 23) return;
     Say(g)
         .clear()
@@ -185,7 +185,6 @@ void returnPickedUpUnits(Game& g) {
         const int k = std::min<int>(s.pickUp, roomAbove(unitsOn(s, c)));
         s.pickUp = static_cast<i16>(s.pickUp - k);
         setUnits(g, c, unitsOn(s, c) + k);
-        markChanged(g, c);
     };
     giveBack(s.secondCountry);
     for (i16 c = 1; c <= kCountries; ++c)
@@ -219,6 +218,7 @@ void throwDice(Game& g) {
         compare(1, 4);
         if (s.diceValues[2] > 0 && s.diceValues[5] > 0) compare(2, 5);
         setUnits(g, defender, defenderUnits);
+        markChanged(g, defender, kPriorityStep); // the losses of the throw
     }
     // Only a throw conquers: a click without picked-up units never takes a country.
     if (defenderUnits > 0 || !thrown) {
@@ -233,7 +233,7 @@ void throwDice(Game& g) {
                 .phrase(65, true)
                 .phrase(104, true);
         } else {
-            markChanged(g, defender);
+            markChanged(g, defender, kPriorityStep);
             if (!isHumanHere(g, s.playerTurn))
                 s.currentMode = 1;
             else

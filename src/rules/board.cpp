@@ -29,6 +29,7 @@ void setUnits(Game& g, i16 c, int units) {
     const auto n = static_cast<i16>(units);
     g.state.countryScore[ix(c)] = n;
     g.view().setUnits(c, n);
+    markChanged(g, c, kPriorityUnits);
 }
 
 PlayerRecord& currentArmy(GameState& s) {
@@ -61,8 +62,8 @@ int transferRate(const GameState& s) {
     return s.transferNmbr < 1 ? 1 : s.transferNmbr;
 }
 
-void markChanged(Game& g, i16 country) {
-    g.hooks->markChanged(g, country);
+void markChanged(Game& g, i16 country, int priority) {
+    g.hooks->markChanged(g, country, priority);
 }
 void offerUpdate(Game& g) {
     g.hooks->offerUpdate(g);

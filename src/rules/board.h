@@ -52,7 +52,13 @@ void turnButtonsWhenFree(Game& g);
 // The units a click moves: transferNmbr, never below 1.
 int transferRate(const GameState& s);
 
-void markChanged(Game& g, i16 country);
+// How soon another terminal must hear of a changed country: a unit number
+// drawn, a step of an attack or a move, a conquest. The refresh rate is the
+// least priority that sends an update at once.
+constexpr int kPriorityUnits = 0;
+constexpr int kPriorityStep = 1;
+constexpr int kPriorityConquest = 2;
+void markChanged(Game& g, i16 country, int priority);
 void offerUpdate(Game& g);
 
 Timers& timers(Game& g);

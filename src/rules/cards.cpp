@@ -15,6 +15,8 @@ i16 drawKind(Game& g, int r) {
     return r == 7 ? kWild : static_cast<i16>(static_cast<int>(g.rnd() * 3) + 1);
 }
 
+} // namespace
+
 void showReshuffleNotice(Game& g) {
     View& v = g.view();
     if (!v.reshuffleNoticeOn() || v.setupScreenShowing()) return;
@@ -27,8 +29,6 @@ void showReshuffleNotice(Game& g) {
         return;
     }
 }
-
-} // namespace
 
 void recountPack(GameState& s) {
     s.cardsInPack = kFullPack;

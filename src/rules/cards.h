@@ -19,6 +19,8 @@ void recountPack(GameState& s);
 // Gives playerTurn a card from the pack; after 400 draws that find none the
 // pack is rebuilt from the cards not held.
 void issueCard(Game& g);
+// Tells a human army here that the pack was shuffled again, unless it asked not to be told.
+void showReshuffleNotice(Game& g);
 // Puts the kind into the first empty slot 1..5 of playerTurn; with all five full it is lost.
 void giveCard(GameState& s, i16 kind);
 

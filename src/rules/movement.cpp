@@ -41,7 +41,7 @@ void chooseSource(Game& g, i16 c) {
     s.secondCountry = c;
     s.currentMode = 12;
     moveMore(g, c);
-    markChanged(g, c);
+    markChanged(g, c, kPriorityStep);
 }
 
 void moveMore(Game& g, i16 c) {

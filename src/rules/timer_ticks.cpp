@@ -22,7 +22,8 @@ void timerTick(Game& game, TimerId id) {
         tmrFindCPUspeed_Timer(game);
         break;
     case TimerId::TimerWatch:
-        break; // the network watchdog
+        game.hooks->watchdogTick(game);
+        break;
     }
 }
 

@@ -34,7 +34,7 @@ void cmdAttack_Click(Game& g) {
         .boldOff(true)
         .newLine(true)
         .phrase(65, true);
-    markChanged(g, s.firstCountry);
+    markChanged(g, s.firstCountry, kPriorityUnits);
 }
 
 void cmdMove_Click(Game& g) {
@@ -59,7 +59,7 @@ void cmdMove_Click(Game& g) {
         .newLine(true)
         .newLine(true)
         .phrase(72, true);
-    markChanged(g, s.firstCountry);
+    markChanged(g, s.firstCountry, kPriorityUnits);
 }
 
 void cmdEnd_Click(Game& g) {

@@ -28,7 +28,7 @@ class TurnHooks {
     virtual void cardsAcquired(Game& /*game*/) {}
 
     // Network
-    virtual void markChanged(Game& /*game*/, i16 /*country*/) {}
+    virtual void markChanged(Game& /*game*/, i16 /*country*/, int /*priority*/) {}
     virtual void offerUpdate(Game& /*game*/) {}
     virtual void sendFullRefresh(Game& /*game*/) {}
     virtual void clearChangeList(Game& /*game*/) {}
@@ -37,6 +37,8 @@ class TurnHooks {
     virtual void sendExchange(Game& /*game*/, i16 /*army*/, std::array<i16, 3> /*slots*/) {}
     // A received win notice has been applied (updateSent).
     virtual void markUpdateSent(Game& /*game*/) {}
+    // TimerWatch: a hand-over may have been lost.
+    virtual void watchdogTick(Game& /*game*/) {}
 
     // War record: the copy of the state taken when a turn begins; the previous
     // copy becomes the record of the turn before.

@@ -6,6 +6,7 @@
 #include "model/personal_settings.h"
 #include "net/join_order.h"
 #include "net/rmote.h"
+#include "net/sync.h"
 #include "rules/board_timer.h"
 #include "rules/see_mission.h"
 #include "rules/timer_ticks.h"
@@ -471,6 +472,8 @@ void MainWindow::buildNetwork() {
     networkWindow_ = new NetworkWindow(this);
     rmote_ = std::make_unique<Rmote>(game_, port_, *networkWindow_);
     handleJoinOrder(*rmote_, game_);
+    sync_ = std::make_unique<NetworkSync>(game_, *rmote_);
+    chainTurnHooks(*sync_);
     networkWindow_->attach(*rmote_);
 }
 

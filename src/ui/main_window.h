@@ -27,6 +27,7 @@ namespace tarkhal {
 
 class AdvancedDialog;
 class NetworkWindow;
+class NetworkSync;
 class Rmote;
 class SetupPanel;
 
@@ -146,6 +147,7 @@ class MainWindow final : public QMainWindow, public StartupUi, public BoardView 
     TcpPort port_;
     NetworkWindow* networkWindow_ = nullptr;
     std::unique_ptr<Rmote> rmote_;
+    std::unique_ptr<NetworkSync> sync_;
 
     QMenu* mnuFile_ = nullptr;
     QMenu* mnuOptions_ = nullptr;

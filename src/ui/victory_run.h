@@ -23,7 +23,9 @@ class VictoryRun final : public TurnHooks {
     void shuffleNeighbours(Game& g, i16 army) override { next_->shuffleNeighbours(g, army); }
     void raiseStartOfTurnFlag(Game& g, i16 army) override { next_->raiseStartOfTurnFlag(g, army); }
     void cardsAcquired(Game& g) override { next_->cardsAcquired(g); }
-    void markChanged(Game& g, i16 country) override { next_->markChanged(g, country); }
+    void markChanged(Game& g, i16 country, int priority) override {
+        next_->markChanged(g, country, priority);
+    }
     void offerUpdate(Game& g) override { next_->offerUpdate(g); }
     void sendFullRefresh(Game& g) override { next_->sendFullRefresh(g); }
     void clearChangeList(Game& g) override { next_->clearChangeList(g); }
@@ -32,6 +34,7 @@ class VictoryRun final : public TurnHooks {
         next_->sendExchange(g, army, chosen);
     }
     void markUpdateSent(Game& g) override { next_->markUpdateSent(g); }
+    void watchdogTick(Game& g) override { next_->watchdogTick(g); }
     void saveTurnRecord(Game& g, i16 army) override { next_->saveTurnRecord(g, army); }
 
   private:

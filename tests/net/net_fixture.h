@@ -6,6 +6,7 @@
 #include "net/join_order.h"
 #include "net/memory_network.h"
 #include "net/rmote.h"
+#include "net/sync.h"
 
 #include <gtest/gtest.h>
 
@@ -29,11 +30,12 @@ constexpr std::size_t kDeliveries = 100000;
 constexpr std::uint16_t kTestPort = 5070;
 
 struct Terminal {
-    Terminal(MemoryNetwork& network, const std::string& name)
-        : table(1, TARKHAL_BIN_DIR), port(network.addTerminal(name)),
-          rmote(table.game, port, window) {
+    Terminal(MemoryNetwork& network, const std::string& name, std::uint64_t seed = 1)
+        : table(seed, TARKHAL_BIN_DIR), port(network.addTerminal(name)),
+          rmote(table.game, port, window), sync(table.game, rmote) {
         rmote.Form_Load();
         handleJoinOrder(rmote, table.game);
+        table.hooks.setNext(sync);
     }
     Game& game() { return table.game; }
     bool saw(const std::string& text) const {
@@ -44,6 +46,7 @@ struct Terminal {
     SocketPort& port;
     RecordingWindow window;
     Rmote rmote;
+    NetworkSync sync;
 };
 
 // A host and its clients on one machine's time; clients join in the order
@@ -54,7 +57,7 @@ struct Network {
     std::vector<VirtualClock*> clocks;
 
     Terminal& add(const std::string& name) {
-        terminals.push_back(std::make_unique<Terminal>(net, name));
+        terminals.push_back(std::make_unique<Terminal>(net, name, terminals.size() + 1));
         VirtualClock& clock = terminals.back()->table.clock;
         if (!clocks.empty()) clock.shareTimeWith(*clocks.front());
         clocks.push_back(&clock);

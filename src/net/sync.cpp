@@ -1,0 +1,322 @@
+#include "net/sync.h"
+
+#include "ai/computer_turn.h"
+#include "net/refresh_message.h"
+#include "rules/board.h"
+#include "rules/card_panel.h"
+#include "rules/cards.h"
+#include "rules/missions.h"
+#include "rules/turn.h"
+
+#include <algorithm>
+
+namespace tarkhal {
+
+namespace {
+
+using enum MessageCode;
+
+constexpr std::uint8_t kEndOfEntries = 255;
+constexpr i16 kJoiningMode = 100;
+constexpr i16 kNoMission = 13;
+constexpr int kWatchdogFirst = 5000;
+constexpr int kWatchdogAgain = 10000;
+
+std::uint8_t code(MessageCode c) {
+    return static_cast<std::uint8_t>(c);
+}
+
+std::uint8_t low(int v) {
+    return static_cast<std::uint8_t>(v & 0xFF);
+}
+
+// A pack count travels in four bits; counts the pack can never hold again
+// stand for the few below zero that a reshuffle can leave.
+i16 packCount(int nibble, std::size_t kind) {
+    return static_cast<i16>(nibble > kFullPack[kind] ? nibble - 16 : nibble);
+}
+
+// The countries of an owner that changed get their army's colour.
+void paintOwner(GameState& s, std::size_t c) {
+    const i16 owner = s.countryOwner[c];
+    s.countryColor[c] = isArmy(owner) ? s.players[static_cast<std::size_t>(owner)].color : kWhite;
+}
+
+// Draws a received log in the information panel; it becomes this terminal's log.
+void showLog(Game& g, std::span<const std::uint8_t> log) {
+    g.view().drawPiece(EventPiece{EventPiece::Clear, {}, false});
+    replayEvents(log, 0, g.state, g.phrases, g.view());
+    g.eventLog.assign({log.begin(), log.end()});
+}
+
+} // namespace
+
+NetworkSync::NetworkSync(Game& game, Rmote& rmote) : game_(game), rmote_(rmote) {
+    Timers& timers = game_.ports().timers;
+    timers.setEnabled(TimerId::TimerWatch, false);
+    timers.setInterval(TimerId::TimerWatch, kWatchdogFirst);
+    installHandlers();
+}
+
+void NetworkSync::installHandlers() {
+    rmote_.setHandler(update, [this](SocketNumber, const ByteBuffer& m) { return updateGame(m); });
+    rmote_.setHandler(refresh,
+                      [this](SocketNumber, const ByteBuffer& m) { return restoreForRefresh(m); });
+    rmote_.setHandler(MessageCode::requestRefresh, [this](SocketNumber sender, const ByteBuffer&) {
+        sendRefreshRequested(sender);
+        return true;
+    });
+    rmote_.setHandler(iHaveWon, [this](SocketNumber, const ByteBuffer& m) {
+        restoreForRefresh(m);
+        gameWon(game_, m[1]);
+        return true;
+    });
+    rmote_.setHandler(changeCards, [this](SocketNumber, const ByteBuffer& m) {
+        exchangeTheseCards(game_, m[1], m[2], m[3], m[4]);
+        return true;
+    });
+    rmote_.setHandler(MessageCode::kickTheDog, [this](SocketNumber sender, const ByteBuffer& m) {
+        dogYipe(m[1], sender);
+        return true;
+    });
+}
+
+bool NetworkSync::controlsTurn() const {
+    return isArmy(game_.state.playerTurn) && game_.controlsArmy(game_.state.playerTurn);
+}
+
+void NetworkSync::sendToAll(MessageCode c, std::uint8_t player, ByteBuffer& message) {
+    if (game_.networkRole == 1)
+        rmote_.XmitBytesAll(kHostSocket, code(c), player, message);
+    else if (game_.networkRole == 2)
+        rmote_.XmitBytes(kHostSocket, code(c), player, message);
+}
+
+// ---- updates -----------------------------------------------------------------
+
+void NetworkSync::markChanged(Game&, i16 country, int priority) {
+    if (game_.networkRole == 0 || !controlsTurn()) return;
+    updatePriority = std::max(updatePriority, priority);
+    const auto c = static_cast<std::uint8_t>(country);
+    for (std::uint8_t& entry : changeList) {
+        if (entry == c) return;
+        if (entry == 0) {
+            entry = c;
+            return;
+        }
+    }
+    changeList.push_back(c);
+}
+
+void NetworkSync::offerUpdate(Game&) {
+    if (game_.networkRole == 0) return;
+    handleUpdate(updatePriority);
+    // A step played here is over: the next one may send again.
+    if (controlsTurn()) updateSent = false;
+}
+
+void NetworkSync::handleUpdate(int priority) {
+    if (priority >= rmote_.refreshRate) sendUpdate();
+}
+
+void NetworkSync::sendUpdate() {
+    ByteBuffer message;
+    if (!composeUpdate(message) || message.size() <= 3) return;
+    game_.ports().events.letPendingEventsRun();
+    const auto player = static_cast<std::uint8_t>(game_.networkRole == 1 ? 0 : game_.myTerminal);
+    sendToAll(update, player, message);
+}
+
+bool NetworkSync::composeUpdate(ByteBuffer& message) {
+    if (changeList.empty() || changeList[0] == 0 || updateSent) return false;
+    updateSent = true;
+    updatePriority = 0;
+    if (!controlsTurn()) return false;
+    const GameState& s = game_.state;
+    message.assign(2, 0);
+    for (std::uint8_t c : changeList) {
+        if (c == 0) break;
+        message.push_back(c);
+        message.push_back(low(s.countryOwner[c]));
+        message.push_back(low(s.countryScore[c]));
+        message.push_back(low(s.countryScore[c] >> 8));
+    }
+    message.insert(message.end(),
+                   {kEndOfEntries, low(s.playerTurn), low(s.currentCardValue), 0, 0, 0});
+    const auto& log = game_.eventLog.bytes();
+    message.insert(message.end(), log.begin(), log.end());
+    changeList = {0};
+    return true;
+}
+
+bool NetworkSync::updateGame(const ByteBuffer& m) {
+    GameState& s = game_.state;
+    if ((game_.setup.visible && s.currentMode == kJoiningMode) || controlsTurn()) return true;
+    if (s.cardsTraded) {
+        const i16 mode = s.currentMode;
+        s.currentMode = 2;
+        game_.view().drawCardPanel();
+        s.currentMode = mode;
+        s.cardsTraded = false;
+        if (isArmy(s.playerTurn) && currentArmy(s).cards[6] == 0)
+            game_.view().showSecondCardPanel(false);
+    }
+    std::size_t at = 2;
+    for (; m[at] != kEndOfEntries; at += 4) {
+        const std::size_t c = m[at];
+        const i16 previousOwner = s.countryOwner[c];
+        s.countryOwner[c] = m[at + 1];
+        s.countryScore[c] = static_cast<i16>(m[at + 2] | m[at + 3] << 8);
+        if (previousOwner == s.countryOwner[c]) continue;
+        paintOwner(s, c);
+        const i16 mode = s.currentMode;
+        s.currentMode = 2;
+        captureCards(game_, previousOwner);
+        s.currentMode = mode;
+    }
+    s.playerTurn = static_cast<i16>(m[at + 1] & 7);
+    s.currentCardValue = m[at + 2];
+    turnBackgrounds(game_);
+    showLog(game_, std::span(m).subspan(at + 6));
+    game_.view().refreshMap();
+    changeList = {0};
+    return true;
+}
+
+// ---- refreshes -----------------------------------------------------------------
+
+ByteBuffer NetworkSync::packForRefresh() {
+    updateSent = true;
+    return tarkhal::packForRefresh(game_, rmote_.refreshRate);
+}
+
+bool NetworkSync::restoreForRefresh(const ByteBuffer& m) {
+    GameState& s = game_.state;
+    if (controlsTurn()) return true;
+    bool differed = false;
+    for (std::size_t c = 1; c <= kCountries; ++c) {
+        const auto owner = static_cast<i16>(m[1 + c]);
+        const auto units = static_cast<i16>(m[43 + c] | m[85 + c] << 8);
+        differed |= owner != s.countryOwner[c] || units != s.countryScore[c];
+        s.countryOwner[c] = owner;
+        s.countryScore[c] = units;
+        paintOwner(s, c);
+    }
+    for (std::size_t a = 1; a <= kArmies; ++a) {
+        auto& cards = s.players[a].cards;
+        for (std::size_t j = 0; j < 5; ++j) {
+            const std::uint8_t pair = m[128 + 5 * (a - 1) + j];
+            const auto first = static_cast<i16>(pair & 0x0F), second = static_cast<i16>(pair >> 4);
+            differed |= cards[2 * j + 1] != first || cards[2 * j + 2] != second;
+            cards[2 * j + 1] = first;
+            cards[2 * j + 2] = second;
+        }
+    }
+    s.playerTurn = static_cast<i16>(m[158] & 7);
+    if (s.currentMode != kJoiningMode) s.currentMode = m[159];
+    s.firstCountry = m[160];
+    s.secondCountry = m[161];
+    if (game_.networkRole == 2) rmote_.optRefresh_Click(m[162] & 3);
+    for (std::size_t a = 1; a <= kArmies; ++a)
+        if (testBit(static_cast<std::int32_t>(a + 1), m[162])) s.players[a].mission = kNoMission;
+    s.currentCardValue = m[163];
+    s.cardsInPack = {0, packCount(m[164] & 0x0F, 1), packCount(m[164] >> 4, 2),
+                     packCount(m[165] & 0x0F, 3), packCount(m[165] >> 4, 4)};
+    s.missionDoneBits = m[166];
+    if (m[158] > 7) showReshuffleNotice(game_);
+    turnBackgrounds(game_);
+    showLog(game_, std::span(m).subspan(kRefreshStateSize));
+    if (differed)
+        game_.view().refreshMap();
+    else
+        game_.view().drawBanner();
+    game_.view().drawCardPanel();
+    changeList = {0};
+    s.transferNmbr = 1;
+    game_.view().selectTransferRate(1);
+    s.playerValue = game_.getPlayerValue();
+    if (playedByComputerHere(game_)) game_.hooks->startComputerTurn(game_);
+    // The record "Start turn again" goes back to, as the previous army's Pass takes it.
+    const i16 turn = std::max<i16>(s.playerTurn, 1);
+    game_.hooks->saveTurnRecord(game_, static_cast<i16>(turn - 1));
+    game_.view().enableStartTurnAgain(isHumanHere(game_, s.playerTurn) || game_.restartAnyTurn);
+    return true;
+}
+
+void NetworkSync::sendFullRefresh(Game&) {
+    sendRefresh();
+    // Pass lets the next step send again, unless the turn was passed for the army.
+    if (!game_.state.boolAutoPressed) updateSent = false;
+}
+
+void NetworkSync::sendRefresh() {
+    ByteBuffer message = packForRefresh();
+    sendToAll(refresh, 0, message);
+    game_.ports().timers.setEnabled(TimerId::TimerWatch, true);
+}
+
+void NetworkSync::sendRefreshRequested(std::int32_t terminal) {
+    ByteBuffer message = packForRefresh();
+    rmote_.XmitBytes(terminal, code(refresh), 0, message);
+    game_.ports().timers.setEnabled(TimerId::TimerWatch, true);
+}
+
+void NetworkSync::requestRefresh() {
+    ByteBuffer message{0, 0, 0};
+    rmote_.XmitBytes(kHostSocket, code(MessageCode::requestRefresh), 0, message);
+}
+
+// ---- wins and card trades --------------------------------------------------------
+
+void NetworkSync::IHaveWon(i16 whichWin) {
+    ByteBuffer message = packForRefresh();
+    sendToAll(iHaveWon, low(whichWin), message);
+    Timers& timers = game_.ports().timers;
+    timers.setEnabled(TimerId::TimerWatch, false);
+    timers.setInterval(TimerId::TimerWatch, kWatchdogFirst);
+    updateSent = true;
+}
+
+void NetworkSync::sendExchange(Game&, i16, std::array<i16, 3> slots) {
+    ByteBuffer message{0, 0, low(slots[0]), low(slots[1]), low(slots[2])};
+    sendToAll(changeCards, low(game_.state.playerTurn), message);
+}
+
+// ---- the watchdog -----------------------------------------------------------------
+
+void NetworkSync::TimerWatch_Timer() {
+    if (game_.setup.visible) return;
+    Timers& timers = game_.ports().timers;
+    timers.setEnabled(TimerId::TimerWatch, false);
+    if (game_.networkRole == 0 || controlsTurn()) {
+        timers.setInterval(TimerId::TimerWatch, kWatchdogFirst);
+        return;
+    }
+    const i16 turn = game_.state.playerTurn;
+    kickTheDog(isArmy(turn) ? game_.playerOwner[static_cast<std::size_t>(turn)] : 0);
+    timers.setInterval(TimerId::TimerWatch, kWatchdogAgain);
+    timers.setEnabled(TimerId::TimerWatch, true);
+}
+
+void NetworkSync::kickTheDog(std::int32_t terminal) {
+    ByteBuffer message{0, 0, 0};
+    if (game_.networkRole == 2)
+        rmote_.XmitBytes(kHostSocket, code(MessageCode::kickTheDog), low(terminal), message);
+    else if (game_.networkRole == 1 && terminal != 0)
+        rmote_.XmitBytes(terminal, code(MessageCode::kickTheDog), low(terminal), message);
+}
+
+void NetworkSync::dogYipe(std::int32_t terminal, std::int32_t lastPlr) {
+    const GameState& s = game_.state;
+    if (game_.setup.visible || isHumanHere(game_, s.playerTurn)) return;
+    if (!controlsTurn()) {
+        if (game_.networkRole == 1)
+            rmote_.requestRefreshHost(lastPlr);
+        else
+            requestRefresh();
+    } else if (game_.networkRole == 1) {
+        kickTheDog(terminal);
+    }
+}
+
+} // namespace tarkhal

@@ -1,0 +1,59 @@
+// Keeping every terminal's copy of the war in step: the terminal that controls
+// the army whose turn it is marks the countries it changes, sends them as small
+// updates as the refresh rate asks and the whole state at each hand-over; the
+// others apply what they receive, and a watchdog asks again when a hand-over
+// seems lost.
+#pragma once
+
+#include "net/rmote.h"
+#include "rules/turn_hooks.h"
+
+namespace tarkhal {
+
+class NetworkSync final : public TurnHooks {
+  public:
+    // Installs the handlers of codes 6, 7, 8, 10, 12 and 15 on the network side.
+    NetworkSync(Game& game, Rmote& rmote);
+
+    // Countries changed since the last update, each once, in the order first
+    // marked; empty is a single 0.
+    ByteBuffer changeList{0};
+    int updatePriority = 0;
+    bool updateSent = false;
+
+    // The turn engine's network calls.
+    void markChanged(Game&, i16 country, int priority) override;
+    void offerUpdate(Game&) override;
+    void sendFullRefresh(Game&) override;
+    void clearChangeList(Game&) override { changeList = {0}; }
+    void sendWinNotice(Game&, i16 kind) override { IHaveWon(kind); }
+    void sendExchange(Game&, i16 army, std::array<i16, 3> slots) override;
+    void markUpdateSent(Game&) override { updateSent = true; }
+    void watchdogTick(Game&) override { TimerWatch_Timer(); }
+
+    void handleUpdate(int priority);
+    void sendUpdate();
+    // The update message for the marked countries; false when there is none to send.
+    [[nodiscard]] bool composeUpdate(ByteBuffer& message);
+    bool updateGame(const ByteBuffer& byteMess);
+    [[nodiscard]] ByteBuffer packForRefresh();
+    bool restoreForRefresh(const ByteBuffer& bytemessage);
+    void sendRefresh();
+    void sendRefreshRequested(std::int32_t terminal);
+    void requestRefresh();
+    void IHaveWon(i16 whichWin);
+    void TimerWatch_Timer();
+    void kickTheDog(std::int32_t terminal);
+    void dogYipe(std::int32_t terminal, std::int32_t lastPlr);
+
+  private:
+    // To every client from the host, to the host from a client.
+    void sendToAll(MessageCode code, std::uint8_t player, ByteBuffer& message);
+    bool controlsTurn() const;
+    void installHandlers();
+
+    Game& game_;
+    Rmote& rmote_;
+};
+
+} // namespace tarkhal
