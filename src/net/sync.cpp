@@ -153,11 +153,7 @@ bool NetworkSync::updateGame(const ByteBuffer& m) {
     GameState& s = game_.state;
     if ((game_.setup.visible && s.currentMode == kJoiningMode) || controlsTurn()) return true;
     if (s.cardsTraded) {
-        const i16 mode = s.currentMode;
-        s.currentMode = 2;
-        game_.view().drawCardPanel();
-        s.currentMode = mode;
-        s.cardsTraded = false;
+        redrawTradedCards(game_);
         if (isArmy(s.playerTurn) && currentArmy(s).cards[6] == 0)
             game_.view().showSecondCardPanel(false);
     }

@@ -201,6 +201,16 @@ void captureCards(Game& g, i16 previousOwner) {
         turnButtonsWhenFree(g);
 }
 
+void redrawTradedCards(Game& g) {
+    GameState& s = g.state;
+    if (!s.cardsTraded) return;
+    const i16 mode = s.currentMode;
+    s.currentMode = 2;
+    g.view().drawCardPanel();
+    s.currentMode = mode;
+    s.cardsTraded = false;
+}
+
 void exchangeTheseCards(Game& g, i16 army, i16 slot1, i16 slot2, i16 slot3) {
     GameState& s = g.state;
     const std::array<i16, 3> slots{slot1, slot2, slot3};
@@ -208,13 +218,7 @@ void exchangeTheseCards(Game& g, i16 army, i16 slot1, i16 slot2, i16 slot3) {
     for (i16 slot : slots)
         if (slot < 1 || slot > kCardSlots) return; // refused whole
     PlayerRecord& p = currentArmy(s);
-    if (s.cardsTraded) {
-        const i16 mode = s.currentMode;
-        s.currentMode = 2;
-        g.view().drawCardPanel();
-        s.currentMode = mode;
-        s.cardsTraded = false;
-    }
+    redrawTradedCards(g);
     for (i16 slot : slots) {
         s.currentMode = 5;
         g.view().drawCard(slot, p.cards[ix(slot)], false);

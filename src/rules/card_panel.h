@@ -27,6 +27,9 @@ void fiveCardCheck(Game& g);
 // that lost its last country.
 void captureCards(Game& g, i16 previousOwner);
 
+// Cards a received exchange took out of a hand are drawn as they are now.
+void redrawTradedCards(Game& g);
+
 // An exchange made at another terminal: the three slots are shown chosen and
 // taken out of playerTurn's hand; the units come with the state refresh.
 void exchangeTheseCards(Game& g, i16 army, i16 slot1, i16 slot2, i16 slot3);
