@@ -3,8 +3,10 @@
 #include "model/event_log.h"
 #include "net/message_codes.h"
 #include "net/refresh_message.h"
+#include "net/war_messages.h"
 #include "rules/unit_limit.h"
 #include "setup/byte_reader.h"
+#include "setup/setup_packet.h"
 #include "setup/war_file.h"
 
 #include <array>
@@ -130,6 +132,12 @@ bool messageFits(const ByteBuffer& message, const GameState& state) {
         return tradeFits(m, state);
     case privateMessage:
         return recipientMaskFits(m);
+    case setupScreen:
+        return setupPacketFits(m);
+    case ownerScoreOrder:
+        return warStartFits(m);
+    case warSettings:
+        return warStateFits(m);
     default:
         return true;
     }

@@ -51,7 +51,8 @@ void showLog(Game& g, std::span<const std::uint8_t> log) {
 
 } // namespace
 
-NetworkSync::NetworkSync(Game& game, Rmote& rmote) : game_(game), rmote_(rmote) {
+NetworkSync::NetworkSync(Game& game, Rmote& rmote, TurnHooks& next)
+    : game_(game), rmote_(rmote), next_(&next) {
     Timers& timers = game_.ports().timers;
     timers.setEnabled(TimerId::TimerWatch, false);
     timers.setInterval(TimerId::TimerWatch, kWatchdogFirst);

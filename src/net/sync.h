@@ -12,8 +12,10 @@ namespace tarkhal {
 
 class NetworkSync final : public TurnHooks {
   public:
-    // Installs the handlers of codes 6, 7, 8, 10, 12 and 15 on the network side.
-    NetworkSync(Game& game, Rmote& rmote);
+    // Installs the handlers of codes 6, 7, 8, 10, 12 and 15 on the network
+    // side. Setting up a war together is for the hooks after these.
+    NetworkSync(Game& game, Rmote& rmote, TurnHooks& next = noTurnHooks());
+    void setNext(TurnHooks& next) { next_ = &next; }
 
     // Countries changed since the last update, each once, in the order first
     // marked; empty is a single 0.
@@ -30,6 +32,11 @@ class NetworkSync final : public TurnHooks {
     void sendExchange(Game&, i16 army, std::array<i16, 3> slots) override;
     void markUpdateSent(Game&) override { updateSent = true; }
     void watchdogTick(Game&) override { TimerWatch_Timer(); }
+    void checkSetupForChange(Game& g) override { next_->checkSetupForChange(g); }
+    void sendSetupScreen(Game& g) override { next_->sendSetupScreen(g); }
+    void warDeclared(Game& g) override { next_->warDeclared(g); }
+    void requestWar(Game& g) override { next_->requestWar(g); }
+    void setupCancelled(Game& g) override { next_->setupCancelled(g); }
 
     void handleUpdate(int priority);
     void sendUpdate();
@@ -54,6 +61,7 @@ class NetworkSync final : public TurnHooks {
 
     Game& game_;
     Rmote& rmote_;
+    TurnHooks* next_;
 };
 
 } // namespace tarkhal

@@ -40,6 +40,18 @@ class TurnHooks {
     // TimerWatch: a hand-over may have been lost.
     virtual void watchdogTick(Game& /*game*/) {}
 
+    // Setting up a network war together
+    // The setup screen changed here (checkSetupForChange).
+    virtual void checkSetupForChange(Game& /*game*/) {}
+    // The host sends its setup screen to every client.
+    virtual void sendSetupScreen(Game& /*game*/) {}
+    // The host declared war: the dealt board goes to every client.
+    virtual void warDeclared(Game& /*game*/) {}
+    // A terminal joining a running war asks the host for it.
+    virtual void requestWar(Game& /*game*/) {}
+    // The host left its setup screen for the war it had.
+    virtual void setupCancelled(Game& /*game*/) {}
+
     // War record: the copy of the state taken when a turn begins; the previous
     // copy becomes the record of the turn before.
     virtual void saveTurnRecord(Game& /*game*/, i16 /*armyWhoseTurnWasLast*/) {}

@@ -29,6 +29,7 @@ void joinHostWar(Game& game) {
     game.state.currentMode = 2;
     clearTurnLeftovers(game);
     game.view().updateSetupScreen();
+    game.hooks->requestWar(game);
 }
 
 // Refuses the setup with a "Setup" message; the screen stays as it is.
@@ -151,15 +152,9 @@ void cmdSetupOk_Click(Game& game) {
     t.setEnabled(TimerId::tmrFindCPUspeed, true);
     game.hooks->clearBreakthrough(game);
 
-    s.cardmode = m.cardOption >= 0 && m.cardOption <= 2 ? m.cardOption : i16{0};
-    if (s.cardmode == 2) s.maxCardValue = m.plrStrt[7];
-    s.CardsUp = !m.chkHidden;
-    s.currentCardValue = 4;
+    applyWarOptions(game);
     readPlayerSetup(game);
     chooseFirstArmy(game);
-    s.optimiseDefenceDice = m.chkOpDice;
-    s.borderShowsColor = m.chkBorder;
-    if (!m.chkBorder) m.savedBackColor = kLightGrey;
 
     (void)dealCountries(game);
     s.missionsOn = m.chkMissions;
@@ -168,6 +163,25 @@ void cmdSetupOk_Click(Game& game) {
     else
         clearMissions(s);
 
+    openWarOnBoard(game);
+    if (game.networkRole == 1) game.hooks->warDeclared(game);
+}
+
+void applyWarOptions(Game& game) {
+    GameState& s = game.state;
+    SetupModel& m = game.setup;
+    s.cardmode = m.cardOption >= 0 && m.cardOption <= 2 ? m.cardOption : i16{0};
+    if (s.cardmode == 2) s.maxCardValue = m.plrStrt[7];
+    s.CardsUp = !m.chkHidden;
+    s.currentCardValue = 4;
+    s.optimiseDefenceDice = m.chkOpDice;
+    s.borderShowsColor = m.chkBorder;
+    if (!m.chkBorder) m.savedBackColor = kLightGrey;
+}
+
+void openWarOnBoard(Game& game) {
+    GameState& s = game.state;
+    View& view = game.view();
     view.setInfoBackground(kWhite);
     view.setWindowBackground(kLightGrey);
     view.clearCardPanel();
@@ -175,7 +189,7 @@ void cmdSetupOk_Click(Game& game) {
     game.recordEvent(evClear);
     game.recordEvent(evPhrase, 139, true);
     s.missionPeeked = false;
-    m.visible = false;
+    game.setup.visible = false;
     view.setWindowCaption("Tarkhal - " + trimmedWarTitle(game));
     // Also turns the turn buttons off: the first army must place its units.
     clearTurnLeftovers(game);

@@ -36,4 +36,10 @@ void beginBoardSetup(Game& game);
 // The 1.7-second timer: makes sure the board set-up display finishes.
 void tmrFindCPUspeed_Timer(Game& game);
 
+// The card, dice and border options of the setup screen put into the war.
+void applyWarOptions(Game& game);
+// A dealt war goes onto the board: panels cleared, the setup screen hidden,
+// hands emptied and the board set-up display begun.
+void openWarOnBoard(Game& game);
+
 } // namespace tarkhal

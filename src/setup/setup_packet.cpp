@@ -87,10 +87,16 @@ std::vector<std::uint8_t> packSetupScreen(const Game& game) {
     return p;
 }
 
+bool setupPacketFits(std::span<const std::uint8_t> packet) {
+    return readPacket(packet).has_value();
+}
+
 bool unpackSetupScreen(Game& game, std::span<const std::uint8_t> packet) {
     const auto r = readPacket(packet);
     if (!r) return false;
     SetupModel& m = game.setup;
+    // A client's own armies keep the type chosen here; the host sees them as remote.
+    const auto chosenHere = m.playerSelect;
     for (std::size_t i = 0; i < kArmies; ++i) {
         m.plrStrt[i] = r->plrStrt[i];
         m.playerSelect[i] = positionOfPlayerType(r->types[i]);
@@ -130,6 +136,8 @@ bool unpackSetupScreen(Game& game, std::span<const std::uint8_t> packet) {
                 m.playerSelect[i] = kRemotePosition;
                 m.playerSelectEnabled[i] = false;
                 setSpinnerEnabled(m, spinner, false);
+            } else {
+                m.playerSelect[i] = chosenHere[i];
             }
         }
     }

@@ -19,5 +19,7 @@ std::vector<std::uint8_t> packSetupScreen(const Game& game);
 // of a network war. A packet that is too short or holds a value the screen
 // cannot show is ignored whole: false, nothing changed.
 bool unpackSetupScreen(Game& game, std::span<const std::uint8_t> packet);
+// Whether unpackSetupScreen would take the packet.
+[[nodiscard]] bool setupPacketFits(std::span<const std::uint8_t> packet);
 
 } // namespace tarkhal

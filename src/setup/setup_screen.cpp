@@ -36,6 +36,10 @@ void mnuFileNew_Click(Game& game) {
     t.setEnabled(TimerId::Timer1, false);
     t.setEnabled(TimerId::Timer2, false);
     openSetup(game);
+    if (game.networkRole == 1) {
+        game.hooks->sendSetupScreen(game);
+        game.setup.setupChanged = false;
+    }
 }
 
 void openSetup(Game& game) {
@@ -83,6 +87,7 @@ void cmdSUPcncl_Click(Game& game) {
     t.setEnabled(TimerId::Timer1, m.savedTimer1);
     t.setEnabled(TimerId::Timer2, m.savedTimer2);
     refresh(game);
+    if (game.networkRole == 1) game.hooks->setupCancelled(game);
 }
 
 void enableSetupControls(Game& game, bool on) {
@@ -194,7 +199,10 @@ void firstPlayer_Click(Game& game, bool random) {
 }
 
 void setupChangeCheck(Game& game) {
-    if (game.networkRole == 0) game.setup.setupChanged = false;
+    if (game.networkRole == 0)
+        game.setup.setupChanged = false;
+    else if (game.setup.setupChanged)
+        game.hooks->checkSetupForChange(game);
 }
 
 std::string trimmedWarTitle(const Game& game) {

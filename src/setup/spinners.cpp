@@ -2,6 +2,7 @@
 #include "setup/spinners.h"
 
 #include "setup/player_types.h"
+#include "setup/setup_screen.h"
 
 #include <algorithm>
 
@@ -32,12 +33,18 @@ void storeValue(Game& game, int k, i16 value) {
     position = value;
 }
 
-// In a network war an army owned by another terminal stays "Remote player".
+// In a network war an army held here or by nobody may change hands; one that
+// another terminal holds stays "Remote player".
 void keepRemoteArmies(Game& game, int k) {
     if (game.networkRole == 0) return;
     const std::size_t army = at(k - kPlayerSpinner0 + 1);
-    if (game.playerOwner[army] != game.myTerminal)
-        game.setup.playerSelect[army - 1] = kRemotePosition;
+    const i16 owner = game.playerOwner[army];
+    if (owner == game.myTerminal || owner == 0) {
+        setupChangeCheck(game);
+        return;
+    }
+    game.setup.playerSelect[army - 1] = kRemotePosition;
+    game.setup.setupChanged = false;
 }
 
 } // namespace

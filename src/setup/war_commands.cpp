@@ -193,7 +193,10 @@ void mnuFileLoadWar_Click(Game& game, WarDialogs& dialogs) {
     game.view().updateSetupScreen();
     const std::string chosen = trimBlanks(dialogs.showOpen(getWarName(game)));
     if (chosen.empty()) return;
-    (void)openChosenWar(game, chosen);
+    if (!openChosenWar(game, chosen) || game.networkRole != 1) return;
+    game.setup.setupChanged = true;
+    game.hooks->sendSetupScreen(game);
+    game.setup.setupChanged = false;
 }
 
 void mnuFileWarAs_Click(Game& game, WarDialogs& dialogs) {
@@ -201,6 +204,7 @@ void mnuFileWarAs_Click(Game& game, WarDialogs& dialogs) {
     if (trimBlanks(result.title).empty()) return;
     makeWarName(game, result.title);
     if (!saveWar(game, result.title, result.description, result.locked)) return;
+    if (game.networkRole == 1) game.hooks->sendSetupScreen(game); // the war's new name
     if (!result.replaces.empty() && warFileName(result.replaces) != warFileName(getWarName(game)))
         (void)deleteWarFile(game.programFolder, result.replaces);
 }

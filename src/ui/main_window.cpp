@@ -5,6 +5,7 @@
 #include "display/scroll_math.h"
 #include "model/personal_settings.h"
 #include "net/join_order.h"
+#include "net/remote_setup.h"
 #include "net/rmote.h"
 #include "net/sync.h"
 #include "rules/board_timer.h"
@@ -473,6 +474,8 @@ void MainWindow::buildNetwork() {
     rmote_ = std::make_unique<Rmote>(game_, port_, *networkWindow_);
     handleJoinOrder(*rmote_, game_);
     sync_ = std::make_unique<NetworkSync>(game_, *rmote_);
+    remoteSetup_ = std::make_unique<RemoteSetup>(game_, *rmote_, *sync_);
+    sync_->setNext(*remoteSetup_);
     chainTurnHooks(*sync_);
     networkWindow_->attach(*rmote_);
 }

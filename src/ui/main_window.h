@@ -28,6 +28,7 @@ namespace tarkhal {
 class AdvancedDialog;
 class NetworkWindow;
 class NetworkSync;
+class RemoteSetup;
 class Rmote;
 class SetupPanel;
 
@@ -148,6 +149,7 @@ class MainWindow final : public QMainWindow, public StartupUi, public BoardView 
     NetworkWindow* networkWindow_ = nullptr;
     std::unique_ptr<Rmote> rmote_;
     std::unique_ptr<NetworkSync> sync_;
+    std::unique_ptr<RemoteSetup> remoteSetup_;
 
     QMenu* mnuFile_ = nullptr;
     QMenu* mnuOptions_ = nullptr;

@@ -35,6 +35,11 @@ class VictoryRun final : public TurnHooks {
     }
     void markUpdateSent(Game& g) override { next_->markUpdateSent(g); }
     void watchdogTick(Game& g) override { next_->watchdogTick(g); }
+    void checkSetupForChange(Game& g) override { next_->checkSetupForChange(g); }
+    void sendSetupScreen(Game& g) override { next_->sendSetupScreen(g); }
+    void warDeclared(Game& g) override { next_->warDeclared(g); }
+    void requestWar(Game& g) override { next_->requestWar(g); }
+    void setupCancelled(Game& g) override { next_->setupCancelled(g); }
     void saveTurnRecord(Game& g, i16 army) override { next_->saveTurnRecord(g, army); }
 
   private:

@@ -63,6 +63,7 @@ class ForgedMessages : public ::testing::Test {
         north = &n.join("North");
         south = &n.join("South");
         declareHumanWar(host->table);
+        n.deliver(); // the war start reaches the clients
         Game& g = host->game();
         turnArmy = g.state.playerTurn;
         otherArmy = static_cast<i16>(turnArmy % 3 + 1);

@@ -5,6 +5,7 @@
 #include "arena/arena_war.h"
 #include "net/join_order.h"
 #include "net/memory_network.h"
+#include "net/remote_setup.h"
 #include "net/rmote.h"
 #include "net/sync.h"
 
@@ -32,9 +33,11 @@ constexpr std::uint16_t kTestPort = 5070;
 struct Terminal {
     Terminal(MemoryNetwork& network, const std::string& name, std::uint64_t seed = 1)
         : table(seed, TARKHAL_BIN_DIR), port(network.addTerminal(name)),
-          rmote(table.game, port, window), sync(table.game, rmote) {
+          rmote(table.game, port, window), sync(table.game, rmote),
+          remoteSetup(table.game, rmote, sync) {
         rmote.Form_Load();
         handleJoinOrder(rmote, table.game);
+        sync.setNext(remoteSetup);
         table.hooks.setNext(sync);
     }
     Game& game() { return table.game; }
@@ -47,6 +50,7 @@ struct Terminal {
     RecordingWindow window;
     Rmote rmote;
     NetworkSync sync;
+    RemoteSetup remoteSetup;
 };
 
 // A host and its clients on one machine's time; clients join in the order

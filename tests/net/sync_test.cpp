@@ -29,6 +29,7 @@ struct SharedWar {
         Game& h = host->game();
         EXPECT_TRUE(declareArenaWar(h, options));
         for (int tick = 0; tick < 100000 && h.state.warStarting; ++tick) host->table.clock.step();
+        n.deliver(); // the clients deal the war too; the host's board is taken below
         for (Terminal* t : {host, north, south}) {
             Game& g = t->game();
             t->table.clock.setEnabled(TimerId::Timer2, false);

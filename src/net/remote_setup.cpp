@@ -1,0 +1,183 @@
+#include "net/remote_setup.h"
+
+#include "net/war_messages.h"
+#include "rules/board.h"
+#include "rules/turn.h"
+#include "setup/player_types.h"
+#include "setup/setup_packet.h"
+#include "setup/setup_screen.h"
+#include "setup/spinners.h"
+
+namespace tarkhal {
+
+namespace {
+
+using enum MessageCode;
+
+constexpr double kIntervals[] = {0.1, 0.2, 0.4}; // High, Medium, Low
+constexpr int kPlayerSpinner0 = 9;
+
+std::uint8_t code(MessageCode c) {
+    return static_cast<std::uint8_t>(c);
+}
+
+} // namespace
+
+RemoteSetup::RemoteSetup(Game& game, Rmote& rmote, NetworkSync& sync)
+    : game_(game), rmote_(rmote), sync_(sync) {
+    installHandlers();
+}
+
+void RemoteSetup::installHandlers() {
+    rmote_.setHandler(MessageCode::claimPlayer, [this](SocketNumber sender, const ByteBuffer& m) {
+        dibsOnPlayer(m, sender);
+        return true;
+    });
+    rmote_.setHandler(MessageCode::releasePlayer, [this](SocketNumber, const ByteBuffer& m) {
+        releaseMyPlayer(m);
+        return true;
+    });
+    rmote_.setHandler(ownerScoreOrder, [this](SocketNumber, const ByteBuffer& m) {
+        startNewWar(game_, m);
+        sync_.changeList = {0};
+        return true;
+    });
+    rmote_.setHandler(MessageCode::requestWar, [this](SocketNumber sender, const ByteBuffer&) {
+        ByteBuffer message = packWarSettings(game_);
+        rmote_.XmitBytes(sender, code(warSettings), 0, message);
+        game_.ports().timers.setEnabled(TimerId::TimerWatch, true);
+        return true;
+    });
+    rmote_.setHandler(warSettings, [this](SocketNumber, const ByteBuffer& m) {
+        unpackWarSettings(game_, m);
+        sync_.changeList = {0};
+        return true;
+    });
+    rmote_.setHandler(cancelSetup, [this](SocketNumber, const ByteBuffer& m) {
+        game_.setup.visible = false;
+        game_.setup.advancedVisible = false;
+        game_.view().setWindowCaption("Tarkhal - " + trimmedWarTitle(game_));
+        game_.view().updateSetupScreen();
+        return sync_.restoreForRefresh(m);
+    });
+}
+
+// ---- the setup screen ------------------------------------------------------------
+
+void RemoteSetup::sendSetupScreen(Game&) {
+    Clock& clock = game_.ports().clock;
+    const double now = clock.monotonicSeconds();
+    const std::uint8_t rate =
+        rmote_.refreshRate <= kRefreshLow ? rmote_.refreshRate : std::uint8_t{kRefreshMedium};
+    if (now - lastSetupSend < kIntervals[rate]) return;
+    lastSetupSend = now;
+    ByteBuffer screen = packSetupScreen(game_);
+    rmote_.XmitBytesAll(kHostSocket, code(setupScreen), 0, screen);
+}
+
+void RemoteSetup::checkSetupForChange(Game&) {
+    SetupModel& m = game_.setup;
+    if (game_.networkRole == 0) {
+        m.setupChanged = false;
+        return;
+    }
+    if (!m.setupChanged) return;
+    if (game_.networkRole == 1) {
+        // Without a client the change waits for the first one.
+        if (rmote_.connectionCount == 0) return;
+        sendSetupScreen(game_);
+        m.setupChanged = false;
+        return;
+    }
+    for (std::size_t i = 0; i < kArmies; ++i) {
+        const auto index = static_cast<std::uint8_t>(i);
+        if (!m.playerSelectEnabled[i]) {
+            m.playerSelect[i] = kRemotePosition;
+            continue;
+        }
+        const bool mine = game_.playerOwner[i + 1] == game_.myTerminal;
+        const bool remote = m.playerSelect[i] == kRemotePosition;
+        if (mine && remote)
+            disClaimPlayer(index);
+        else if (!mine && !remote)
+            claimPlayer(index);
+    }
+    m.setupChanged = false;
+    game_.view().updateSetupScreen();
+}
+
+void RemoteSetup::claimPlayer(std::uint8_t playerNo) {
+    ByteBuffer message{0, 0, static_cast<std::uint8_t>(game_.myTerminal)};
+    rmote_.XmitBytes(kHostSocket, code(MessageCode::claimPlayer), playerNo, message);
+    game_.playerOwner[playerNo + 1u] = game_.myTerminal;
+}
+
+void RemoteSetup::disClaimPlayer(std::uint8_t playerNo) {
+    ByteBuffer message{0, 0, 0};
+    rmote_.XmitBytes(kHostSocket, code(MessageCode::claimPlayer), playerNo, message);
+    game_.playerOwner[playerNo + 1u] = 0;
+}
+
+void RemoteSetup::lockList(std::size_t index, bool locked) {
+    SetupModel& m = game_.setup;
+    m.playerSelectEnabled[index] = !locked;
+    setSpinnerEnabled(m, kPlayerSpinner0 + static_cast<int>(index), !locked);
+    if (locked) m.playerSelect[index] = kRemotePosition;
+}
+
+void RemoteSetup::dibsOnPlayer(const ByteBuffer& m, SocketNumber sender) {
+    GameState& s = game_.state;
+    const std::size_t index = m[1];
+    const auto army = static_cast<i16>(index + 1);
+    const std::uint8_t claimant = m[2];
+    const bool isHost = game_.networkRole == 1;
+    if (isHost && claimant != 0) {
+        const bool free =
+            game_.setup.playerSelect[index] == kRemotePosition && game_.playerOwner[index + 1] == 0;
+        if (!free) return rmote_.releasePlayer(sender, static_cast<std::uint8_t>(index));
+    }
+    if (isHost) rmote_.relay(sender, m);
+    if (s.playerTurn == 0) s.playerTurn = 1;
+    game_.playerOwner[index + 1] = claimant;
+    if (claimant != 0) {
+        lockList(index, true);
+    } else {
+        lockList(index, false);
+        if (isHost && !game_.setup.visible && army == s.playerTurn && !warOver(s)) {
+            s.boolAutoPressed = true;
+            cmdEnd_Click(game_);
+            s.boolAutoPressed = false;
+        }
+    }
+    game_.setup.setupChanged = false;
+    game_.view().updateSetupScreen();
+}
+
+void RemoteSetup::releaseMyPlayer(const ByteBuffer& m) {
+    const std::size_t index = m[1];
+    game_.playerOwner[index + 1] = m[3];
+    lockList(index, true);
+    game_.view().updateSetupScreen();
+}
+
+// ---- the war -----------------------------------------------------------------------
+
+void RemoteSetup::warDeclared(Game&) {
+    ByteBuffer message = packOwnerScoreOrder(game_);
+    game_.ports().events.letPendingEventsRun();
+    rmote_.XmitBytesAll(kHostSocket, code(ownerScoreOrder), 0, message);
+    sync_.changeList = {0};
+}
+
+void RemoteSetup::requestWar(Game&) {
+    ByteBuffer message{0, 0, 0};
+    rmote_.XmitBytes(kHostSocket, code(MessageCode::requestWar), 0, message);
+}
+
+void RemoteSetup::setupCancelled(Game&) {
+    ByteBuffer message = sync_.packForRefresh();
+    rmote_.XmitBytesAll(kHostSocket, code(cancelSetup), 0, message);
+    game_.ports().timers.setEnabled(TimerId::TimerWatch, true);
+}
+
+} // namespace tarkhal

@@ -1,0 +1,40 @@
+// Setting up a network war together: the host's setup screen goes to every
+// client when it changes, clients claim and give up armies and the host rules
+// on each claim, the declared war goes to all, a late terminal joins the war
+// as it stands, and the host may leave its setup screen for the war it had.
+#pragma once
+
+#include "net/rmote.h"
+#include "net/sync.h"
+#include "rules/turn_hooks.h"
+
+namespace tarkhal {
+
+class RemoteSetup final : public TurnHooks {
+  public:
+    // Installs the handlers of codes 3, 4, 5, 11, 13 and 14.
+    RemoteSetup(Game& game, Rmote& rmote, NetworkSync& sync);
+
+    double lastSetupSend = 0;
+
+    void checkSetupForChange(Game&) override;
+    void sendSetupScreen(Game&) override;
+    void warDeclared(Game&) override;
+    void requestWar(Game&) override;
+    void setupCancelled(Game&) override;
+
+    void claimPlayer(std::uint8_t playerNo);
+    void disClaimPlayer(std::uint8_t playerNo);
+    void dibsOnPlayer(const ByteBuffer& bytMes, SocketNumber sender);
+    void releaseMyPlayer(const ByteBuffer& bytMes);
+
+  private:
+    void lockList(std::size_t index, bool locked);
+    void installHandlers();
+
+    Game& game_;
+    Rmote& rmote_;
+    NetworkSync& sync_;
+};
+
+} // namespace tarkhal

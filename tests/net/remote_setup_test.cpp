@@ -1,0 +1,125 @@
+// Setting up a war together: the host's screen reaches the clients, claims
+// are ruled on by the host, the declared war is dealt alike everywhere and
+// played to its end, and a terminal can join a war already running.
+#include "net/net_fixture.h"
+
+#include "rules/board.h"
+#include "setup/declare_war.h"
+#include "setup/player_types.h"
+#include "setup/setup_screen.h"
+
+namespace tarkhal::test {
+namespace {
+
+constexpr std::size_t kSteps = 3000000;
+
+// Army a's list on a terminal, as its player chooses a type there.
+void choose(Terminal& t, std::size_t army, i16 type) {
+    t.game().setup.playerSelect[army - 1] = positionOfPlayerType(type);
+    t.game().setup.setupChanged = true;
+    setupChangeCheck(t.game());
+}
+
+// The host's setup: three armies of 14 countries; army 1 is its own computer
+// player, armies 2 and 3 wait for the clients.
+struct SetupTogether {
+    Network n;
+    Terminal& host = n.host();
+    Terminal& north = n.join("North");
+    Terminal& south = n.join("South");
+    SetupTogether() {
+        Game& h = host.game();
+        mnuFileNew_Click(h);
+        SetupModel& m = h.setup;
+        m.plrStrt = {14, 14, 14, 0, 0, 0, 3, 50, 20};
+        m.playerSelect = {positionOfPlayerType(kAverageComputer), kRemotePosition, kRemotePosition,
+                          kRemotePosition, kRemotePosition, kRemotePosition};
+        setFastWar(h, true);
+        setFastDice(h, true);
+        m.setupChanged = true;
+        setupChangeCheck(h);
+        n.deliver();
+    }
+};
+
+TEST(RemoteSetup, ClaimsAreRuledOnByTheHostAndSeenByEveryone) {
+    SetupTogether s;
+    EXPECT_EQ(s.north.game().setup.plrStrt[0], 14) << "the host's screen arrived";
+    EXPECT_FALSE(s.north.game().setup.playerSelectEnabled[0]) << "the host holds army 1";
+
+    choose(s.north, 2, kSmartComputer);
+    EXPECT_EQ(s.north.game().playerOwner[2], 1) << "taken at once, before the host answers";
+    // South wants the same army before it has heard of North's claim.
+    choose(s.south, 2, kAverageComputer);
+    s.n.deliver();
+    for (Terminal* t : {&s.host, &s.north, &s.south})
+        EXPECT_EQ(t->game().playerOwner[2], 1) << t->port.localHostName();
+    EXPECT_FALSE(s.south.game().setup.playerSelectEnabled[1]) << "refused: locked on remote";
+    EXPECT_EQ(s.south.game().setup.playerSelect[1], kRemotePosition);
+    EXPECT_FALSE(s.host.game().setup.playerSelectEnabled[1]);
+    EXPECT_TRUE(s.north.game().setup.playerSelectEnabled[1]);
+
+    // Giving the army up frees it everywhere.
+    choose(s.north, 2, kRemotePlayer);
+    s.n.deliver();
+    for (Terminal* t : {&s.host, &s.south}) {
+        EXPECT_EQ(t->game().playerOwner[2], 0);
+        EXPECT_TRUE(t->game().setup.playerSelectEnabled[1]);
+    }
+}
+
+TEST(RemoteSetup, AWarSetUpTogetherIsDealtAlikeAndPlayedToTheSameEnd) {
+    SetupTogether s;
+    choose(s.north, 2, kSmartComputer);
+    choose(s.south, 3, kAverageComputer);
+    s.n.deliver();
+    Game& h = s.host.game();
+    cmdSetupOk_Click(h);
+    s.n.deliver();
+    for (Terminal* t : {&s.north, &s.south}) {
+        EXPECT_EQ(t->game().state.countryOwner, h.state.countryOwner) << "dealt alike";
+        EXPECT_EQ(t->game().state.playerTurn, h.state.playerTurn);
+        EXPECT_FALSE(t->game().setup.visible);
+    }
+    EXPECT_EQ(h.state.players[2].playerType, kRemotePlayer);
+    EXPECT_EQ(s.north.game().state.players[2].playerType, kSmartComputer);
+    EXPECT_EQ(s.north.game().state.players[1].playerType, kRemotePlayer);
+
+    const std::size_t steps = s.n.run(kSteps);
+    EXPECT_LT(steps, kSteps) << "the war never ended";
+    EXPECT_TRUE(warOver(h.state)) << "mode " << h.state.currentMode;
+    for (Terminal* t : {&s.north, &s.south}) {
+        EXPECT_EQ(t->game().state.countryOwner, h.state.countryOwner);
+        EXPECT_EQ(t->game().state.countryScore, h.state.countryScore);
+        EXPECT_TRUE(warOver(t->game().state));
+    }
+    for (Terminal* t : {&s.host, &s.north, &s.south})
+        EXPECT_FALSE(t->saw("dropped")) << t->rmote.model.history;
+}
+
+TEST(RemoteSetup, ATerminalJoiningARunningWarPlaysOnFromTheHostsState) {
+    SetupTogether s;
+    Game& h = s.host.game();
+    cmdSetupOk_Click(h);
+    // A few turns of the host's computer armies before anyone else comes.
+    int handOvers = 0;
+    for (i16 turn = h.state.playerTurn; handOvers < 4 && s.n.run(1) == 1;)
+        if (h.state.playerTurn != turn) {
+            turn = h.state.playerTurn;
+            ++handOvers;
+        }
+    ASSERT_FALSE(warOver(h.state));
+    Terminal& late = s.n.join("Late");
+    Game& g = late.game();
+    EXPECT_EQ(g.state.currentMode, 100) << "waiting with Join War";
+    EXPECT_TRUE(g.setup.joinCaption);
+    cmdSetupOk_Click(g);
+    s.n.deliver();
+    EXPECT_FALSE(g.setup.visible);
+    EXPECT_EQ(g.state.countryOwner, h.state.countryOwner);
+    EXPECT_EQ(g.state.countryScore, h.state.countryScore);
+    EXPECT_EQ(g.state.playerTurn, h.state.playerTurn);
+}
+
+} // namespace
+} // namespace tarkhal::test
