@@ -1,6 +1,7 @@
 #include "arena/frame_fuzz.h"
 
 #include "arena/arena_war.h"
+#include "arena/network_table.h"
 #include "arena/war_table.h"
 #include "net/frame_reader.h"
 #include "net/join_order.h"
@@ -32,19 +33,12 @@ bool isArmy(i16 a) {
     return a >= 1 && a <= kArmies;
 }
 
-class SilentWindow final : public RmoteView {
-  public:
-    void updateNetworkWindow() override {}
-    bool networkWindowVisible() const override { return true; }
-    void unloadNetworkWindow() override {}
-    std::string ipInformation() const override { return {}; }
-};
-
 // A whole game with its network side, its handlers checking what they are given.
 struct Side {
     Side(MemoryNetwork& net, const std::string& name, std::uint64_t seed, const std::string& world,
          FrameFuzzReport& report, long long& count)
         : table(seed, world), port(net.addTerminal(name)), rmote(table.game, port, window) {
+        window.visible = true; // no message boxes
         rmote.Form_Load();
         handleJoinOrder(rmote, table.game);
         for (std::uint8_t c = 1; c <= 17; ++c) {
@@ -62,7 +56,7 @@ struct Side {
     }
     WarTable table;
     SocketPort& port;
-    SilentWindow window;
+    QuietNetworkWindow window;
     Rmote rmote;
 };
 
