@@ -16,8 +16,7 @@ constexpr i16 kNoMission = 13;
 
 } // namespace
 
-ByteBuffer packForRefresh(Game& game, std::uint8_t refreshRate) {
-    GameState& s = game.state;
+ByteBuffer packRefreshState(const GameState& s, std::uint8_t refreshRate) {
     ByteBuffer m(kRefreshStateSize, 0);
     for (std::size_t c = 1; c <= kCountries; ++c) {
         m[1 + c] = low(s.countryOwner[c]);
@@ -30,7 +29,6 @@ ByteBuffer packForRefresh(Game& game, std::uint8_t refreshRate) {
             m[128 + 5 * (a - 1) + j] = nibbles(cards[2 * j + 1], cards[2 * j + 2]);
     }
     m[158] = low(s.playerTurn + (s.reshuffled ? kReshuffledFlag : 0));
-    s.reshuffled = false;
     m[159] = low(s.currentMode);
     m[160] = low(s.firstCountry);
     m[161] = low(s.secondCountry);
@@ -43,6 +41,12 @@ ByteBuffer packForRefresh(Game& game, std::uint8_t refreshRate) {
     m[164] = nibbles(s.cardsInPack[1], s.cardsInPack[2]);
     m[165] = nibbles(s.cardsInPack[3], s.cardsInPack[4]);
     m[166] = s.missionDoneBits;
+    return m;
+}
+
+ByteBuffer packForRefresh(Game& game, std::uint8_t refreshRate) {
+    ByteBuffer m = packRefreshState(game.state, refreshRate);
+    game.state.reshuffled = false;
     const auto& log = game.eventLog.bytes();
     m.insert(m.end(), log.begin(), log.end());
     return m;

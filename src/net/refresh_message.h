@@ -13,6 +13,9 @@ namespace tarkhal {
 constexpr std::size_t kRefreshStateSize = 167;
 constexpr std::uint8_t kReshuffledFlag = 8;
 
+// The state fields of the message, without the event log.
+[[nodiscard]] ByteBuffer packRefreshState(const GameState& state, std::uint8_t refreshRate);
+
 // packForRefresh: the message for the sender's refresh rate. Packing tells of
 // a reshuffle of the pack once, so the flag is cleared.
 [[nodiscard]] ByteBuffer packForRefresh(Game& game, std::uint8_t refreshRate);

@@ -3,6 +3,7 @@
 #include "ai/computer_turn.h"
 #include "net/refresh_message.h"
 #include "rules/board.h"
+#include "rules/board_timer.h"
 #include "rules/card_panel.h"
 #include "rules/cards.h"
 #include "rules/missions.h"
@@ -153,6 +154,7 @@ bool NetworkSync::composeUpdate(ByteBuffer& message) {
 bool NetworkSync::updateGame(const ByteBuffer& m) {
     GameState& s = game_.state;
     if ((game_.setup.visible && s.currentMode == kJoiningMode) || controlsTurn()) return true;
+    finishBoardSetupDisplay(game_);
     if (s.cardsTraded) {
         redrawTradedCards(game_);
         if (isArmy(s.playerTurn) && currentArmy(s).cards[6] == 0)
@@ -190,6 +192,7 @@ ByteBuffer NetworkSync::packForRefresh() {
 bool NetworkSync::restoreForRefresh(const ByteBuffer& m) {
     GameState& s = game_.state;
     if (controlsTurn()) return true;
+    finishBoardSetupDisplay(game_);
     bool differed = false;
     for (std::size_t c = 1; c <= kCountries; ++c) {
         const auto owner = static_cast<i16>(m[1 + c]);
@@ -307,8 +310,11 @@ void NetworkSync::dogYipe(std::int32_t terminal, std::int32_t lastPlr) {
     const GameState& s = game_.state;
     if (game_.setup.visible || isHumanHere(game_, s.playerTurn)) return;
     if (!controlsTurn()) {
+        // Every state passes through the host in order, so its own copy is as
+        // new as any a client can have seen. Asking the pinging terminal for
+        // its copy instead could hand an army a turn it has already passed.
         if (game_.networkRole == 1)
-            rmote_.requestRefreshHost(lastPlr);
+            sendRefreshRequested(lastPlr);
         else
             requestRefresh();
     } else if (game_.networkRole == 1) {

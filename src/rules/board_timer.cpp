@@ -45,4 +45,11 @@ void Timer1_Timer(Game& g) {
     updateTestViewer(g, "End T1");
 }
 
+void finishBoardSetupDisplay(Game& g) {
+    if (!g.state.warStarting) return;
+    while (!boardSetupTick(g)) {
+    }
+    endBoardSetupDisplay(g);
+}
+
 } // namespace tarkhal

@@ -8,4 +8,8 @@ namespace tarkhal {
 
 void Timer1_Timer(Game& g);
 
+// Shows the rest of the deal at once and hands the first turn over: another
+// terminal whose display ended sooner is already playing.
+void finishBoardSetupDisplay(Game& g);
+
 } // namespace tarkhal
