@@ -136,6 +136,9 @@ NetworkWarResult playNetworkWar(const NetworkWarOptions& o, const std::string& w
         compareEveryRefresh(*t, r);
     }
     setUpOnHost(host.game(), o);
+    // The player's next pointer move over the setup screen, a moment later.
+    host.table.clock.waitUntil(host.table.clock.monotonicSeconds() + 1);
+    setupChangeCheck(host.game());
     table.deliver();
     for (std::size_t i = 0; i < kArmies; ++i)
         if (o.types[i] != kNoArmy && o.holders[i] != 0)
@@ -150,9 +153,11 @@ NetworkWarResult playNetworkWar(const NetworkWarOptions& o, const std::string& w
     }
     table.deliver(); // every client deals the same war
 
-    auto allOver = [&table] {
+    // A client that left plays on alone; the war is the others'.
+    auto inWar = [](NetworkTerminal& t) { return t.game().networkRole != 0; };
+    auto allOver = [&table, &inWar] {
         for (auto& t : table.terminals)
-            if (!warOver(t->game().state)) return false;
+            if (inWar(*t) && !warOver(t->game().state)) return false;
         return true;
     };
     while (r.fault.empty() && r.steps < o.maxSteps && !allOver()) {
@@ -164,6 +169,7 @@ NetworkWarResult playNetworkWar(const NetworkWarOptions& o, const std::string& w
         ++r.steps;
         if (o.everyStep) o.everyStep(table, r.steps);
         for (auto& t : table.terminals) {
+            if (!inWar(*t)) continue;
             const std::string broken = brokenInvariant(t->game().state, t->table.view.anyOn());
             if (!broken.empty() && r.fault.empty()) r.fault = where(*t) + broken;
             if (t->saw("dropped") && r.fault.empty()) r.fault = where(*t) + t->rmote.model.history;
@@ -176,6 +182,7 @@ NetworkWarResult playNetworkWar(const NetworkWarOptions& o, const std::string& w
     for (auto& t : table.terminals) {
         const GameState& s = t->game().state;
         if (!r.fault.empty() || !r.ended) break;
+        if (!inWar(*t)) continue;
         if (s.countryOwner != h.countryOwner || s.playerTurn != h.playerTurn ||
             s.winText != h.winText)
             r.fault = where(*t) + "the war ended otherwise than on the host";

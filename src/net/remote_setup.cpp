@@ -65,14 +65,19 @@ void RemoteSetup::installHandlers() {
 // ---- the setup screen ------------------------------------------------------------
 
 void RemoteSetup::sendSetupScreen(Game&) {
+    (void)sendSetupScreenNow();
+}
+
+bool RemoteSetup::sendSetupScreenNow() {
     Clock& clock = game_.ports().clock;
     const double now = clock.monotonicSeconds();
     const std::uint8_t rate =
         rmote_.refreshRate <= kRefreshLow ? rmote_.refreshRate : std::uint8_t{kRefreshMedium};
-    if (now - lastSetupSend < kIntervals[rate]) return;
+    if (now - lastSetupSend < kIntervals[rate]) return false;
     lastSetupSend = now;
     ByteBuffer screen = packSetupScreen(game_);
     rmote_.XmitBytesAll(kHostSocket, code(setupScreen), 0, screen);
+    return true;
 }
 
 void RemoteSetup::checkSetupForChange(Game&) {
@@ -85,8 +90,9 @@ void RemoteSetup::checkSetupForChange(Game&) {
     if (game_.networkRole == 1) {
         // Without a client the change waits for the first one.
         if (rmote_.connectionCount == 0) return;
-        sendSetupScreen(game_);
-        m.setupChanged = false;
+        // A change made too soon after the last send waits for the next check
+        // rather than being lost.
+        if (sendSetupScreenNow()) m.setupChanged = false;
         return;
     }
     for (std::size_t i = 0; i < kArmies; ++i) {

@@ -29,6 +29,8 @@ class RemoteSetup final : public TurnHooks {
     void releaseMyPlayer(const ByteBuffer& bytMes);
 
   private:
+    // False when the last screen left less than one refresh interval ago.
+    bool sendSetupScreenNow();
     void lockList(std::size_t index, bool locked);
     void installHandlers();
 

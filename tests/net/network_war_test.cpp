@@ -2,6 +2,7 @@
 // the copies compared at every refresh and checked after every step.
 #include "arena/network_table.h"
 #include "arena/network_war.h"
+#include "rules/board.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,61 @@ TEST(NetworkWar, WarsOnThreeTerminalsStayInStepAndEndAlike) {
             compared += r.refreshesCompared;
         }
     EXPECT_GT(compared, 3000);
+}
+
+// The terminal holding the turn on the host's copy, when a client holds it.
+NetworkTerminal* clientWithTheTurn(NetworkTable& t) {
+    const Game& h = t.terminals[0]->game();
+    const i16 turn = h.state.playerTurn;
+    if (h.state.warStarting || !isArmy(turn)) return nullptr;
+    const i16 owner = h.playerOwner[static_cast<std::size_t>(turn)];
+    return owner == 0 ? nullptr : t.terminals[static_cast<std::size_t>(owner)].get();
+}
+
+TEST(NetworkWar, AConnectionHeldBackPastTheWatchdogCatchesUp) {
+    for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+        NetworkWarOptions o = variedWar(seed, static_cast<std::uint8_t>(seed % 3));
+        long long releaseAt = -1;
+        int held = 0;
+        o.everyStep = [&](NetworkTable& t, std::size_t step) {
+            NetworkTerminal& host = *t.terminals[0];
+            const long long now = t.clocks[0]->nowMs();
+            if (releaseAt == -1 && step >= 50 && clientWithTheTurn(t)) {
+                NetworkTerminal& client = *clientWithTheTurn(t);
+                ASSERT_TRUE(t.net.hold(host.port, client.game().myTerminal));
+                releaseAt = now + 16000; // past the first ping and the next
+                held = client.game().myTerminal;
+            } else if (releaseAt >= 0 && now >= releaseAt) {
+                ASSERT_TRUE(t.net.release(host.port, held));
+                releaseAt = -2; // once a war
+            }
+        };
+        const NetworkWarResult r = playNetworkWar(o, TARKHAL_BIN_DIR);
+        ASSERT_EQ(r.fault, "") << "seed " << seed;
+        EXPECT_TRUE(r.ended) << "seed " << seed;
+        EXPECT_EQ(releaseAt, -2) << "seed " << seed << ": never held";
+    }
+}
+
+TEST(NetworkWar, AClientLeavingDuringItsTurnIsPassedAndPlayedOnByTheHost) {
+    for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+        NetworkWarOptions o = variedWar(seed, kRefreshMedium);
+        i16 leftArmy = 0;
+        o.everyStep = [&](NetworkTable& t, std::size_t step) {
+            NetworkTerminal* client = clientWithTheTurn(t);
+            if (leftArmy != 0 || step < 50 || !client) return;
+            const Game& h = t.terminals[0]->game();
+            leftArmy = h.state.playerTurn;
+            client->rmote.disConnect(true);
+            t.deliver();
+            EXPECT_NE(h.state.playerTurn, leftArmy) << "passed at once";
+            EXPECT_EQ(h.playerOwner[static_cast<std::size_t>(leftArmy)], 0);
+        };
+        const NetworkWarResult r = playNetworkWar(o, TARKHAL_BIN_DIR);
+        ASSERT_EQ(r.fault, "") << "seed " << seed;
+        EXPECT_TRUE(r.ended) << "seed " << seed;
+        EXPECT_NE(leftArmy, 0) << "seed " << seed;
+    }
 }
 
 } // namespace
