@@ -163,6 +163,7 @@ void unpackWarSettings(Game& game, const ByteBuffer& m) {
     s.playerTurn = turn;
     s.currentCardValue = m[151];
     clearTurnLeftovers(game);
+    s.warStarting = false; // the war goes on from here, past any display of a deal
     game.setup.visible = false;
     game.view().setWindowCaption("Tarkhal - " + trimmedWarTitle(game));
     game.view().showSecondCardPanel(false);

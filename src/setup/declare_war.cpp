@@ -130,12 +130,15 @@ void cmdSetupOk_Click(Game& game) {
     SetupModel& m = game.setup;
     View& view = game.view();
     Timers& t = game.ports().timers;
-    if (s.warStarting) return;
-    m.advancedVisible = false;
+    // A terminal joining a war takes the host's war whatever its own board
+    // was doing, even a set-up display cut short by leaving an earlier war.
     if (s.currentMode == kJoiningMode || game.networkRole == 2) {
+        m.advancedVisible = false;
         joinHostWar(game);
         return;
     }
+    if (s.warStarting) return;
+    m.advancedVisible = false;
     view.enableStartTurnAgain(false);
 
     const i16 playersBefore = s.playersAtWar;

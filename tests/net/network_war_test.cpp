@@ -3,6 +3,9 @@
 #include "arena/network_table.h"
 #include "arena/network_war.h"
 #include "rules/board.h"
+#include "setup/declare_war.h"
+#include "setup/player_types.h"
+#include "setup/setup_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +96,48 @@ TEST(NetworkWar, AClientLeavingDuringItsTurnIsPassedAndPlayedOnByTheHost) {
         ASSERT_EQ(r.fault, "") << "seed " << seed;
         EXPECT_TRUE(r.ended) << "seed " << seed;
         EXPECT_NE(leftArmy, 0) << "seed " << seed;
+    }
+}
+
+TEST(NetworkWar, AClientThatLeavesAndComesBackClaimsItsArmyAndPlaysOn) {
+    for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+        NetworkWarOptions o = variedWar(seed, kRefreshMedium);
+        std::size_t leftAt = 0;
+        bool back = false;
+        std::vector<std::size_t> armies; // North's, as indices
+        for (std::size_t a = 0; a < kArmies; ++a)
+            if (o.types[a] != kNoArmy && o.holders[a] == 1) armies.push_back(a);
+        if (armies.empty()) continue;
+        o.everyStep = [&](NetworkTable& t, std::size_t step) {
+            NetworkTerminal& north = *t.terminals[1];
+            if (leftAt == 0 && step >= 50 && !t.terminals[0]->game().state.warStarting) {
+                north.rmote.disConnect(true);
+                t.deliver();
+                leftAt = step;
+            } else if (!back && leftAt != 0 && step >= leftAt + 200) {
+                back = true;
+                north.rmote.txtRemName_Change("Castle");
+                north.rmote.cmdConnect_Click();
+                t.deliver();
+                Game& g = north.game();
+                ASSERT_EQ(g.state.currentMode, 100) << "shown the war's setup with Join War";
+                for (std::size_t a : armies) {
+                    g.setup.playerSelect[a] = positionOfPlayerType(o.types[a]);
+                    g.setup.setupChanged = true;
+                    setupChangeCheck(g);
+                }
+                t.deliver();
+                cmdSetupOk_Click(g); // Join War
+                t.deliver();
+                const Game& h = t.terminals[0]->game();
+                for (std::size_t a : armies)
+                    EXPECT_EQ(h.playerOwner[a + 1], g.myTerminal) << "seed " << seed;
+                EXPECT_EQ(g.state.countryOwner, h.state.countryOwner) << "seed " << seed;
+            }
+        };
+        const NetworkWarResult r = playNetworkWar(o, TARKHAL_BIN_DIR);
+        ASSERT_EQ(r.fault, "") << "seed " << seed;
+        EXPECT_TRUE(r.ended) << "seed " << seed;
     }
 }
 
