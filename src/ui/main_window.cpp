@@ -51,9 +51,9 @@ void setGround(QWidget* w, Rgb color) {
 }
 } // namespace
 
-MainWindow::MainWindow(const QString& programFolder)
+MainWindow::MainWindow(const QString& programFolder, const QHostAddress& listenAddress)
     : game_(Ports{random_, timers_, clock_, settings_, dialogs_, events_, *this}),
-      programFolder_(programFolder) {
+      programFolder_(programFolder), port_(listenAddress) {
     setObjectName(QStringLiteral("VorlForm1"));
     setWindowTitle(QStringLiteral("Tarkhal"));
     dialogs_.setParent(this);

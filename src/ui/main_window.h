@@ -35,7 +35,9 @@ class SetupPanel;
 class MainWindow final : public QMainWindow, public StartupUi, public BoardView {
     Q_OBJECT
   public:
-    explicit MainWindow(const QString& programFolder);
+    // A host listens on listenAddress; tests keep to the loopback address.
+    explicit MainWindow(const QString& programFolder,
+                        const QHostAddress& listenAddress = QHostAddress::Any);
     ~MainWindow() override;
     // Form_Load: runs the load steps.
     void load();
@@ -70,6 +72,8 @@ class MainWindow final : public QMainWindow, public StartupUi, public BoardView 
     SetupPanel* setupPanel() const { return setupPanel_; }
     NetworkWindow* networkWindow() const { return networkWindow_; }
     Rmote& rmote() { return *rmote_; }
+    // The port a host listens on: the system's choice when the port box says 0.
+    std::uint16_t listeningPort() const { return port_.localPort(); }
 
   protected:
     void closeEvent(QCloseEvent* event) override; // Form_Unload
