@@ -1,10 +1,10 @@
 #include "arena/network_war.h"
 
-#include "ai/card_strategy.h"
 #include "arena/network_table.h"
 #include "net/refresh_message.h"
 #include "rules/board.h"
 #include "rules/card_panel.h"
+#include "rules/cards.h"
 #include "rules/map_input.h"
 #include "rules/missions.h"
 #include "rules/turn.h"
@@ -54,14 +54,35 @@ void claim(Game& g, std::size_t army, i16 type) {
     setupChangeCheck(g);
 }
 
+// The player opens the card panel, clicks the first three cards that make a
+// set and trades them.
+void tradeFirstSet(Game& g) {
+    const auto& cards = currentArmy(g.state).cards;
+    auto click = [&g](std::size_t slot) {
+        const int k = static_cast<int>(slot - 1);
+        toggleCardUnderPointer(g, 46 * (k % 5) + 10, k < 5 ? 10 : 110);
+    };
+    pctCards_Click(g, 10, 10);
+    for (std::size_t a = 1; a <= kCardSlots; ++a)
+        for (std::size_t b = a + 1; b <= kCardSlots; ++b)
+            for (std::size_t c = b + 1; c <= kCardSlots; ++c) {
+                // findCardValue may reorder the kinds it is given: copies.
+                i16 k1 = cards[a], k2 = cards[b], k3 = cards[c];
+                if (k1 == 0 || k2 == 0 || k3 == 0 || findCardValue(g.state, k1, k2, k3) == 0)
+                    continue;
+                for (std::size_t slot : {a, b, c}) click(slot);
+                cmdExchange_Click(g);
+                return;
+            }
+}
+
 // A human at the keyboard who trades when told to, places everything on one
 // country and passes.
 void humanStep(Game& g) {
     GameState& s = g.state;
     if (s.warStarting || warOver(s) || !isHumanHere(g, s.playerTurn)) return;
     if (s.currentMode == 6) {
-        chooseCards(g);
-        cmdExchange_Click(g);
+        tradeFirstSet(g);
         return;
     }
     if (s.currentMode == 2 && s.playerValue > 0) {
