@@ -33,31 +33,38 @@ bool isArmy(i16 a) {
     return a >= 1 && a <= kArmies;
 }
 
-// A whole game with its network side, its handlers checking what they are given.
+// A whole game with its network side as the program has it, each handler
+// first checking that what it is given fits.
 struct Side {
     Side(MemoryNetwork& net, const std::string& name, std::uint64_t seed, const std::string& world,
          FrameFuzzReport& report, long long& count)
-        : table(seed, world), port(net.addTerminal(name)), rmote(table.game, port, window) {
+        : table(seed, world), port(net.addTerminal(name)), rmote(table.game, port, window),
+          sync(table.game, rmote), remoteSetup(table.game, rmote, sync) {
         window.visible = true; // no message boxes
         rmote.Form_Load();
         handleJoinOrder(rmote, table.game);
-        for (std::uint8_t c = 1; c <= 17; ++c) {
-            if (c == 2 || c == 9 || c == 16) continue; // the join order's own
-            rmote.setHandler(static_cast<MessageCode>(c),
-                             [this, &report, &count, name](SocketNumber, const ByteBuffer& m) {
-                                 ++count;
-                                 if (!messageFits(m, table.game.state))
-                                     report.faults.push_back(
-                                         name + " was handed a message that does not fit (code " +
-                                         std::to_string(m[0]) + ")");
-                                 return true;
-                             });
+        sync.setNext(remoteSetup);
+        table.hooks.setNext(sync);
+        for (std::uint8_t c = 0; c <= 17; ++c) {
+            const auto code = static_cast<MessageCode>(c);
+            if (!messageInfo(c)) continue;
+            rmote.setHandler(code, [this, &report, &count, name, inner = rmote.handlerOf(code)](
+                                       SocketNumber sender, const ByteBuffer& m) {
+                ++count;
+                if (!messageFits(m, table.game.state))
+                    report.faults.push_back(name +
+                                            " was handed a message that does not fit (code " +
+                                            std::to_string(m[0]) + ")");
+                return inner ? inner(sender, m) : true;
+            });
         }
     }
     WarTable table;
     SocketPort& port;
     QuietNetworkWindow window;
     Rmote rmote;
+    NetworkSync sync;
+    RemoteSetup remoteSetup;
 };
 
 // The raw host the client joins: it takes every connection and says nothing
@@ -211,9 +218,12 @@ void checkSides(Rig& rig, FrameFuzzReport& r, long long frame) {
     const auto fault = [&](const std::string& what) {
         r.faults.push_back("frame " + std::to_string(frame) + ": " + what);
     };
-    if (const std::string broken = brokenInvariant(rig.host.table.game.state, false);
-        !broken.empty())
-        fault("host: " + broken);
+    for (Side* side : {&rig.host, &rig.friendly, &rig.victim}) {
+        const GameState& s = side->table.game.state;
+        if (s.countryOwner[1] == 0) continue; // no war dealt here yet
+        if (const std::string broken = brokenInvariant(s, false); !broken.empty())
+            fault(side->port.localHostName() + ": " + broken);
+    }
     if (rig.friendly.rmote.model.history.find("dropped") != std::string::npos)
         fault("the host passed on a message its other client had to drop");
     for (Side* side : {&rig.host, &rig.friendly, &rig.victim})
@@ -274,6 +284,8 @@ FrameFuzzReport fuzzFrames(const FrameFuzzOptions& o, const std::string& worldFo
             r.faults.push_back("frame " + std::to_string(frame) +
                                ": the terminals never fell quiet");
         checkSides(*rig, r, frame);
+        if (!r.faults.empty() && framed.size() > 4)
+            r.faults.back() += " (after a message with code " + std::to_string(framed[4]) + ")";
     }
     return r;
 }

@@ -9,6 +9,7 @@
 #include "setup/setup_packet.h"
 #include "setup/war_file.h"
 
+#include <algorithm>
 #include <array>
 
 namespace tarkhal {
@@ -50,21 +51,33 @@ bool refreshFits(std::span<const std::uint8_t> m) {
     if (!handsFit(m.subspan(128, 30))) return false;
     const int turn = m[158] & ~kReshuffledFlag;
     if (turn < 1 || turn > kArmies) return false;
+    // The army whose turn it is holds a country: no army plays without one.
+    if (std::find(m.begin() + 2, m.begin() + 2 + kCountries, turn) == m.begin() + 2 + kCountries)
+        return false;
     if (!isModeValue(m[159])) return false;
     if (m[160] > kCountries || m[161] > kCountries) return false;
     if ((m[162] & 3) > 2) return false;
     return eventLogFits(m.subspan(kRefreshStateSize));
 }
 
-bool updateFits(std::span<const std::uint8_t> m) {
+// The owners as the update leaves them must give the army whose turn it is a
+// country, as a refresh must.
+bool updateFits(std::span<const std::uint8_t> m, const GameState& state) {
     ByteReader in(m.subspan(kHeader));
     std::array<bool, kCountries + 1> seen{};
+    auto owners = state.countryOwner;
     for (std::uint8_t country = in.u8(); in.ok() && country != kEndOfEntries; country = in.u8()) {
         if (country < 1 || country > kCountries || seen[country]) return false;
         seen[country] = true;
-        if (!isArmyByte(in.u8()) || !isUnits(in.u16())) return false;
+        const std::uint8_t owner = in.u8();
+        if (!isArmyByte(owner) || !isUnits(in.u16())) return false;
+        owners[country] = owner;
     }
-    if (!isArmyByte(in.u8())) return false;
+    const std::uint8_t turn = in.u8();
+    if (!isArmyByte(turn)) return false;
+    if (std::find(owners.begin() + 1, owners.begin() + 1 + kCountries, turn) ==
+        owners.begin() + 1 + kCountries)
+        return false;
     in.bytes(4); // the card value and three spare bytes
     if (!in.ok()) return false;
     return eventLogFits(m.subspan(kHeader + in.position()));
@@ -123,7 +136,7 @@ bool messageFits(const ByteBuffer& message, const GameState& state) {
         if (m[0] == static_cast<std::uint8_t>(iHaveWon) && m[1] != 1 && m[1] != 2) return false;
         return refreshFits(m);
     case update:
-        return updateFits(m);
+        return updateFits(m, state);
     case requestRefresh:
     case requestWar:
     case kickTheDog:

@@ -80,6 +80,9 @@ class Rmote final : public SocketEvents {
     void processData(SocketNumber index, const ByteBuffer& bytBuf);
     // The handler of a code; a code without one is checked and relayed only.
     void setHandler(MessageCode code, Handler handler);
+    [[nodiscard]] const Handler& handlerOf(MessageCode code) const {
+        return handlers_[static_cast<std::size_t>(code)];
+    }
     // Host: passes a message on to every client but its sender.
     void relay(SocketNumber sender, const ByteBuffer& message);
     // Host: asks a client for its copy of the war; its one answer is taken even

@@ -4,6 +4,7 @@
 #include "net/net_fixture.h"
 
 #include "net/refresh_message.h"
+#include "net/war_messages.h"
 
 #include <functional>
 
@@ -137,6 +138,8 @@ TEST_F(ForgedMessages, AreDroppedWholeAndTheConnectionStaysUsable) {
         {"card after a gap", 2, edit(refresh, [](ByteBuffer& m) { m[128] = 0x10; })},
         {"no army's turn", 2, edit(refresh, [](ByteBuffer& m) { m[158] = 0; })},
         {"army 7's turn", 2, edit(refresh, [](ByteBuffer& m) { m[158] = 7; })},
+        {"the turn of an army without a country", 2,
+         edit(refresh, [](ByteBuffer& m) { m[158] = 6; })},
         {"mode 4", 2, edit(refresh, [](ByteBuffer& m) { m[159] = 4; })},
         {"country 43 chosen", 2, edit(refresh, [](ByteBuffer& m) { m[160] = 43; })},
         {"refresh rate 3", 2, edit(refresh, [](ByteBuffer& m) { m[162] = 3; })},
@@ -155,6 +158,8 @@ TEST_F(ForgedMessages, AreDroppedWholeAndTheConnectionStaysUsable) {
         {"update to no units", 2, edit(update, [](ByteBuffer& m) { m[4] = 0; })},
         {"update without end of entries", 2, ByteBuffer{8, 2, 5, 1, 3, 0}},
         {"update to army 7's turn", 2, edit(update, [](ByteBuffer& m) { m[7] = 7; })},
+        {"update to the turn of an army without a country", 2,
+         edit(update, [](ByteBuffer& m) { m[7] = 6; })},
         {"update without its log", 2, edit(update, [](ByteBuffer& m) { m.pop_back(); })},
         {"trade of slot 11", 2, {12, army(turnArmy), 1, 2, 11}},
         {"trade of one slot twice", 2, {12, army(turnArmy), 1, 1, 2}},
@@ -229,6 +234,37 @@ TEST_F(ForgedMessages, AClientDropsWhatOnlyAClientSends) {
         n.deliver();
         EXPECT_TRUE(north->saw("A message with code " + std::to_string(byteOf(c)) +
                                " from terminal 0 was dropped"));
+    }
+    EXPECT_TRUE(northInbox.codes.empty());
+    EXPECT_TRUE(north->game().state == before);
+}
+
+TEST_F(ForgedMessages, AClientDropsStateItCouldNotPlay) {
+    Game& h = host->game();
+    ByteBuffer warStart = packOwnerScoreOrder(h);
+    warStart[90] = 7; // an owner past the armies
+    ByteBuffer warState = packWarSettings(h);
+    warState[5] = 0; // a country without units
+    warState[47] = 0;
+    ByteBuffer state = packForRefresh(h, kRefreshMedium);
+    state[159] = 4; // no such mode
+    ByteBuffer outside = updateOf(h.state);
+    outside[2] = 43;
+    const struct {
+        MessageCode code;
+        ByteBuffer message;
+    } rows[] = {{ownerScoreOrder, warStart},
+                {warSettings, warState},
+                {MessageCode::refresh, state},
+                {MessageCode::update, outside}};
+    const GameState before = north->game().state;
+    for (const auto& row : rows) {
+        ByteBuffer m = row.message;
+        ASSERT_TRUE(host->rmote.XmitBytes(1, byteOf(row.code), 0, m));
+        n.deliver();
+        EXPECT_TRUE(north->saw("A message with code " + std::to_string(byteOf(row.code)) +
+                               " from terminal 0 was dropped"))
+            << byteOf(row.code);
     }
     EXPECT_TRUE(northInbox.codes.empty());
     EXPECT_TRUE(north->game().state == before);
