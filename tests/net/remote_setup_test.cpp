@@ -32,8 +32,12 @@ struct SetupTogether {
         mnuFileNew_Click(h);
         SetupModel& m = h.setup;
         m.plrStrt = {14, 14, 14, 0, 0, 0, 3, 50, 20};
-        m.playerSelect = {positionOfPlayerType(kAverageComputer), kRemotePosition, kRemotePosition,
-                          kRemotePosition, kRemotePosition, kRemotePosition};
+        m.playerSelect = {positionOfPlayerType(kAverageComputer),
+                          kRemotePosition,
+                          kRemotePosition,
+                          kRemotePosition,
+                          kRemotePosition,
+                          kRemotePosition};
         setFastWar(h, true);
         setFastDice(h, true);
         m.setupChanged = true;
