@@ -127,7 +127,7 @@ struct NetworkWarFlow : ::testing::Test {
         ASSERT_TRUE(client->setup().visible);
     }
     void TearDown() override {
-        // Only the two terminals' own lines reach the history; no message box opened.
+        // Everything the terminals said went to their histories; no message box opened.
         EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join(QLatin1Char('|')).toStdString();
     }
 };
@@ -188,7 +188,6 @@ TEST_F(NetworkWarFlow, AClientClaimsAnArmyAndPlaysItsTurnWhileTheHostFollows) {
     };
     ASSERT_TRUE(runEventsUntil([&] { return ready(*host) && ready(*client); }, 30000))
         << "host mode " << host->s().currentMode << ", client mode " << client->s().currentMode;
-    EXPECT_EQ(host->s().countryOwner, client->s().countryOwner);
     EXPECT_TRUE(sameBoard(host->s(), client->s()));
     EXPECT_EQ(std::count(client->s().countryOwner.begin() + 1,
                          client->s().countryOwner.begin() + 1 + kCountries, 1),
