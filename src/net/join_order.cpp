@@ -18,12 +18,16 @@ void handleJoinOrder(Rmote& rmote, Game& game) {
     rmote.setHandler(
         MessageCode::setupRequest, [&rmote, &game](SocketNumber sender, const ByteBuffer&) {
             ByteBuffer screen = packSetupScreen(game);
+            rmote.stampRefreshRate(screen);
             rmote.XmitBytes(sender, static_cast<std::uint8_t>(MessageCode::setupScreen), 0, screen);
             return true;
         });
-    rmote.setHandler(MessageCode::setupScreen, [&game](SocketNumber, const ByteBuffer& message) {
-        return unpackSetupScreen(game, message);
-    });
+    rmote.setHandler(MessageCode::setupScreen,
+                     [&rmote, &game](SocketNumber, const ByteBuffer& message) {
+                         if (!unpackSetupScreen(game, message)) return false;
+                         rmote.takeRefreshRate(message);
+                         return true;
+                     });
 }
 
 } // namespace tarkhal

@@ -39,17 +39,20 @@ void RemoteSetup::installHandlers() {
     });
     rmote_.setHandler(ownerScoreOrder, [this](SocketNumber, const ByteBuffer& m) {
         startNewWar(game_, m);
+        rmote_.takeRefreshRate(std::span(m).subspan(kWarStartSize));
         sync_.changeList = {0};
         return true;
     });
     rmote_.setHandler(MessageCode::requestWar, [this](SocketNumber sender, const ByteBuffer&) {
         ByteBuffer message = packWarSettings(game_);
+        rmote_.stampRefreshRate(std::span(message).subspan(kWarStateSize));
         rmote_.XmitBytes(sender, code(warSettings), 0, message);
         game_.ports().timers.setEnabled(TimerId::TimerWatch, true);
         return true;
     });
     rmote_.setHandler(warSettings, [this](SocketNumber, const ByteBuffer& m) {
         unpackWarSettings(game_, m);
+        rmote_.takeRefreshRate(std::span(m).subspan(kWarStateSize));
         sync_.changeList = {0};
         return true;
     });
@@ -76,6 +79,7 @@ bool RemoteSetup::sendSetupScreenNow() {
     if (now - lastSetupSend < kIntervals[rate]) return false;
     lastSetupSend = now;
     ByteBuffer screen = packSetupScreen(game_);
+    rmote_.stampRefreshRate(screen);
     rmote_.XmitBytesAll(kHostSocket, code(setupScreen), 0, screen);
     return true;
 }
@@ -170,6 +174,7 @@ void RemoteSetup::releaseMyPlayer(const ByteBuffer& m) {
 
 void RemoteSetup::warDeclared(Game&) {
     ByteBuffer message = packOwnerScoreOrder(game_);
+    rmote_.stampRefreshRate(std::span(message).subspan(kWarStartSize));
     game_.ports().events.letPendingEventsRun();
     rmote_.XmitBytesAll(kHostSocket, code(ownerScoreOrder), 0, message);
     sync_.changeList = {0};

@@ -165,6 +165,8 @@ void Rmote::host() {
     readers_.assign(1, FrameReader{});
     refreshAsked_.clear();
     addHistory("Listening for connections." + kCrLf);
+    if (portNumber == 0)
+        addHistory("The system chose port " + std::to_string(port_.localPort()) + "." + kCrLf);
     model.connectCaption = "Disconnect";
     game_.networkRole = 1;
     game_.myTerminal = 0;
@@ -233,6 +235,21 @@ bool Rmote::Form_QueryUnload() {
     disConnect(true);
     game_.networkRole = 0;
     return true;
+}
+
+namespace {
+constexpr std::size_t kRateByte = 21; // unused by the setup screen itself
+} // namespace
+
+void Rmote::stampRefreshRate(std::span<std::uint8_t> setupPacket) const {
+    if (setupPacket.size() > kRateByte)
+        setupPacket[kRateByte] = static_cast<std::uint8_t>(refreshRate + 1);
+}
+
+void Rmote::takeRefreshRate(std::span<const std::uint8_t> setupPacket) {
+    if (game_.networkRole != 2 || setupPacket.size() <= kRateByte) return;
+    const int stamped = setupPacket[kRateByte];
+    if (stamped >= 1 && stamped <= kRefreshLow + 1) optRefresh_Click(stamped - 1);
 }
 
 void Rmote::Command1_Click() {

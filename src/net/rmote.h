@@ -88,6 +88,10 @@ class Rmote final : public SocketEvents {
     // Host: asks a client for its copy of the war; its one answer is taken even
     // when that terminal does not hold the turn.
     void requestRefreshHost(std::int32_t whichTerminal);
+    // The host's refresh rate rides in a spare byte of every setup screen it
+    // sends, so that a client paces its first turn as the host asked.
+    void stampRefreshRate(std::span<std::uint8_t> setupPacket) const;
+    void takeRefreshRate(std::span<const std::uint8_t> setupPacket);
     // Host: turns down a claim, telling the claimant who holds the army.
     void releasePlayer(SocketNumber claimant, std::uint8_t armyIndex);
 

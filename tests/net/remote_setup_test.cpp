@@ -72,6 +72,21 @@ TEST(RemoteSetup, ClaimsAreRuledOnByTheHostAndSeenByEveryone) {
     }
 }
 
+TEST(RemoteSetup, AClientPacesItsMessagesAsTheHostAsks) {
+    Network n;
+    Terminal& host = n.host();
+    host.rmote.optRefresh_Click(kRefreshHigh);
+    Terminal& client = n.join("North");
+    EXPECT_EQ(client.rmote.refreshRate, kRefreshHigh) << "from its first setup screen";
+    host.rmote.optRefresh_Click(kRefreshLow);
+    host.game().setup.setupChanged = true;
+    Clock& clock = host.game().ports().clock;
+    clock.waitUntil(clock.monotonicSeconds() + 1);
+    setupChangeCheck(host.game());
+    n.deliver();
+    EXPECT_EQ(client.rmote.refreshRate, kRefreshLow);
+}
+
 TEST(RemoteSetup, AWarSetUpTogetherIsDealtAlikeAndPlayedToTheSameEnd) {
     SetupTogether s;
     choose(s.north, 2, kSmartComputer);

@@ -165,6 +165,15 @@ TEST(Rmote, ListeningThatFailsSaysWhy) {
     EXPECT_EQ(second.rmote.model.connectCaption, "Listen");
 }
 
+TEST(Rmote, AHostOnPortZeroSaysWhichPortItListensOn) {
+    Network n;
+    Terminal& host = n.add("Castle");
+    host.rmote.optHost_Click();
+    host.rmote.txtPort_Change("0");
+    host.rmote.cmdConnect_Click();
+    EXPECT_TRUE(host.saw("The system chose port " + std::to_string(host.port.localPort()) + "."));
+}
+
 TEST(Rmote, TheWindowRemembersItsSettings) {
     Network n;
     Terminal& t = n.add("North");
