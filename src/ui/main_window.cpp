@@ -4,6 +4,7 @@
 #include "ai/computer_turn.h"
 #include "display/scroll_math.h"
 #include "model/personal_settings.h"
+#include "net/chat.h"
 #include "net/join_order.h"
 #include "net/remote_setup.h"
 #include "net/rmote.h"
@@ -19,6 +20,7 @@
 #include "ui/advanced_dialog.h"
 #include "ui/language_dialog.h"
 #include "ui/map_widget.h"
+#include "ui/message_window.h"
 #include "ui/network_window.h"
 #include "ui/setup_panel.h"
 #include "ui/war_dialogs.h"
@@ -124,6 +126,8 @@ void MainWindow::buildMenus() {
             &MainWindow::mnuOptLanguage_Click);
     connect(add(mnuOptions_, "mnuOptAdvanced"), &QAction::triggered, this,
             &MainWindow::mnuOptAdvanced_Click);
+    connect(add(mnuOptions_, "mnuOptMessage", false, QKeySequence(Qt::CTRL | Qt::Key_Z)),
+            &QAction::triggered, this, &MainWindow::mnuOptMessage_Click);
     QAction* undo = add(mnuOptions_, "mnuOptUndo");
     undo->setEnabled(false);
     connect(undo, &QAction::triggered, this, &MainWindow::mnuOptUndo_Click);
@@ -181,8 +185,9 @@ void MainWindow::buildToolBox() {
     connect(tools_[1], &QToolButton::clicked, this, &MainWindow::mnuFileReset_Click);
     connect(tools_[2], &QToolButton::clicked, this, &MainWindow::mnuFileLoadWar_Click);
     connect(tools_[3], &QToolButton::clicked, this, &MainWindow::mnuFileSaveWar_Click);
+    connect(tools_[7], &QToolButton::clicked, this, &MainWindow::mnuOptMessage_Click);
     connect(tools_[8], &QToolButton::clicked, this, &MainWindow::mnuOptUndo_Click);
-    for (int i : {7, 8}) tools_[static_cast<std::size_t>(i)]->setEnabled(false);
+    tools_[8]->setEnabled(false);
     connect(tools_[9], &QToolButton::clicked, this, [this] { helpMenu_.mnuHelpContents_Click(); });
     connect(tools_[10], &QToolButton::clicked, this, [this] { helpMenu_.hlpContMap_Click(); });
     for (int i = 0; i < 11; ++i) // Tool_Click first gives the keyboard focus to the map
@@ -392,6 +397,7 @@ void MainWindow::selectWords() {
     action("hlpContMap")->setText(QStringLiteral("C&ontinent map"));
     action("mnuOptAdvanced")->setText(QStringLiteral("Ad&vanced..."));
     action("mnuFileNetwork")->setText(QStringLiteral("Networ&k setup..."));
+    action("mnuOptMessage")->setText(QStringLiteral("Compose message..."));
     action("mnuHelpAbout")->setText(QStringLiteral("&About Tarkhal..."));
     applyPanelWords();
     setupPanel_->selectWords();
@@ -478,10 +484,18 @@ void MainWindow::buildNetwork() {
     sync_->setNext(*remoteSetup_);
     chainTurnHooks(*sync_);
     networkWindow_->attach(*rmote_);
+    messageWindow_ = new MessageWindow(this);
+    chat_ = std::make_unique<Chat>(game_, *rmote_, *messageWindow_);
+    messageWindow_->attach(*chat_);
+    networkWindow_->onHistoryKey = [this](char key) { chat_->historyKey(key); };
 }
 
 void MainWindow::mnuFileNetwork_Click() {
     networkWindow_->showWindow();
+}
+
+void MainWindow::mnuOptMessage_Click() {
+    messageWindow_->showWindow();
 }
 
 void MainWindow::timerTick(TimerId id) {

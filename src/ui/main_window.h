@@ -26,6 +26,8 @@ class QWidget;
 namespace tarkhal {
 
 class AdvancedDialog;
+class Chat;
+class MessageWindow;
 class NetworkWindow;
 class NetworkSync;
 class RemoteSetup;
@@ -55,6 +57,7 @@ class MainWindow final : public QMainWindow, public StartupUi, public BoardView 
     void mnuFileNew_Click();
     void mnuOptAdvanced_Click();
     void mnuFileNetwork_Click();
+    void mnuOptMessage_Click();
     // War files and "Start turn again".
     void mnuFileLoadWar_Click();
     void mnuFileSaveWar_Click();
@@ -71,6 +74,8 @@ class MainWindow final : public QMainWindow, public StartupUi, public BoardView 
     QToolButton* tool(int index) const { return tools_[static_cast<std::size_t>(index)]; }
     SetupPanel* setupPanel() const { return setupPanel_; }
     NetworkWindow* networkWindow() const { return networkWindow_; }
+    MessageWindow* messageWindow() const { return messageWindow_; }
+    Chat& chat() { return *chat_; }
     Rmote& rmote() { return *rmote_; }
     // The port a host listens on: the system's choice when the port box says 0.
     std::uint16_t listeningPort() const { return port_.localPort(); }
@@ -154,6 +159,9 @@ class MainWindow final : public QMainWindow, public StartupUi, public BoardView 
     std::unique_ptr<Rmote> rmote_;
     std::unique_ptr<NetworkSync> sync_;
     std::unique_ptr<RemoteSetup> remoteSetup_;
+    // The message window, like the network window, is only ever hidden.
+    MessageWindow* messageWindow_ = nullptr;
+    std::unique_ptr<Chat> chat_;
 
     QMenu* mnuFile_ = nullptr;
     QMenu* mnuOptions_ = nullptr;

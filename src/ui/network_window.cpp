@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHostInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QNetworkInterface>
@@ -145,6 +146,7 @@ void NetworkWindow::buildWidgets() {
     for (QWidget* w : {static_cast<QWidget*>(lblStatus_), static_cast<QWidget*>(txtChat_)})
         w->setToolTip(QStringLiteral("Lists connected terminals, TCP errors, etc..."));
     lblStatus_->setBuddy(txtChat_);
+    txtChat_->installEventFilter(this);
     layout->addWidget(lblStatus_);
     layout->addWidget(txtChat_, 1);
 
@@ -204,6 +206,20 @@ void NetworkWindow::closeEvent(QCloseEvent* event) {
     // Kept connections or not, the window goes out of sight.
     static_cast<void>(unload());
     event->accept();
+}
+
+// The box shows nothing of what is typed into it; the keys make a public line.
+bool NetworkWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtChat_ && event->type() == QEvent::KeyPress && onHistoryKey) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            onHistoryKey('\r');
+        else if (key->key() == Qt::Key_Backspace)
+            onHistoryKey('\b');
+        else if (!key->text().isEmpty() && key->text()[0] >= QChar(32))
+            for (const char c : key->text().toStdString()) onHistoryKey(c); // the line is UTF-8
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void NetworkWindow::unloadNetworkWindow() {

@@ -8,6 +8,7 @@
 #include <QDialog>
 
 #include <array>
+#include <functional>
 #include <string>
 
 class QGroupBox;
@@ -34,6 +35,8 @@ class NetworkWindow final : public QDialog, public RmoteView {
     // Closing the window (the close box, or the main window closing): false
     // when the player keeps the connections; the window is hidden either way.
     [[nodiscard]] bool unload();
+    // A key typed into the read-only history box: Enter, Backspace or a character.
+    std::function<void(char)> onHistoryKey;
 
     // RmoteView
     void updateNetworkWindow() override;
@@ -43,6 +46,7 @@ class NetworkWindow final : public QDialog, public RmoteView {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void buildWidgets();
