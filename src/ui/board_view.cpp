@@ -14,6 +14,7 @@
 #include "ui/card_panel.h"
 #include "ui/country_info_window.h"
 #include "ui/dice_panel.h"
+#include "ui/editor_window.h"
 #include "ui/info_panel.h"
 #include "ui/map_widget.h"
 #include "ui/transfer_panel.h"
@@ -136,6 +137,7 @@ void BoardView::buildPanels() {
     frmTst_->hide();
     infoWindow_ = new CountryInfoWindow(frame_.window);
     infoWindow_->onDontShowAgain = [this] { setReshuffleNoticeOn(false); };
+    editor_ = new EditorWindow(*game_, frame_.window);
 }
 
 void BoardView::routeInput() {
@@ -162,8 +164,9 @@ void BoardView::routeInput() {
             cardPointerY_ = y;
             panelPointerMove(panel, {x, panel->firstSlot() > 1 ? y - 100 : y});
         };
-        panel->onClick = [this, &g](Qt::MouseButton button) {
+        panel->onClick = [this, &g, panel](Qt::MouseButton button) {
             if (button == Qt::LeftButton) pctCards_Click(g, cardPointerX_, cardPointerY_);
+            if (button == Qt::RightButton && panel == cards_ && g.editorOn) editCountry(0);
         };
     }
     // The dice and information panels scroll the map as the pointer nears an
@@ -353,7 +356,13 @@ void BoardView::panelPointerMove(QWidget* panel, QPoint at) {
 
 void BoardView::Map1_MouseDown(Qt::MouseButton button) {
     tarkhal::updateTestViewer(*game_, "Start mouse down");
-    if (button == Qt::RightButton) showCountryInformation(countryAt(pointerX_, pointerY_));
+    if (button == Qt::RightButton) {
+        const i16 country = countryAt(pointerX_, pointerY_);
+        if (game_->editorOn && country >= 1 && country <= kCountries)
+            editCountry(country);
+        else
+            showCountryInformation(country);
+    }
     tarkhal::updateTestViewer(*game_, "End mouse down");
 }
 
@@ -369,6 +378,16 @@ void BoardView::showCountryInformation(i16 country) {
     if (country < 1 || country > kCountries) return;
     const CountryInformation info = countryInformation(game_->state, game_->phrases, country);
     infoWindow_->showInformation(text(info.title), text(info.text), false, true, QString());
+}
+
+void BoardView::editCountry(i16 country) {
+    if (country != 0) {
+        const GameState& s = game_->state;
+        const auto c = static_cast<std::size_t>(country);
+        editor_->setCountry(country, QString::fromStdString(s.countryRecords[c].trimmedName()),
+                            s.countryScore[c], s.countryOwner[c]);
+    }
+    editor_->edit({pointerX_, pointerY_}, frame_.window->frameGeometry().topLeft());
 }
 
 void BoardView::keyPreview(const QString& typed) {

@@ -28,6 +28,7 @@ namespace tarkhal {
 class CardPanel;
 class CountryInfoWindow;
 class DicePanel;
+class EditorWindow;
 class Game;
 class InfoPanel;
 class MapWidget;
@@ -90,6 +91,9 @@ class BoardView : public View {
     QPoint cardPointer() const { return {cardPointerX_, cardPointerY_}; }
     // The country information window of a right click (nothing for no country).
     void showCountryInformation(i16 country);
+    // The country editor: of the country at the pointer, or of the one it
+    // last held (a right click on the card panel).
+    void editCountry(i16 country);
 
     // The parts, for the window and its tests.
     MapRenderer& renderer() { return *renderer_; }
@@ -106,6 +110,7 @@ class BoardView : public View {
     QPushButton* cmdExchange() const { return cmdExchange_; }
     QPushButton* cmdCardCncl() const { return cmdCardCncl_; }
     CountryInfoWindow* countryInfoWindow() const { return infoWindow_; }
+    EditorWindow* editorWindow() const { return editor_; }
     QLabel* testViewer() const { return frmTst_; }
     bool bannerShown() const { return bannerShown_; }
 
@@ -169,6 +174,7 @@ class BoardView : public View {
     QPushButton* cmdCardCncl_ = nullptr;
     QLabel* frmTst_ = nullptr;
     CountryInfoWindow* infoWindow_ = nullptr;
+    EditorWindow* editor_ = nullptr;
 
     QImage pctTmp_; // the piece of map under the second card panel
     QString lastCheckpoint_;

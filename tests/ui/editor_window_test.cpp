@@ -1,0 +1,92 @@
+// The country editor: a right click on the map or the card panel while the
+// editor is on, the units rule of "OK", a new owner by its colour box, and
+// the pause while it is open.
+#include "window_fixture.h"
+
+#include "ui/card_panel.h"
+#include "ui/country_info_window.h"
+#include "ui/editor_window.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+namespace tarkhal {
+namespace {
+
+struct Edit {
+    const char* units;
+    int colourBox; // -1: the owner stays
+    i16 score, owner;
+};
+
+// Answers the editor when it opens: what it shows, then the edit and "OK".
+struct EditorAnswer {
+    QTimer timer;
+    Edit edit{};
+    QString shownName;
+    int markedBox = -1;
+    bool pausedWhileOpen = false;
+    explicit EditorAnswer(Game& g) {
+        QObject::connect(&timer, &QTimer::timeout, [this, &g] {
+            auto* editor = qobject_cast<EditorWindow*>(QApplication::activeModalWidget());
+            if (!editor) return;
+            pausedWhileOpen = g.state.paused;
+            shownName = editor->findChild<QLabel*>(QStringLiteral("lblCountry"))->text();
+            for (int i = 0; i < kArmies; ++i)
+                if (editor->findChild<QLabel*>(QStringLiteral("pctColor%1").arg(i))->text() ==
+                    QStringLiteral(" *"))
+                    markedBox = i;
+            if (edit.colourBox >= 0)
+                test::click(
+                    editor->findChild<QLabel*>(QStringLiteral("pctColor%1").arg(edit.colourBox)),
+                    {5, 5});
+            editor->findChild<QLineEdit*>(QStringLiteral("txtScore"))
+                ->setText(QString::fromLatin1(edit.units));
+            editor->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+        });
+        timer.start(30);
+    }
+};
+
+TEST(EditorWindow, RightClicksEditUnitsAndOwnerWhileTheGamePauses) {
+    test::WindowFixture f;
+    f.declareTwoArmyWar();
+    f.g().editorOn = true;
+    EditorAnswer answer(f.g());
+    constexpr int c = 5;
+    const auto slot = static_cast<std::size_t>(c);
+    const QString name = QString::fromStdString(f.s().countryRecords[slot].trimmedName());
+    const i16 firstOwner = f.s().countryOwner[slot];
+    const Edit edits[] = {
+        {"0", -1, 1, firstOwner},
+        {"-5", -1, 1, firstOwner},
+        {"abc", -1, 1, firstOwner},
+        {"999", -1, 999, firstOwner},
+        {"7", 2, 7, 3},
+    };
+    for (const Edit& e : edits) {
+        const i16 shownOwner = f.s().countryOwner[slot];
+        answer.edit = e;
+        answer.markedBox = -1;
+        test::click(f.map(), f.pointOn(c), Qt::RightButton);
+        EXPECT_EQ(answer.shownName, name) << e.units;
+        EXPECT_EQ(answer.markedBox, shownOwner - 1) << e.units;
+        EXPECT_TRUE(answer.pausedWhileOpen) << e.units;
+        EXPECT_FALSE(f.s().paused) << e.units;
+        EXPECT_EQ(f.s().countryScore[slot], e.score) << e.units;
+        EXPECT_EQ(f.s().countryOwner[slot], e.owner) << e.units;
+    }
+    EXPECT_FALSE(f.w().countryInfoWindow()->isVisible()) << "the editor takes the right click";
+
+    // The card panel opens the editor with the country it last held.
+    answer.edit = {"12", 0, 12, 1};
+    test::click(f.w().cardPanel(), {10, 10}, Qt::RightButton);
+    EXPECT_EQ(answer.shownName, name);
+    EXPECT_EQ(f.s().countryScore[slot], 12);
+    EXPECT_EQ(f.s().countryOwner[slot], 1);
+}
+
+} // namespace
+} // namespace tarkhal
