@@ -4,6 +4,7 @@
 #include "model/game.h"
 #include "rules/board.h"
 #include "rules/turn.h"
+#include "setup/declare_war.h"
 #include "ui/board_view.h"
 #include "ui/info_panel.h"
 #include "ui/map_widget.h"
@@ -37,6 +38,13 @@ void VictoryRun::startVictoryDisplay(Game& g) {
     won.text = s.winText;
     won.lineEnd = true;
     board_.drawPiece(won);
+
+    // "onandon": the same setup goes to war again at once.
+    if (!g.autoRestart) return;
+    g.ports().events.letPendingEventsRun();
+    t.setEnabled(TimerId::Timer1, false);
+    t.setEnabled(TimerId::Timer2, false);
+    cmdSetupOk_Click(g);
 }
 
 } // namespace tarkhal

@@ -140,5 +140,21 @@ TEST(MessageWindow, HistoryBoxKeysMakeALineAndShowNothing) {
     EXPECT_EQ(history->toPlainText(), before);
 }
 
+// "tk#onandon" typed in the window: a won war is followed by a new one.
+TEST(MessageWindow, OnAndOnDeclaresANewWarAfterTheVictory) {
+    test::ModalAnswerer answerer;
+    test::WindowFixture f;
+    f.declareTwoArmyWar();
+    type(child<QPlainTextEdit>(f.w().messageWindow(), "txtChat"), QStringLiteral("tk#onandon\n"));
+    ASSERT_TRUE(f.g().autoRestart);
+    f.s().winText = "The Red Army has WON THE GAME!";
+    f.s().currentMode = 13;
+    f.g().hooks->startVictoryDisplay(f.g());
+    EXPECT_TRUE(f.s().warStarting);
+    EXPECT_FALSE(f.s().victoryShown);
+    EXPECT_TRUE(
+        test::runEventsUntil([&f] { return !f.s().warStarting && f.s().currentMode == 2; }));
+}
+
 } // namespace
 } // namespace tarkhal
