@@ -94,10 +94,9 @@ void MessageWindow::buildWidgets() {
         box->setObjectName(QStringLiteral("chkRecipient%1").arg(i));
         box->setToolTip(
             QStringLiteral("Send message to terminal controlling the %1 army").arg(r.colour));
-        box->setAutoFillBackground(true);
-        QPalette ground = box->palette();
-        ground.setColor(QPalette::Window, r.ground);
-        box->setPalette(ground);
+        // A style sheet: the style leaves a palette's ground unpainted on a disabled box.
+        box->setStyleSheet(QStringLiteral("QCheckBox { background-color: %1; padding-left: 3px; }")
+                               .arg(r.ground.name()));
         box->setGeometry(8 + i * kBoxStep, kTextTop - 2 - kBoxSide - 4, kBoxSide, kBoxSide);
         box->setChecked(true);
         box->setEnabled(false);
