@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -128,6 +129,18 @@ TEST(MessageWindow, ArrivingLineShowsTheWindowAndKeepsTheHalfTypedLineLast) {
         EXPECT_TRUE(text->toPlainText().isEmpty());
         EXPECT_TRUE(f.w().chat().model.text.empty());
     }
+}
+
+TEST(MessageWindow, PastedTextJoinsTheTypedLine) {
+    test::WindowFixture f;
+    auto* text = child<QPlainTextEdit>(f.w().messageWindow(), "txtChat");
+    type(text, QStringLiteral("one "));
+    QApplication::clipboard()->setText(QStringLiteral("two three"));
+    QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+    QApplication::sendEvent(text, &paste);
+    type(text, QStringLiteral("!"));
+    EXPECT_EQ(text->toPlainText(), QStringLiteral("one two three!"));
+    EXPECT_EQ(f.w().chat().model.pendingLine, "one two three!");
 }
 
 TEST(MessageWindow, HistoryBoxKeysMakeALineAndShowNothing) {
