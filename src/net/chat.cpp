@@ -21,6 +21,12 @@ std::string trimmed(const std::string& s) {
     return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
+// Backspace takes a whole character away, however many bytes it took in UTF-8.
+void dropLastCharacter(std::string& s) {
+    while (!s.empty() && (static_cast<unsigned char>(s.back()) & 0xC0) == 0x80) s.pop_back();
+    if (!s.empty()) s.pop_back();
+}
+
 std::string lowered(std::string s) {
     std::ranges::transform(s, s.begin(), [](unsigned char c) { return std::tolower(c); });
     return s;
@@ -48,7 +54,7 @@ void Chat::txtChat_KeyPress(char key) {
         sendLine();
         m.pendingLine.clear();
     } else if (key == '\b') {
-        if (!m.pendingLine.empty()) m.pendingLine.pop_back();
+        dropLastCharacter(m.pendingLine);
     } else if (key == kCtrlV) {
         m.pasteStart = m.text.size();
         m.pastePending = true;
@@ -186,7 +192,7 @@ void Chat::historyKey(char key) {
             rmote_.XmitString(kHostSocket, code, player, line + kCrLf);
         line.clear();
     } else if (key == '.' || key == '\b') {
-        if (!line.empty()) line.pop_back();
+        dropLastCharacter(line);
     } else {
         line += key;
     }

@@ -475,12 +475,13 @@ void BoardView::clearCardPanel() {
     cards_->clear();
 }
 
-// Faces show while the army handles its cards (modes 4 and 5) or when cards
-// are not hidden; a card chosen for an exchange is drawn on the lower row.
+// Faces show while the army handles its cards (modes 4 and 5), when cards
+// are not hidden, or once every card is to be seen; a card chosen for an
+// exchange is drawn on the lower row.
 void BoardView::drawCard(i16 slot, i16 kind, bool kept) {
     if (slot < 1 || slot > kCardSlots) return;
     const i16 mode = game_->state.currentMode;
-    const bool face = mode == 4 || mode == 5 || game_->state.CardsUp;
+    const bool face = mode == 4 || mode == 5 || game_->state.CardsUp || game_->seeAllCards;
     const QRect source = face ? cardFace(kind, kept) : cardFace(0, true);
     if (slot <= 5)
         cards_->showCard(slot, source);

@@ -94,6 +94,8 @@ TEST(Chat, ALineArrivesAboveAHalfTypedOne) {
     EXPECT_EQ(b.window.shown, 1) << "the window shows itself";
     b.type("lo\r");
     EXPECT_EQ(b.chat.model.pendingLine, "");
+    b.type("\xC3\xA9\b"); // "é" typed and taken back whole
+    EXPECT_EQ(b.chat.model.pendingLine, "");
 }
 
 TEST(Chat, PublicLinesReachEveryOtherTerminalOnceUnderTheirSendersNumber) {
