@@ -266,8 +266,8 @@ void victoryChecks(Game& g) {
     g.hooks->startVictoryDisplay(g);
 }
 
+// The view shows the viewer only while it is on, and hides it when it is not.
 void updateTestViewer(Game& g, const std::string& checkpoint) {
-    if (!g.testViewerOn) return;
     Timers& t = timers(g);
     g.view().updateTestViewer(g.state.currentMode, g.state.playerTurn, t.enabled(TimerId::Timer1),
                               t.enabled(TimerId::Timer2), checkpoint);

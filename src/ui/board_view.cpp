@@ -3,6 +3,8 @@
 
 #include "ui/board_view.h"
 
+#include "ui/test_viewer.h"
+
 #include "display/banner_painter.h"
 #include "display/palette.h"
 #include "display/scroll_math.h"
@@ -17,6 +19,7 @@
 #include "ui/editor_window.h"
 #include "ui/info_panel.h"
 #include "ui/map_widget.h"
+#include "ui/test_viewer.h"
 #include "ui/transfer_panel.h"
 #include "ui/victory_run.h"
 
@@ -129,12 +132,8 @@ void BoardView::buildPanels() {
         b->setFont(small);
         b->hide();
     }
-    frmTst_ = new QLabel(frame);
-    frmTst_->setObjectName(QStringLiteral("frmTst"));
-    frmTst_->setGeometry(200, 400, 200, 80);
-    frmTst_->setAutoFillBackground(true);
-    frmTst_->setStyleSheet(QStringLiteral("background: #ffffe0; border: 1px solid black;"));
-    frmTst_->hide();
+    frmTst_ = new TestViewer(frame);
+    frmTst_->move(200, 400);
     infoWindow_ = new CountryInfoWindow(frame_.window);
     infoWindow_->onDontShowAgain = [this] { setReshuffleNoticeOn(false); };
     editor_ = new EditorWindow(*game_, frame_.window);
@@ -562,13 +561,7 @@ void BoardView::updateTestViewer(i16 mode, i16 army, bool timer1, bool timer2,
     if (!frmTst_) return;
     frmTst_->setVisible(game_->testViewerOn);
     if (!game_->testViewerOn) return;
-    QString shown = QStringLiteral("Mode %1   Army %2\nTimer1 %3   Timer2 %4")
-                        .arg(mode)
-                        .arg(army)
-                        .arg(timer1 ? QStringLiteral("on") : QStringLiteral("off"))
-                        .arg(timer2 ? QStringLiteral("on") : QStringLiteral("off"));
-    if (checkpoint.find_first_not_of(' ') != std::string::npos) lastCheckpoint_ = text(checkpoint);
-    frmTst_->setText(shown + QStringLiteral("\n") + lastCheckpoint_);
+    frmTst_->showState(mode, army, timer1, timer2, text(checkpoint));
     frmTst_->raise();
 }
 

@@ -27,6 +27,7 @@ namespace tarkhal {
 
 class CardPanel;
 class CountryInfoWindow;
+class TestViewer;
 class DicePanel;
 class EditorWindow;
 class Game;
@@ -111,7 +112,7 @@ class BoardView : public View {
     QPushButton* cmdCardCncl() const { return cmdCardCncl_; }
     CountryInfoWindow* countryInfoWindow() const { return infoWindow_; }
     EditorWindow* editorWindow() const { return editor_; }
-    QLabel* testViewer() const { return frmTst_; }
+    TestViewer* testViewer() const { return frmTst_; }
     bool bannerShown() const { return bannerShown_; }
 
     // View
@@ -172,12 +173,11 @@ class BoardView : public View {
     QPushButton* cmdEnd_ = nullptr;
     QPushButton* cmdExchange_ = nullptr;
     QPushButton* cmdCardCncl_ = nullptr;
-    QLabel* frmTst_ = nullptr;
+    TestViewer* frmTst_ = nullptr;
     CountryInfoWindow* infoWindow_ = nullptr;
     EditorWindow* editor_ = nullptr;
 
     QImage pctTmp_; // the piece of map under the second card panel
-    QString lastCheckpoint_;
     bool bannerShown_ = false;
     bool largeFonts_ = false;
     int pointerX_ = 0, pointerY_ = 0;

@@ -3,15 +3,18 @@
 // under the pointer and its information window, card slots by pointer, the
 // information panel's lines, the dice and the speed and pause keys.
 #include "display/scroll_math.h"
+#include "rules/turn.h"
 #include "ui/card_panel.h"
 #include "ui/country_info_window.h"
 #include "ui/dice_panel.h"
 #include "ui/info_panel.h"
+#include "ui/test_viewer.h"
 #include "window_fixture.h"
 
 #include <QAction>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
@@ -276,6 +279,26 @@ TEST(BoardWindow, InformationPanelDicePanelAndKeys) {
     EXPECT_TRUE(w.infoPanel()->lines().join(QString()).contains(QStringLiteral("PAUSED")));
     key(QStringLiteral("P"));
     EXPECT_FALSE(s.paused);
+}
+
+TEST(BoardWindow, TheTestViewerComesAndGoesWithItsCommand) {
+    WindowFixture f;
+    MainWindow& w = f.w();
+    TestViewer* viewer = w.testViewer();
+    ASSERT_NE(viewer, nullptr);
+    f.g().testViewerOn = true;
+    f.s().currentMode = 21;
+    f.s().playerTurn = 3;
+    updateTestViewer(f.g(), "Start T2");
+    EXPECT_TRUE(viewer->isVisibleTo(viewer->parentWidget()));
+    const QStringList shown{viewer->box(0)->text(), viewer->box(1)->text(), viewer->box(4)->text()};
+    EXPECT_EQ(shown,
+              (QStringList{QStringLiteral("21"), QStringLiteral("3"), QStringLiteral("Start T2")}));
+    updateTestViewer(f.g(), " ");
+    EXPECT_EQ(viewer->box(4)->text(), QStringLiteral("Start T2")) << "a blank checkpoint keeps it";
+    f.g().testViewerOn = false;
+    updateTestViewer(f.g(), "End T2");
+    EXPECT_FALSE(viewer->isVisibleTo(viewer->parentWidget()));
 }
 
 } // namespace
