@@ -4,7 +4,6 @@
 #include "arena/network_table.h"
 #include "arena/war_table.h"
 #include "net/frame_reader.h"
-#include "net/join_order.h"
 #include "net/memory_network.h"
 #include "net/message_checks.h"
 #include "net/refresh_message.h"
@@ -35,16 +34,11 @@ bool isArmy(i16 a) {
 
 // A whole game with its network side as the program has it, each handler
 // first checking that what it is given fits.
-struct Side {
+struct Side : NetworkTerminal {
     Side(MemoryNetwork& net, const std::string& name, std::uint64_t seed, const std::string& world,
          FrameFuzzReport& report, long long& count)
-        : table(seed, world), port(net.addTerminal(name)), rmote(table.game, port, window),
-          sync(table.game, rmote), remoteSetup(table.game, rmote, sync) {
+        : NetworkTerminal(net, name, seed, world) {
         window.visible = true; // no message boxes
-        rmote.Form_Load();
-        handleJoinOrder(rmote, table.game);
-        sync.setNext(remoteSetup);
-        table.hooks.setNext(sync);
         for (std::uint8_t c = 0; c <= 17; ++c) {
             const auto code = static_cast<MessageCode>(c);
             if (!messageInfo(c)) continue;
@@ -59,12 +53,6 @@ struct Side {
             });
         }
     }
-    WarTable table;
-    SocketPort& port;
-    QuietNetworkWindow window;
-    Rmote rmote;
-    NetworkSync sync;
-    RemoteSetup remoteSetup;
 };
 
 // The raw host the client joins: it takes every connection and says nothing

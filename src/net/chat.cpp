@@ -185,7 +185,7 @@ void Chat::historyKey(char key) {
     std::string& line = model.historyLine;
     if (key == '\r' || key == '\n') {
         const auto player = static_cast<std::uint8_t>(game_.myTerminal);
-        const auto code = static_cast<std::uint8_t>(MessageCode::publicMessage);
+        const auto code = byteOf(MessageCode::publicMessage);
         if (game_.networkRole == 1)
             rmote_.XmitStringAll(kHostSocket, code, player, line + kCrLf);
         else

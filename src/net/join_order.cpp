@@ -11,17 +11,16 @@ void handleJoinOrder(Rmote& rmote, Game& game) {
             rmote.addHistory(" >> Your are " + messageText(message));
             game.myTerminal = message[1];
             ByteBuffer request{0, 0};
-            rmote.XmitBytes(kHostSocket, static_cast<std::uint8_t>(MessageCode::setupRequest), 0,
-                            request);
+            rmote.XmitBytes(kHostSocket, byteOf(MessageCode::setupRequest), 0, request);
             return true;
         });
-    rmote.setHandler(
-        MessageCode::setupRequest, [&rmote, &game](SocketNumber sender, const ByteBuffer&) {
-            ByteBuffer screen = packSetupScreen(game);
-            rmote.stampRefreshRate(screen);
-            rmote.XmitBytes(sender, static_cast<std::uint8_t>(MessageCode::setupScreen), 0, screen);
-            return true;
-        });
+    rmote.setHandler(MessageCode::setupRequest,
+                     [&rmote, &game](SocketNumber sender, const ByteBuffer&) {
+                         ByteBuffer screen = packSetupScreen(game);
+                         rmote.stampRefreshRate(screen);
+                         rmote.XmitBytes(sender, byteOf(MessageCode::setupScreen), 0, screen);
+                         return true;
+                     });
     rmote.setHandler(MessageCode::setupScreen,
                      [&rmote, &game](SocketNumber, const ByteBuffer& message) {
                          if (!unpackSetupScreen(game, message)) return false;

@@ -28,6 +28,10 @@ enum class MessageCode : std::uint8_t {
     privateMessage = 17,
 };
 
+constexpr std::uint8_t byteOf(MessageCode code) {
+    return static_cast<std::uint8_t>(code);
+}
+
 enum class Direction { HostToClient, ClientToHost, Both };
 
 // The host passes a client's message on to the other clients before handling

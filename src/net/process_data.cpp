@@ -11,13 +11,9 @@ namespace {
 
 using enum MessageCode;
 
-constexpr std::uint8_t code(MessageCode c) {
-    return static_cast<std::uint8_t>(c);
-}
-
 bool oneOf(std::uint8_t c, std::initializer_list<MessageCode> codes) {
     for (MessageCode m : codes)
-        if (c == code(m)) return true;
+        if (c == byteOf(m)) return true;
     return false;
 }
 
@@ -26,7 +22,7 @@ constexpr int kWatchdogInterval = 5000;
 } // namespace
 
 void Rmote::setHandler(MessageCode c, Handler handler) {
-    handlers_[code(c)] = std::move(handler);
+    handlers_[byteOf(c)] = std::move(handler);
 }
 
 void Rmote::dropped(SocketNumber index, std::uint8_t c, const char* why) {
@@ -60,7 +56,7 @@ bool Rmote::senderMayDo(SocketNumber index, const ByteBuffer& m) {
                                                    static_cast<i16>(index);
         const auto asked = static_cast<std::size_t>(index);
         const bool answersRequest =
-            c == code(refresh) && asked < refreshAsked_.size() && refreshAsked_[asked];
+            c == byteOf(refresh) && asked < refreshAsked_.size() && refreshAsked_[asked];
         if (!holdsTurn && !answersRequest) {
             dropped(index, c, "that terminal does not hold the turn");
             return false;
@@ -78,7 +74,7 @@ void Rmote::processData(SocketNumber index, const ByteBuffer& bytBuf) {
     if (!senderMayDo(index, bytBuf)) return;
     if (!messageFits(bytBuf, game_.state)) return dropped(index, c, "it does not fit its layout");
 
-    if (game_.networkRole == 1 && c == code(claimPlayer)) {
+    if (game_.networkRole == 1 && c == byteOf(claimPlayer)) {
         const std::uint8_t army = bytBuf[1];
         const std::uint8_t claimant = bytBuf[2];
         const i16 owner = game_.playerOwner[static_cast<std::size_t>(army) + 1];
@@ -106,14 +102,14 @@ void Rmote::requestRefreshHost(std::int32_t whichTerminal) {
     if (game_.networkRole != 1 || whichTerminal < 1 || whichTerminal > connectionCount) return;
     refreshAsked_[static_cast<std::size_t>(whichTerminal)] = true;
     ByteBuffer message{0, 0, 0};
-    XmitBytes(whichTerminal, code(requestRefresh), 0, message);
+    XmitBytes(whichTerminal, byteOf(requestRefresh), 0, message);
 }
 
 void Rmote::releasePlayer(SocketNumber claimant, std::uint8_t armyIndex) {
     if (armyIndex >= kArmies) return;
     const i16 owner = game_.playerOwner[static_cast<std::size_t>(armyIndex) + 1];
     ByteBuffer message{0, 0, static_cast<std::uint8_t>(claimant), static_cast<std::uint8_t>(owner)};
-    XmitBytes(claimant, code(MessageCode::releasePlayer), armyIndex, message);
+    XmitBytes(claimant, byteOf(MessageCode::releasePlayer), armyIndex, message);
 }
 
 } // namespace tarkhal

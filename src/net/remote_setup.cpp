@@ -14,12 +14,7 @@ namespace {
 
 using enum MessageCode;
 
-constexpr double kIntervals[] = {0.1, 0.2, 0.4}; // High, Medium, Low
 constexpr int kPlayerSpinner0 = 9;
-
-std::uint8_t code(MessageCode c) {
-    return static_cast<std::uint8_t>(c);
-}
 
 } // namespace
 
@@ -46,7 +41,7 @@ void RemoteSetup::installHandlers() {
     rmote_.setHandler(MessageCode::requestWar, [this](SocketNumber sender, const ByteBuffer&) {
         ByteBuffer message = packWarSettings(game_);
         rmote_.stampRefreshRate(std::span(message).subspan(kWarStateSize));
-        rmote_.XmitBytes(sender, code(warSettings), 0, message);
+        rmote_.XmitBytes(sender, byteOf(warSettings), 0, message);
         game_.ports().timers.setEnabled(TimerId::TimerWatch, true);
         return true;
     });
@@ -74,13 +69,11 @@ void RemoteSetup::sendSetupScreen(Game&) {
 bool RemoteSetup::sendSetupScreenNow() {
     Clock& clock = game_.ports().clock;
     const double now = clock.monotonicSeconds();
-    const std::uint8_t rate =
-        rmote_.refreshRate <= kRefreshLow ? rmote_.refreshRate : std::uint8_t{kRefreshMedium};
-    if (now - lastSetupSend < kIntervals[rate]) return false;
+    if (now - lastSetupSend < rmote_.refreshInterval()) return false;
     lastSetupSend = now;
     ByteBuffer screen = packSetupScreen(game_);
     rmote_.stampRefreshRate(screen);
-    rmote_.XmitBytesAll(kHostSocket, code(setupScreen), 0, screen);
+    rmote_.XmitBytesAll(kHostSocket, byteOf(setupScreen), 0, screen);
     return true;
 }
 
@@ -118,13 +111,13 @@ void RemoteSetup::checkSetupForChange(Game&) {
 
 void RemoteSetup::claimPlayer(std::uint8_t playerNo) {
     ByteBuffer message{0, 0, static_cast<std::uint8_t>(game_.myTerminal)};
-    rmote_.XmitBytes(kHostSocket, code(MessageCode::claimPlayer), playerNo, message);
+    rmote_.XmitBytes(kHostSocket, byteOf(MessageCode::claimPlayer), playerNo, message);
     game_.playerOwner[playerNo + 1u] = game_.myTerminal;
 }
 
 void RemoteSetup::disClaimPlayer(std::uint8_t playerNo) {
     ByteBuffer message{0, 0, 0};
-    rmote_.XmitBytes(kHostSocket, code(MessageCode::claimPlayer), playerNo, message);
+    rmote_.XmitBytes(kHostSocket, byteOf(MessageCode::claimPlayer), playerNo, message);
     game_.playerOwner[playerNo + 1u] = 0;
 }
 
@@ -176,18 +169,18 @@ void RemoteSetup::warDeclared(Game&) {
     ByteBuffer message = packOwnerScoreOrder(game_);
     rmote_.stampRefreshRate(std::span(message).subspan(kWarStartSize));
     game_.ports().events.letPendingEventsRun();
-    rmote_.XmitBytesAll(kHostSocket, code(ownerScoreOrder), 0, message);
+    rmote_.XmitBytesAll(kHostSocket, byteOf(ownerScoreOrder), 0, message);
     sync_.changeList = {0};
 }
 
 void RemoteSetup::requestWar(Game&) {
     ByteBuffer message{0, 0, 0};
-    rmote_.XmitBytes(kHostSocket, code(MessageCode::requestWar), 0, message);
+    rmote_.XmitBytes(kHostSocket, byteOf(MessageCode::requestWar), 0, message);
 }
 
 void RemoteSetup::setupCancelled(Game&) {
     ByteBuffer message = sync_.packForRefresh();
-    rmote_.XmitBytesAll(kHostSocket, code(cancelSetup), 0, message);
+    rmote_.XmitBytesAll(kHostSocket, byteOf(cancelSetup), 0, message);
     game_.ports().timers.setEnabled(TimerId::TimerWatch, true);
 }
 

@@ -277,8 +277,7 @@ void Rmote::connectionRequest(SocketNumber socket) {
     }
     game_.ports().events.letPendingEventsRun();
     const std::string text = "Terminal " + std::to_string(n);
-    XmitString(n, static_cast<std::uint8_t>(MessageCode::terminalNumber),
-               static_cast<std::uint8_t>(n), text + kCrLf);
+    XmitString(n, byteOf(MessageCode::terminalNumber), static_cast<std::uint8_t>(n), text + kCrLf);
     addHistory(text + " has connected." + kCrLf);
     postMessage(text + " has connected.");
 }

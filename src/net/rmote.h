@@ -60,6 +60,8 @@ class Rmote final : public SocketEvents {
     // Closes every connection; askedBefore skips the question.
     void disConnect(bool askedBefore);
     [[nodiscard]] std::uint8_t terminalSpeed() const { return refreshRate; }
+    // Seconds between two messages to one terminal: 0.1 High, 0.2 Medium, 0.4 Low.
+    [[nodiscard]] double refreshInterval() const;
     // postMessage: a plain message box, unless the window shows the line already.
     void postMessage(const std::string& messageText);
     // Appends text (ending in CR LF) to the history box.

@@ -23,10 +23,6 @@ constexpr i16 kNoMission = 13;
 constexpr int kWatchdogFirst = 5000;
 constexpr int kWatchdogAgain = 10000;
 
-std::uint8_t code(MessageCode c) {
-    return static_cast<std::uint8_t>(c);
-}
-
 std::uint8_t low(int v) {
     return static_cast<std::uint8_t>(v & 0xFF);
 }
@@ -89,9 +85,9 @@ bool NetworkSync::controlsTurn() const {
 
 void NetworkSync::sendToAll(MessageCode c, std::uint8_t player, ByteBuffer& message) {
     if (game_.networkRole == 1)
-        rmote_.XmitBytesAll(kHostSocket, code(c), player, message);
+        rmote_.XmitBytesAll(kHostSocket, byteOf(c), player, message);
     else if (game_.networkRole == 2)
-        rmote_.XmitBytes(kHostSocket, code(c), player, message);
+        rmote_.XmitBytes(kHostSocket, byteOf(c), player, message);
 }
 
 // ---- updates -----------------------------------------------------------------
@@ -257,13 +253,13 @@ void NetworkSync::sendRefresh() {
 
 void NetworkSync::sendRefreshRequested(std::int32_t terminal) {
     ByteBuffer message = packForRefresh();
-    rmote_.XmitBytes(terminal, code(refresh), 0, message);
+    rmote_.XmitBytes(terminal, byteOf(refresh), 0, message);
     game_.ports().timers.setEnabled(TimerId::TimerWatch, true);
 }
 
 void NetworkSync::requestRefresh() {
     ByteBuffer message{0, 0, 0};
-    rmote_.XmitBytes(kHostSocket, code(MessageCode::requestRefresh), 0, message);
+    rmote_.XmitBytes(kHostSocket, byteOf(MessageCode::requestRefresh), 0, message);
 }
 
 // ---- wins and card trades --------------------------------------------------------
@@ -301,9 +297,9 @@ void NetworkSync::TimerWatch_Timer() {
 void NetworkSync::kickTheDog(std::int32_t terminal) {
     ByteBuffer message{0, 0, 0};
     if (game_.networkRole == 2)
-        rmote_.XmitBytes(kHostSocket, code(MessageCode::kickTheDog), low(terminal), message);
+        rmote_.XmitBytes(kHostSocket, byteOf(MessageCode::kickTheDog), low(terminal), message);
     else if (game_.networkRole == 1 && terminal != 0)
-        rmote_.XmitBytes(terminal, code(MessageCode::kickTheDog), low(terminal), message);
+        rmote_.XmitBytes(terminal, byteOf(MessageCode::kickTheDog), low(terminal), message);
 }
 
 void NetworkSync::dogYipe(std::int32_t terminal, std::int32_t lastPlr) {

@@ -7,11 +7,10 @@
 
 namespace tarkhal {
 
-namespace {
-
-constexpr double kIntervals[] = {0.1, 0.2, 0.4}; // High, Medium, Low
-
-} // namespace
+double Rmote::refreshInterval() const {
+    constexpr double kIntervals[] = {0.1, 0.2, 0.4}; // High, Medium, Low
+    return kIntervals[refreshRate <= kRefreshLow ? refreshRate : std::uint8_t{kRefreshMedium}];
+}
 
 void Rmote::pause(bool& timer1, bool& timer2) {
     Timers& t = game_.ports().timers;
@@ -35,7 +34,7 @@ bool Rmote::XmitBytes(std::int32_t terminal, std::uint8_t command, std::uint8_t 
     if (terminal < 0 || static_cast<std::size_t>(terminal) >= nextSendTime.size()) return false;
     Clock& clock = game_.ports().clock;
     double& due = nextSendTime[static_cast<std::size_t>(terminal)];
-    due += kIntervals[refreshRate <= kRefreshLow ? refreshRate : std::uint8_t{kRefreshMedium}];
+    due += refreshInterval();
     if (due > clock.monotonicSeconds()) {
         bool timer1 = false, timer2 = false;
         pause(timer1, timer2);

@@ -13,10 +13,6 @@ namespace {
 
 using enum MessageCode;
 
-std::uint8_t byteOf(MessageCode c) {
-    return static_cast<std::uint8_t>(c);
-}
-
 // One country changed, then the turn, the card value, three spare bytes and an empty log.
 ByteBuffer updateOf(const GameState& s) {
     return ByteBuffer{0,  0, 5,   static_cast<std::uint8_t>(s.countryOwner[5]),
