@@ -26,4 +26,14 @@ void setBit(std::int16_t flag, std::int32_t k, std::uint8_t& x);
 // Whether bit k of x is set; false for k outside 0..7.
 [[nodiscard]] bool testBit(std::int32_t k, std::uint8_t x);
 
+// A one-byte field of a message: the low byte of a 16-bit value.
+constexpr std::uint8_t lowByte(int v) {
+    return static_cast<std::uint8_t>(v & 0xFF);
+}
+
+// Two four-bit fields in one byte, the first in the low bits.
+constexpr std::uint8_t packNibbles(int lowHalf, int highHalf) {
+    return static_cast<std::uint8_t>((lowHalf & 0x0F) | (highHalf & 0x0F) << 4);
+}
+
 } // namespace tarkhal

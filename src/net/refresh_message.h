@@ -12,6 +12,8 @@ namespace tarkhal {
 // Bytes before the event log; bytes 0 and 1 are left for the header.
 constexpr std::size_t kRefreshStateSize = 167;
 constexpr std::uint8_t kReshuffledFlag = 8;
+// The mission an army holds once it has none left to reach (a bit of byte 162).
+constexpr i16 kNoMission = 13;
 
 // The state fields of the message, without the event log.
 [[nodiscard]] ByteBuffer packRefreshState(const GameState& state, std::uint8_t refreshRate);

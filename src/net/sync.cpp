@@ -8,6 +8,7 @@
 #include "rules/cards.h"
 #include "rules/missions.h"
 #include "rules/turn.h"
+#include "setup/setup_packet.h"
 
 #include <algorithm>
 
@@ -18,14 +19,8 @@ namespace {
 using enum MessageCode;
 
 constexpr std::uint8_t kEndOfEntries = 255;
-constexpr i16 kJoiningMode = 100;
-constexpr i16 kNoMission = 13;
 constexpr int kWatchdogFirst = 5000;
 constexpr int kWatchdogAgain = 10000;
-
-std::uint8_t low(int v) {
-    return static_cast<std::uint8_t>(v & 0xFF);
-}
 
 // A pack count travels in four bits; counts the pack can never hold again
 // stand for the few below zero that a reshuffle can leave.
@@ -135,12 +130,12 @@ bool NetworkSync::composeUpdate(ByteBuffer& message) {
     for (std::uint8_t c : changeList) {
         if (c == 0) break;
         message.push_back(c);
-        message.push_back(low(s.countryOwner[c]));
-        message.push_back(low(s.countryScore[c]));
-        message.push_back(low(s.countryScore[c] >> 8));
+        message.push_back(lowByte(s.countryOwner[c]));
+        message.push_back(lowByte(s.countryScore[c]));
+        message.push_back(lowByte(s.countryScore[c] >> 8));
     }
     message.insert(message.end(),
-                   {kEndOfEntries, low(s.playerTurn), low(s.currentCardValue), 0, 0, 0});
+                   {kEndOfEntries, lowByte(s.playerTurn), lowByte(s.currentCardValue), 0, 0, 0});
     const auto& log = game_.eventLog.bytes();
     message.insert(message.end(), log.begin(), log.end());
     changeList = {0};
@@ -266,7 +261,7 @@ void NetworkSync::requestRefresh() {
 
 void NetworkSync::IHaveWon(i16 whichWin) {
     ByteBuffer message = packForRefresh();
-    sendToAll(iHaveWon, low(whichWin), message);
+    sendToAll(iHaveWon, lowByte(whichWin), message);
     Timers& timers = game_.ports().timers;
     timers.setEnabled(TimerId::TimerWatch, false);
     timers.setInterval(TimerId::TimerWatch, kWatchdogFirst);
@@ -274,8 +269,8 @@ void NetworkSync::IHaveWon(i16 whichWin) {
 }
 
 void NetworkSync::sendExchange(Game&, i16, std::array<i16, 3> slots) {
-    ByteBuffer message{0, 0, low(slots[0]), low(slots[1]), low(slots[2])};
-    sendToAll(changeCards, low(game_.state.playerTurn), message);
+    ByteBuffer message{0, 0, lowByte(slots[0]), lowByte(slots[1]), lowByte(slots[2])};
+    sendToAll(changeCards, lowByte(game_.state.playerTurn), message);
 }
 
 // ---- the watchdog -----------------------------------------------------------------
@@ -297,9 +292,9 @@ void NetworkSync::TimerWatch_Timer() {
 void NetworkSync::kickTheDog(std::int32_t terminal) {
     ByteBuffer message{0, 0, 0};
     if (game_.networkRole == 2)
-        rmote_.XmitBytes(kHostSocket, byteOf(MessageCode::kickTheDog), low(terminal), message);
+        rmote_.XmitBytes(kHostSocket, byteOf(MessageCode::kickTheDog), lowByte(terminal), message);
     else if (game_.networkRole == 1 && terminal != 0)
-        rmote_.XmitBytes(terminal, byteOf(MessageCode::kickTheDog), low(terminal), message);
+        rmote_.XmitBytes(terminal, byteOf(MessageCode::kickTheDog), lowByte(terminal), message);
 }
 
 void NetworkSync::dogYipe(std::int32_t terminal, std::int32_t lastPlr) {

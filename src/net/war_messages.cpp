@@ -1,6 +1,7 @@
 #include "net/war_messages.h"
 
 #include "ai/computer_turn.h"
+#include "net/refresh_message.h"
 #include "rules/board.h"
 #include "rules/cards.h"
 #include "rules/turn.h"
@@ -16,23 +17,13 @@ namespace tarkhal {
 
 namespace {
 
-constexpr i16 kNoMission = 13;
-
-std::uint8_t low(int v) {
-    return static_cast<std::uint8_t>(v & 0xFF);
-}
-
-std::uint8_t nibbles(int lowHalf, int highHalf) {
-    return static_cast<std::uint8_t>((lowHalf & 0x0F) | (highHalf & 0x0F) << 4);
-}
-
 // Missions, the first army and the pack: bytes 128..150 of both messages.
 void packMissionsTurnPack(const GameState& s, ByteBuffer& m) {
     for (std::size_t k = 0; k < kMissions; ++k) m[128 + k] = s.missions[k].missionAvailable;
-    for (std::size_t a = 1; a <= kArmies; ++a) m[141 + a] = low(s.players[a].mission);
-    m[148] = low(s.playerTurn);
-    m[149] = nibbles(s.cardsInPack[1], s.cardsInPack[2]);
-    m[150] = nibbles(s.cardsInPack[3], s.cardsInPack[4]);
+    for (std::size_t a = 1; a <= kArmies; ++a) m[141 + a] = lowByte(s.players[a].mission);
+    m[148] = lowByte(s.playerTurn);
+    m[149] = packNibbles(s.cardsInPack[1], s.cardsInPack[2]);
+    m[150] = packNibbles(s.cardsInPack[3], s.cardsInPack[4]);
 }
 
 // `owners` are the countries' owners in the message, from its byte 1 + c.
@@ -82,9 +73,9 @@ ByteBuffer packOwnerScoreOrder(const Game& game) {
     const GameState& s = game.state;
     ByteBuffer m(kWarStartSize, 0);
     for (std::size_t c = 1; c <= kCountries; ++c) {
-        m[1 + c] = low(s.dealOrder[c]);
-        m[43 + c] = low(s.countryScore[c]);
-        m[85 + c] = low(s.countryOwner[c]);
+        m[1 + c] = lowByte(s.dealOrder[c]);
+        m[43 + c] = lowByte(s.countryScore[c]);
+        m[85 + c] = lowByte(s.countryOwner[c]);
     }
     packMissionsTurnPack(s, m);
     const ByteBuffer screen = packSetupScreen(game);
@@ -128,12 +119,12 @@ ByteBuffer packWarSettings(const Game& game) {
     const GameState& s = game.state;
     ByteBuffer m(kWarStateSize, 0);
     for (std::size_t c = 1; c <= kCountries; ++c) {
-        m[1 + c] = low(s.countryScore[c]);
-        m[43 + c] = low(s.countryScore[c] >> 8);
-        m[85 + c] = low(s.countryOwner[c]);
+        m[1 + c] = lowByte(s.countryScore[c]);
+        m[43 + c] = lowByte(s.countryScore[c] >> 8);
+        m[85 + c] = lowByte(s.countryOwner[c]);
     }
     packMissionsTurnPack(s, m);
-    m[151] = low(s.currentCardValue);
+    m[151] = lowByte(s.currentCardValue);
     const ByteBuffer screen = packSetupScreen(game);
     m.insert(m.end(), screen.begin(), screen.end());
     return m;

@@ -5,6 +5,7 @@
 #include "setup/deal.h"
 #include "setup/mission_deal.h"
 #include "setup/player_types.h"
+#include "setup/setup_packet.h"
 #include "setup/setup_screen.h"
 
 #include <algorithm>
@@ -14,7 +15,6 @@ namespace tarkhal {
 namespace {
 
 constexpr i16 kBoardSetupMode = 3;
-constexpr i16 kJoiningMode = 100;
 
 std::size_t at(int i) {
     return static_cast<std::size_t>(i);

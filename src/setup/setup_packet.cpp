@@ -12,8 +12,6 @@ namespace tarkhal {
 
 namespace {
 
-constexpr i16 kJoiningMode = 100;
-
 std::uint8_t bits(std::initializer_list<bool> values) {
     int out = 0, k = 0;
     for (bool v : values) {
