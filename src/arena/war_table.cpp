@@ -23,8 +23,35 @@ WarTable::WarTable(std::uint64_t seed, const std::string& folder) {
     clock.setHandler([this](TimerId id) { timerTick(game, id); });
 }
 
-std::string brokenInvariant(const GameState& s, bool turnButtonsOn) {
-    if (s.warStarting) return {};
+namespace {
+
+// The same rules as brokenInvariant, without words: this runs after every
+// step of every war, so it allocates nothing and builds no stream.
+bool stateSound(const GameState& s, bool turnButtonsOn) {
+    int held = 0;
+    const i16 turn = s.playerTurn;
+    for (std::size_t c = 1; c <= kCountries; ++c) {
+        const i16 owner = s.countryOwner[c];
+        if (owner < 1 || owner > kArmies || s.countryScore[c] < 1) return false;
+        held += owner == turn;
+    }
+    const bool over = s.currentMode == 13 || s.currentMode == 18;
+    if ((!over && held == 0) || (turnButtonsOn && s.pickUp != 0)) return false;
+    for (std::size_t a = 1; a <= kArmies; ++a) {
+        const auto& cards = s.players[a].cards;
+        // Kinds 1..4 up to the first empty slot, and nothing after it.
+        std::size_t slot = 1;
+        for (; slot <= kCardSlots && cards[slot] != 0; ++slot)
+            if (cards[slot] < 0 || cards[slot] > 4) return false;
+        i16 after = 0;
+        for (; slot <= kCardSlots; ++slot) after |= cards[slot];
+        if (after != 0) return false;
+    }
+    return true;
+}
+
+// Names everything that is wrong; only called when something is.
+std::string describeBroken(const GameState& s, bool turnButtonsOn) {
     std::ostringstream out;
     const bool over = s.currentMode == 13 || s.currentMode == 18;
     int held = 0;
@@ -47,6 +74,13 @@ std::string brokenInvariant(const GameState& s, bool turnButtonsOn) {
         }
     }
     return out.str();
+}
+
+} // namespace
+
+std::string brokenInvariant(const GameState& s, bool turnButtonsOn) {
+    if (s.warStarting || stateSound(s, turnButtonsOn)) return {};
+    return describeBroken(s, turnButtonsOn);
 }
 
 } // namespace tarkhal

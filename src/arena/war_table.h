@@ -14,9 +14,11 @@
 
 namespace tarkhal {
 
-// Records the turn buttons so that the invariants can read them.
+// Records the turn buttons so that the invariants can read them. It draws no
+// information panel, so the events' texts are never made.
 class ButtonView final : public View {
   public:
+    bool drawsPieces() const override { return false; }
     bool attackOn = false, moveOn = false, passOn = false;
     void setTurnButtons(bool attack, bool move, bool pass) override {
         attackOn = attack;

@@ -91,6 +91,7 @@ void EventLog::record(std::uint8_t code, int value, bool lineEnd, const GameStat
         if (length == 3) bytes_.push_back(static_cast<std::uint8_t>((value / 256) & 0xFF));
         bytes_.push_back(kLogEnd);
     }
+    if (!sink.drawsPieces()) return;
     const std::uint8_t a1 = static_cast<std::uint8_t>(value & 0xFF);
     const std::uint8_t a2 = static_cast<std::uint8_t>((value / 256) & 0xFF);
     drawEvent(codeByte, a1, a2, state, phrases, sink);

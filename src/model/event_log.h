@@ -44,6 +44,9 @@ class EventSink {
   public:
     virtual ~EventSink() = default;
     virtual void drawPiece(const EventPiece& piece) = 0;
+    // False for a sink that throws its pieces away: the log then keeps the
+    // event's bytes without making its text.
+    virtual bool drawsPieces() const { return true; }
 };
 
 // Bytes an event takes, 0 for a code not in the table.
@@ -56,7 +59,7 @@ int drawEvent(std::uint8_t codeByte, std::uint8_t arg1, std::uint8_t arg2, const
 class EventLog {
   public:
     EventLog() : bytes_{0, kLogEnd} {}
-    // Appends the event (a clear empties the log) and draws it.
+    // Appends the event (a clear empties the log) and draws it, when the sink draws.
     void record(std::uint8_t code, int value, bool lineEnd, const GameState& state,
                 const PhraseTable& phrases, EventSink& sink);
     const std::vector<std::uint8_t>& bytes() const { return bytes_; }

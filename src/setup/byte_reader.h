@@ -3,7 +3,9 @@
 // never looks beyond its span.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <span>
 #include <vector>
 
@@ -52,24 +54,45 @@ class ByteReader {
 // The writing side: appends little-endian fields to a byte vector.
 class ByteWriter {
   public:
-    void u8(std::uint8_t v) { out_.push_back(v); }
+    void u8(std::uint8_t v) { *room(1) = v; }
     void u16(std::uint16_t v) {
-        out_.push_back(static_cast<std::uint8_t>(v & 0xFF));
-        out_.push_back(static_cast<std::uint8_t>(v >> 8));
+        std::uint8_t* p = room(2);
+        p[0] = static_cast<std::uint8_t>(v & 0xFF);
+        p[1] = static_cast<std::uint8_t>(v >> 8);
     }
     void i16(std::int16_t v) { u16(static_cast<std::uint16_t>(v)); }
     void i32(std::int32_t v) {
         const auto u = static_cast<std::uint32_t>(v);
-        for (int k = 0; k < 4; ++k)
-            out_.push_back(static_cast<std::uint8_t>((u >> (8 * k)) & 0xFF));
+        std::uint8_t* p = room(4);
+        for (int k = 0; k < 4; ++k) p[k] = static_cast<std::uint8_t>((u >> (8 * k)) & 0xFF);
     }
     template <typename Bytes> void bytes(const Bytes& b) {
-        for (auto c : b) out_.push_back(static_cast<std::uint8_t>(c));
+        const auto n = static_cast<std::size_t>(std::distance(std::begin(b), std::end(b)));
+        std::uint8_t* p = room(n);
+        for (auto c : b) *p++ = static_cast<std::uint8_t>(c);
     }
-    std::vector<std::uint8_t>& data() { return out_; }
+    // Room for n bytes in all, so that a record of known length grows once.
+    void reserve(std::size_t n) {
+        if (out_.size() < n) out_.resize(n);
+    }
+    // The bytes written; writing may go on after.
+    std::vector<std::uint8_t>& data() {
+        out_.resize(size_);
+        return out_;
+    }
 
   private:
+    // The next n bytes of the vector, which is kept at least as long as what
+    // has been written, so that a field is a plain store.
+    std::uint8_t* room(std::size_t n) {
+        if (out_.size() - size_ < n) out_.resize(std::max(2 * out_.size(), size_ + n + 32));
+        std::uint8_t* p = out_.data() + size_;
+        size_ += n;
+        return p;
+    }
+
     std::vector<std::uint8_t> out_;
+    std::size_t size_ = 0;
 };
 
 } // namespace tarkhal

@@ -1,10 +1,27 @@
 #include "setup/latin1_text.h"
 
+#include <cstring>
+
 namespace tarkhal {
 
 namespace {
 constexpr char32_t kBroken = 0xFFFD;
+
+// Texts are mostly plain ASCII, which reads the same in both encodings.
+// Eight bytes are looked at together.
+bool allAscii(const void* data, std::size_t n) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    std::uint64_t any = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes + i, 8);
+        any |= word;
+    }
+    for (; i < n; ++i) any |= bytes[i];
+    return (any & 0x8080808080808080ULL) == 0;
 }
+} // namespace
 
 char32_t decodeUtf8(std::string_view text, std::size_t& at) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
@@ -66,6 +83,8 @@ void appendUtf8(std::string& out, char32_t c) {
 }
 
 std::string latin1ToUtf8(std::span<const std::uint8_t> bytes) {
+    if (allAscii(bytes.data(), bytes.size()))
+        return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     std::string out;
     out.reserve(bytes.size());
     for (std::uint8_t b : bytes) appendUtf8(out, b);
@@ -78,6 +97,7 @@ std::string latin1ToUtf8(std::string_view bytes) {
 }
 
 std::string utf8ToLatin1(std::string_view text, char replacement) {
+    if (allAscii(text.data(), text.size())) return std::string(text);
     std::string out;
     out.reserve(text.size());
     forEachCharacter(text, [&](char32_t c) {

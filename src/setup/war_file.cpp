@@ -159,6 +159,7 @@ bool isModeValue(int mode) {
 
 std::vector<std::uint8_t> writeWarRecord(const WarSettings& r) {
     ByteWriter w;
+    w.reserve(kWarRecordLength);
     w.bytes(fixedText(r.title, kTitleLength));
     w.bytes(fixedText(r.description, kDescriptionLength));
     for (i16 v : r.setupStart) w.i16(v);

@@ -73,5 +73,28 @@ TEST(EventLog, UnknownCodesAndBadArgumentsDrawNothingHarmful) {
     EXPECT_EQ(f.sink.drawn[2].text, ""); // no army 0
 }
 
+// A sink that draws nothing (the arena's) gets no pieces made, and the log
+// keeps the same bytes as for one that draws.
+TEST(EventLog, ASinkThatDrawsNothingKeepsTheSameLog) {
+    struct Blind final : EventSink {
+        int drawn = 0;
+        void drawPiece(const EventPiece&) override { ++drawn; }
+        bool drawsPieces() const override { return false; }
+    };
+    Fixture f;
+    Blind blind;
+    EventLog seen, unseen;
+    for (EventLog* log : {&seen, &unseen}) {
+        EventSink& sink = log == &seen ? static_cast<EventSink&>(f.sink) : blind;
+        log->record(evPhrase, 70, false, f.state, f.phrases, sink);
+        log->record(evNumber, 300, false, f.state, f.phrases, sink);
+        log->record(evArmy, 2, true, f.state, f.phrases, sink);
+        log->record(evCountry, 5, false, f.state, f.phrases, sink);
+    }
+    EXPECT_EQ(unseen.bytes(), seen.bytes());
+    EXPECT_EQ(f.sink.drawn.size(), 4u);
+    EXPECT_EQ(blind.drawn, 0);
+}
+
 } // namespace
 } // namespace tarkhal
