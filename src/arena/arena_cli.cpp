@@ -8,8 +8,13 @@
 #include <iomanip>
 #include <ostream>
 #include <sstream>
+#include <unistd.h>
 
 namespace tarkhal {
+
+bool standardErrorIsTerminal() {
+    return isatty(STDERR_FILENO) == 1;
+}
 
 const char* arenaUsage() {
     return "Usage: tarkhal-arena [options]\n"
@@ -42,7 +47,8 @@ const char* arenaUsage() {
            "  --save TITLE         save the last war, at the start of its final turn, as a war\n"
            "                       of that title in the program's folder, for the game to open\n"
            "  --no-checks          skip the check of the state after every step\n"
-           "  --quiet              print only the summary\n"
+           "  --quiet              print only the summary (progress lines go to standard\n"
+           "                       error only when it is a terminal)\n"
            "  --help               this text\n"
            "\n"
            "Exit status: 0 when every war was sound, 1 when a war broke the state's rules or\n"
@@ -229,10 +235,14 @@ void ArenaSummary::add(const ArenaResult& r, const ArenaOptions& options) {
     turns += r.turns;
     if (!r.fault.empty()) ++faults;
     if (!r.broken.empty()) broken.push_back("seed " + std::to_string(r.seed) + ": " + r.broken);
-    for (i16 type : options.playerTypes)
+    for (std::size_t a = 0; a < kArmies; ++a) {
+        const i16 type = options.playerTypes[a];
         if (type > 0 && type < 5) ++armiesOfType[static_cast<std::size_t>(type)];
+        if (type != 0) ++armiesOfColour[a + 1];
+    }
     if (r.ended) {
         ++ended;
+        if (r.winner >= 1 && r.winner <= kArmies) ++winsOfColour[static_cast<std::size_t>(r.winner)];
         if (r.winnerType >= 0 && r.winnerType < 5)
             ++winsOfType[static_cast<std::size_t>(r.winnerType)];
         ++winsByKind[static_cast<std::size_t>(r.how)];
@@ -311,6 +321,16 @@ void printSummary(std::ostream& out, const ArenaSummary& s) {
             << std::setw(6) << wins << std::setw(9) << std::fixed << std::setprecision(1)
             << 100.0 * wins / s.wars << "%  " << 100.0 * low << "% - " << 100.0 * high << "%\n";
     }
+    // The first army plays first: an advantage shows here.
+    out << "\narmy colour   wars  wins  win rate\n";
+    for (int a = 1; a <= kArmies; ++a) {
+        const int wars = s.armiesOfColour[static_cast<std::size_t>(a)];
+        if (wars == 0) continue;
+        const int wins = s.winsOfColour[static_cast<std::size_t>(a)];
+        out << std::left << std::setw(13) << armyColour(a) << std::right << std::setw(5) << wars
+            << std::setw(6) << wins << std::setw(9) << std::fixed << std::setprecision(1)
+            << 100.0 * wins / wars << "%\n";
+    }
     out << "\nwon by:";
     for (WinKind k : {WinKind::WorldDomination, WinKind::WipeOut, WinKind::TwentyFourCountries,
                       WinKind::Continents})
@@ -346,7 +366,7 @@ int runArena(const ArenaRun& run, const std::string& worldFolder, std::ostream& 
         return 2;
     }
     ArenaSummary summary;
-    const bool showProgress = run.wars >= 50;
+    const bool showProgress = run.progressLines && run.wars >= 50;
     for (int k = 0; k < run.wars; ++k) {
         const std::uint64_t seed = run.seed + static_cast<std::uint64_t>(k);
         std::unique_ptr<WarTable> table;

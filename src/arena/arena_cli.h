@@ -10,6 +10,9 @@
 
 namespace tarkhal {
 
+// Whether standard error is a terminal: progress lines go there only then.
+bool standardErrorIsTerminal();
+
 struct ArenaRun {
     ArenaOptions war;
     int wars = 1;
@@ -19,6 +22,8 @@ struct ArenaRun {
     bool help = false;
     std::string openFile; // play on from this war file
     std::string saveFile; // save the final position of the last war here
+    // "N / M wars" lines, overwritten in place, for a run of 50 wars or more.
+    bool progressLines = standardErrorIsTerminal();
 };
 
 // Reads the arguments; on a mistake returns nothing and writes why to `error`.
@@ -34,6 +39,9 @@ struct ArenaSummary {
         armiesOfType{}; // how many armies of each player type took part, summed over wars
     std::array<int, 5> winsOfType{};
     std::array<int, 5> winsByKind{};
+    // Wars each army colour took part in and won, 1..6 from Red on.
+    std::array<int, kArmies + 1> armiesOfColour{};
+    std::array<int, kArmies + 1> winsOfColour{};
     long long turns = 0;
     std::uint64_t signature = 14695981039346656037ULL;
     void add(const ArenaResult& r, const ArenaOptions& options);

@@ -155,6 +155,42 @@ TEST(ArenaWars, RunPrintsALinePerWarAndTheSummary) {
     EXPECT_NE(text.find("signature: "), std::string::npos);
 }
 
+// Progress lines go to standard error only when it is a terminal; the
+// summary counts the wins of each army colour, over the wars it took part in.
+TEST(ArenaWars, ProgressOnlyToATerminalAndWinsPerColour) {
+    ArenaRun run;
+    run.wars = 50;
+    run.war.playerTypes = {kAverageComputer, kAverageComputer, kAverageComputer, 0, 0, 0};
+    run.progressLines = false;
+    std::ostringstream out, progress;
+    EXPECT_EQ(runArena(run, kWorld, out, progress), 0);
+    EXPECT_EQ(progress.str(), "");
+    const std::string text = out.str();
+    const auto table = text.find("army colour   wars  wins  win rate\n");
+    ASSERT_NE(table, std::string::npos) << text;
+    EXPECT_NE(text.find("Red             50", table), std::string::npos) << text;
+    EXPECT_NE(text.find("Blue            50", table), std::string::npos) << text;
+    EXPECT_EQ(text.find("Yellow", table), std::string::npos) << text;
+    int wins = 0;
+    std::istringstream rows(text.substr(table));
+    std::string line;
+    std::getline(rows, line);
+    for (int k = 0; k < 3 && std::getline(rows, line); ++k) {
+        std::istringstream row(line);
+        std::string colour;
+        int wars = 0, won = 0;
+        row >> colour >> wars >> won;
+        wins += won;
+    }
+    EXPECT_EQ(wins, std::stoi(text.substr(text.find(" wars, ") + 7)));
+
+    run.wars = 60;
+    run.progressLines = true;
+    std::ostringstream out2, progress2;
+    EXPECT_EQ(runArena(run, kWorld, out2, progress2), 0);
+    EXPECT_NE(progress2.str().find("60 / 60 wars"), std::string::npos);
+}
+
 // A war whose turn cannot end (no army is at war, so Pass is refused) is
 // stopped at the bound and says where it stood.
 TEST(ArenaWars, ATurnThatNeverEndsStopsItsWarAsBroken) {
