@@ -28,7 +28,7 @@ const char* winKindName(WinKind kind) {
     return "none";
 }
 
-bool declareArenaWar(Game& game, const ArenaOptions& o) {
+void fillArenaSetup(Game& game, const ArenaOptions& o) {
     SetupModel& m = game.setup;
     int armies = 0, fixed = 0, fixedArmies = 0;
     for (std::size_t a = 0; a < kArmies; ++a) {
@@ -68,6 +68,10 @@ bool declareArenaWar(Game& game, const ArenaOptions& o) {
     setupCheck_Click(game, SetupCheck::OptimiseDice, o.optimiseDice);
     setFastWar(game, true);
     setFastDice(game, true);
+}
+
+bool declareArenaWar(Game& game, const ArenaOptions& o) {
+    fillArenaSetup(game, o);
     cmdSetupOk_Click(game);
     return game.state.warStarting;
 }
@@ -150,15 +154,18 @@ ArenaResult playOn(WarTable& table, std::uint64_t seed, int maxTurns, bool check
         }
         if (checkEveryStep && r.fault.empty()) r.fault = brokenInvariant(s, table.view.anyOn());
     }
-    if (r.ended) {
-        // The announcement of a won war begins with the winner's name.
-        for (i16 a = 1; a <= kArmies; ++a)
-            if (s.winText.rfind(s.players[static_cast<std::size_t>(a)].name, 0) == 0) r.winner = a;
-        if (r.winner) r.winnerType = s.players[static_cast<std::size_t>(r.winner)].playerType;
-        r.how = classify(game, r.winner);
-    }
+    if (r.ended) describeVictory(game, r);
     r.boardHash = hashBoard(s);
     return r;
+}
+
+void describeVictory(const Game& game, ArenaResult& r) {
+    const GameState& s = game.state;
+    // The announcement of a won war begins with the winner's name.
+    for (i16 a = 1; a <= kArmies; ++a)
+        if (s.winText.rfind(s.players[static_cast<std::size_t>(a)].name, 0) == 0) r.winner = a;
+    if (r.winner) r.winnerType = s.players[static_cast<std::size_t>(r.winner)].playerType;
+    r.how = classify(game, r.winner);
 }
 
 ArenaResult playArenaWar(std::uint64_t seed, const ArenaOptions& options,

@@ -51,9 +51,15 @@ struct ArenaResult {
     std::uint64_t boardHash = 0;
 };
 
-// Fills the setup model from the options and presses Declare War. False when
-// the setup was refused (its message went to the game's dialogs).
+// Fills the setup model from the options; an army of type kRemotePlayer is
+// left on "Remote player" for a terminal to claim.
+void fillArenaSetup(Game& game, const ArenaOptions& options);
+// Fills the setup model and presses Declare War. False when the setup was
+// refused (its message went to the game's dialogs).
 bool declareArenaWar(Game& game, const ArenaOptions& options);
+
+// The winner, its player type and how it won, from a war that is over.
+void describeVictory(const Game& game, ArenaResult& result);
 
 // Plays the war in the table from its current state to its end (or maxTurns).
 // With `checkEveryStep` the state's invariants are checked after every tick.

@@ -37,7 +37,7 @@ bool isArmy(i16 a) {
 struct Side : NetworkTerminal {
     Side(MemoryNetwork& net, const std::string& name, std::uint64_t seed, const std::string& world,
          FrameFuzzReport& report, long long& count)
-        : NetworkTerminal(net, name, seed, world) {
+        : NetworkTerminal(net.addTerminal(name), seed, world) {
         window.visible = true; // no message boxes
         for (std::uint8_t c = 0; c <= 17; ++c) {
             const auto code = static_cast<MessageCode>(c);

@@ -1,6 +1,8 @@
 #include "arena/network_table.h"
 
 #include "net/join_order.h"
+#include "setup/player_types.h"
+#include "setup/setup_screen.h"
 
 namespace tarkhal {
 
@@ -8,9 +10,9 @@ namespace {
 constexpr std::size_t kDeliveries = 100000;
 } // namespace
 
-NetworkTerminal::NetworkTerminal(MemoryNetwork& network, const std::string& name,
-                                 std::uint64_t seed, const std::string& worldFolder)
-    : table(seed, worldFolder), port(network.addTerminal(name)), rmote(table.game, port, window),
+NetworkTerminal::NetworkTerminal(SocketPort& socketPort, std::uint64_t seed,
+                                 const std::string& worldFolder)
+    : table(seed, worldFolder), port(socketPort), rmote(table.game, port, window),
       sync(table.game, rmote), remoteSetup(table.game, rmote, sync) {
     rmote.Form_Load();
     handleJoinOrder(rmote, table.game);
@@ -22,8 +24,15 @@ bool NetworkTerminal::saw(const std::string& text) const {
     return rmote.model.history.find(text) != std::string::npos;
 }
 
+void claimArmy(Game& g, std::size_t index, i16 type) {
+    g.setup.playerSelect[index] = positionOfPlayerType(type);
+    g.setup.setupChanged = true;
+    setupChangeCheck(g);
+}
+
 NetworkTerminal& NetworkTable::add(const std::string& name) {
-    terminals.push_back(std::make_unique<NetworkTerminal>(net, name, terminals.size() + 1, world));
+    terminals.push_back(
+        std::make_unique<NetworkTerminal>(net.addTerminal(name), terminals.size() + 1, world));
     VirtualClock& clock = terminals.back()->table.clock;
     if (!clocks.empty()) clock.shareTimeWith(*clocks.front());
     clocks.push_back(&clock);

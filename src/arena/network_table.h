@@ -27,9 +27,10 @@ class QuietNetworkWindow final : public RmoteView {
     std::string ipInformation() const override { return ip; }
 };
 
+// A whole game on a network: on the in-memory one here, on real sockets in
+// the headless arena.
 struct NetworkTerminal {
-    NetworkTerminal(MemoryNetwork& network, const std::string& name, std::uint64_t seed,
-                    const std::string& worldFolder);
+    NetworkTerminal(SocketPort& socketPort, std::uint64_t seed, const std::string& worldFolder);
     NetworkTerminal(const NetworkTerminal&) = delete;
     NetworkTerminal& operator=(const NetworkTerminal&) = delete;
 
@@ -44,6 +45,10 @@ struct NetworkTerminal {
     NetworkSync sync;
     RemoteSetup remoteSetup;
 };
+
+// The player at a client chooses a player type in the list of army `index`
+// (0..5), which claims the army for this terminal.
+void claimArmy(Game& game, std::size_t index, i16 type);
 
 constexpr std::uint16_t kTablePort = 5070;
 

@@ -48,12 +48,6 @@ void setUpOnHost(Game& h, const NetworkWarOptions& o) {
     setupChangeCheck(h);
 }
 
-void claim(Game& g, std::size_t army, i16 type) {
-    g.setup.playerSelect[army] = positionOfPlayerType(type);
-    g.setup.setupChanged = true;
-    setupChangeCheck(g);
-}
-
 // The player opens the card panel, clicks the first three cards that make a
 // set and trades them.
 void tradeFirstSet(Game& g) {
@@ -163,7 +157,8 @@ NetworkWarResult playNetworkWar(const NetworkWarOptions& o, const std::string& w
     table.deliver();
     for (std::size_t i = 0; i < kArmies; ++i)
         if (o.types[i] != kNoArmy && o.holders[i] != 0)
-            claim(table.terminals[static_cast<std::size_t>(o.holders[i])]->game(), i, o.types[i]);
+            claimArmy(table.terminals[static_cast<std::size_t>(o.holders[i])]->game(), i,
+                      o.types[i]);
     table.deliver();
     cmdSetupOk_Click(host.game());
     if (!host.game().state.warStarting) {

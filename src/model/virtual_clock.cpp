@@ -24,6 +24,7 @@ std::uint64_t VirtualClock::seedValue() const {
 }
 
 void VirtualClock::waitUntil(double seconds) {
+    if (waiter_) waiter_(seconds);
     const auto ms = static_cast<long long>(std::ceil(seconds * 1000.0));
     if (ms > now()) now() = ms;
 }

@@ -24,8 +24,13 @@ class VirtualClock final : public Timers, public Clock {
     bool enabled(TimerId id) const override { return slot(id).enabled; }
 
     double monotonicSeconds() const override { return static_cast<double>(now()) / 1000.0; }
-    // Time jumps to the moment; no timer fires on the way.
+    // Time jumps to the moment; no timer fires on the way. With a waiter the
+    // wait also takes the waiter's time first.
     void waitUntil(double seconds) override;
+    // Makes waits real for a clock that is kept on the wall clock from outside
+    // (a terminal without a window on a real network): the waiter returns
+    // once the moment has come.
+    void setWaiter(std::function<void(double seconds)> waiter) { waiter_ = std::move(waiter); }
     // A war without a window reseeds (before dealing missions) from its own
     // seed and the virtual time, so that each seed deals its own missions.
     std::uint64_t seedValue() const override;
@@ -61,6 +66,7 @@ class VirtualClock final : public Timers, public Clock {
     std::shared_ptr<long long> time_ = std::make_shared<long long>(0);
     std::uint64_t seedBase_ = 1;
     Handler handler_;
+    std::function<void(double)> waiter_;
 };
 
 // Fires the earliest due timer of all the clocks (which share their time);

@@ -226,6 +226,7 @@ bool NetworkSync::restoreForRefresh(const ByteBuffer& m) {
     s.transferNmbr = 1;
     game_.view().selectTransferRate(1);
     s.playerValue = game_.getPlayerValue();
+    if (stateShared) stateShared();
     if (playedByComputerHere(game_)) game_.hooks->startComputerTurn(game_);
     // The record "Start turn again" goes back to, as the previous army's Pass takes it.
     const i16 turn = std::max<i16>(s.playerTurn, 1);
@@ -236,6 +237,7 @@ bool NetworkSync::restoreForRefresh(const ByteBuffer& m) {
 
 void NetworkSync::sendFullRefresh(Game&) {
     sendRefresh();
+    if (stateShared) stateShared();
     // Pass lets the next step send again, unless the turn was passed for the army.
     if (!game_.state.boolAutoPressed) updateSent = false;
 }
@@ -262,6 +264,9 @@ void NetworkSync::requestRefresh() {
 void NetworkSync::IHaveWon(i16 whichWin) {
     ByteBuffer message = packForRefresh();
     sendToAll(iHaveWon, lowByte(whichWin), message);
+    // The notice carries the whole board: countries marked before it must not
+    // follow as an update, which could reach the host after its next war began.
+    changeList = {0};
     Timers& timers = game_.ports().timers;
     timers.setEnabled(TimerId::TimerWatch, false);
     timers.setInterval(TimerId::TimerWatch, kWatchdogFirst);

@@ -8,6 +8,8 @@
 #include "net/rmote.h"
 #include "rules/turn_hooks.h"
 
+#include <functional>
+
 namespace tarkhal {
 
 class NetworkSync final : public TurnHooks {
@@ -22,6 +24,11 @@ class NetworkSync final : public TurnHooks {
     ByteBuffer changeList{0};
     int updatePriority = 0;
     bool updateSent = false;
+    // Told when the whole state has just passed through this terminal at a
+    // hand-over: sent by the terminal that passed, or applied from a refresh
+    // here before any army begins a turn on it. Terminals that hold the same
+    // war hold the same state at these moments, so they can be compared.
+    std::function<void()> stateShared;
 
     // The turn engine's network calls.
     void markChanged(Game&, i16 country, int priority) override;

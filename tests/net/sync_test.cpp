@@ -82,6 +82,20 @@ TEST(NetworkSync, AnUpdateCarriesTheMarkedCountriesOnceEachThenTheTurn) {
     EXPECT_FALSE(sync.composeUpdate(m)) << "nothing more until the turn engine lets it";
 }
 
+TEST(NetworkSync, NoUpdateFollowsTheNoticeOfAWin) {
+    SharedWar w;
+    Terminal& holder = w.holder();
+    Game& g = holder.game();
+    markChanged(g, 9, kPriorityConquest);
+    holder.sync.IHaveWon(1);
+    w.n.deliver();
+    for (int step = 0; step < 3; ++step) {
+        holder.sync.updateSent = false;
+        holder.sync.offerUpdate(g);
+    }
+    EXPECT_EQ(w.n.net.deliverAll(kDeliveries), 0u);
+}
+
 TEST(NetworkSync, OnlyTheTerminalWithTheTurnMarksChanges) {
     SharedWar w;
     for (Terminal* t : {w.host, w.north, w.south}) {

@@ -1,0 +1,414 @@
+#include "arena/network_arena.h"
+
+#include "arena/argument_reader.h"
+#include "arena/headless_terminal.h"
+#include "model/country_data.h"
+#include "model/personal_settings.h"
+#include "net/refresh_message.h"
+#include "rules/board.h"
+#include "setup/declare_war.h"
+#include "setup/setup_packet.h"
+#include "setup/setup_screen.h"
+
+#include <iomanip>
+#include <ostream>
+#include <sstream>
+
+namespace tarkhal {
+
+const char* networkArenaUsage() {
+    return "Wars over TCP, each terminal a separate tarkhal-arena (or the game's window):\n"
+           "  --host PORT          be the host of the war on PORT (0: the system picks one; the\n"
+           "                       first line of output names it). In --armies, 'remote' leaves\n"
+           "                       an army on \"Remote player\" for a client to claim\n"
+           "  --wait SECONDS       declare war once every remote army is claimed, or after this\n"
+           "                       long (default 60); unclaimed armies are the host's computer's\n"
+           "  --refresh RATE       high, medium or low (default medium)\n"
+           "  --join HOST:PORT     join the war of that host\n"
+           "  --claim LIST         armies to claim and who plays them, e.g. 2:smart,5:average\n"
+           "                       (armies 1-6 from Red on); none: join to watch\n"
+           "  --trace              a line at every hand-over: the army and a hash of the state\n"
+           "  --time-scale N       run this terminal's clock N times as fast as the wall clock\n"
+           "                       (timers, pacing and watchdog alike; every terminal of a war\n"
+           "                       should use the same N), 1-1000 (default 1)\n"
+           "  --turn-limit SECONDS a turn not over after this many seconds of the clock stops\n"
+           "                       the run as broken (default: no limit)\n"
+           "  --wars, --seed and the war options work as for a local war (on the host).\n"
+           "Exit status: 0 when every war ended with a winner, 1 when one did not or a\n"
+           "connection failed or was lost, 2 on a mistake in the options.\n";
+}
+
+bool isNetworkArenaRun(const std::vector<std::string>& args) {
+    for (const std::string& a : args)
+        if (a == "--host" || a == "--join") return true;
+    return false;
+}
+
+namespace {
+
+std::vector<std::string> split(const std::string& text, char by) {
+    std::vector<std::string> parts;
+    std::stringstream in(text);
+    for (std::string item; std::getline(in, item, by);) parts.push_back(item);
+    return parts;
+}
+
+std::optional<i16> computerNamed(const std::string& name) {
+    if (name == "average") return kAverageComputer;
+    if (name == "smart") return kSmartComputer;
+    if (name == "intelligent") return kIntelligentComputer;
+    return std::nullopt;
+}
+
+bool parseClaims(const std::string& text, NetworkArenaRun& run, std::string& error) {
+    for (const std::string& item : split(text, ',')) {
+        const auto parts = split(item, ':');
+        const auto army = parts.size() == 2 ? parseNumber(parts[0]) : std::nullopt;
+        const auto type = parts.size() == 2 ? computerNamed(parts[1]) : std::nullopt;
+        if (!army || *army < 1 || *army > kArmies || !type) {
+            error = "--claim takes ARMY:PLAYER pairs, armies 1 to 6 and players average, smart or "
+                    "intelligent, e.g. 2:smart,5:average";
+            return false;
+        }
+        run.claims.emplace_back(static_cast<std::size_t>(*army - 1), *type);
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<NetworkArenaRun> parseNetworkArenaArguments(const std::vector<std::string>& args,
+                                                          std::string& error) {
+    NetworkArenaRun run;
+    std::vector<std::string> local;
+    std::vector<std::size_t> remote;
+    bool hosting = false, joining = false, claiming = false;
+    ArgumentReader in(args, error);
+    while (in.next()) {
+        const std::string& a = in.option();
+        if (a == "--host") {
+            const auto n = in.number(0, 65535);
+            if (!n) return std::nullopt;
+            hosting = true;
+            run.port = static_cast<std::uint16_t>(*n);
+        } else if (a == "--join") {
+            const auto v = in.value();
+            if (!v) return std::nullopt;
+            const std::size_t colon = v->rfind(':');
+            const auto port =
+                colon == std::string::npos ? std::nullopt : parseNumber(v->substr(colon + 1));
+            if (colon == 0 || !port || *port < 1 || *port > 65535) {
+                error = "--join takes HOST:PORT, e.g. 127.0.0.1:5070";
+                return std::nullopt;
+            }
+            joining = true;
+            run.hostName = v->substr(0, colon);
+            run.port = static_cast<std::uint16_t>(*port);
+        } else if (a == "--claim") {
+            const auto v = in.value();
+            if (!v || !parseClaims(*v, run, error)) return std::nullopt;
+            claiming = true;
+        } else if (a == "--wait") {
+            const auto n = in.number(0, 86400);
+            if (!n) return std::nullopt;
+            run.waitSeconds = static_cast<double>(*n);
+        } else if (a == "--refresh") {
+            const auto v = in.value();
+            if (!v) return std::nullopt;
+            static const char* const rates[] = {"high", "medium", "low"};
+            const auto* found = std::find(std::begin(rates), std::end(rates), *v);
+            if (found == std::end(rates)) {
+                error = "--refresh takes high, medium or low";
+                return std::nullopt;
+            }
+            run.refreshRate = static_cast<std::uint8_t>(found - std::begin(rates));
+        } else if (a == "--trace") {
+            run.trace = true;
+        } else if (a == "--time-scale") {
+            const auto n = in.number(1, 1000);
+            if (!n) return std::nullopt;
+            run.timeScale = static_cast<double>(*n);
+        } else if (a == "--turn-limit") {
+            const auto n = in.number(1, 86400);
+            if (!n) return std::nullopt;
+            run.turnLimit = static_cast<double>(*n);
+        } else if (a == "--armies") {
+            // "remote" is for the host alone: the local options take a
+            // computer player in its place, and the host puts it back.
+            const auto v = in.value();
+            if (!v) return std::nullopt;
+            std::vector<std::string> names = split(*v, ',');
+            for (std::size_t k = 0; k < names.size(); ++k)
+                if (names[k] == "remote") {
+                    remote.push_back(k);
+                    names[k] = "average";
+                }
+            std::string list;
+            for (const std::string& n : names) list += (list.empty() ? "" : ",") + n;
+            local.insert(local.end(), {"--armies", list});
+        } else if (a == "--open" || a == "--save") {
+            error = a + " is for wars at one computer";
+            return std::nullopt;
+        } else {
+            local.push_back(a);
+        }
+    }
+    if (hosting == joining) {
+        error = "give one of --host PORT and --join HOST:PORT";
+        return std::nullopt;
+    }
+    if (claiming && hosting) {
+        error = "--claim is for a client (--join)";
+        return std::nullopt;
+    }
+    const auto parsed = parseArenaArguments(local, error);
+    if (!parsed) return std::nullopt;
+    run.local = *parsed;
+    run.hosting = hosting;
+    for (std::size_t k : remote) run.local.war.playerTypes[k] = kRemotePlayer;
+    return run;
+}
+
+std::uint64_t hashSharedState(const GameState& s) {
+    ByteBuffer m = packRefreshState(s, 0);
+    m[158] &= 7; // the reshuffle is told once, by whoever packs first
+    std::uint64_t h = 14695981039346656037ULL;
+    for (std::size_t k = 2; k < m.size(); ++k) {
+        h ^= m[k];
+        h *= 1099511628211ULL;
+    }
+    return h;
+}
+
+namespace {
+
+constexpr int kPassMs = 50;
+
+std::string hex(std::uint64_t value) {
+    std::ostringstream text;
+    text << std::hex << std::setw(16) << std::setfill('0') << value;
+    return text.str();
+}
+
+// What one terminal sees of the wars it takes part in: hand-overs, faults,
+// turns that do not end, and the end of each war.
+class WarWatch {
+  public:
+    WarWatch(HeadlessTerminal& terminal, const NetworkArenaRun& run, std::ostream& out)
+        : t_(terminal), run_(run), out_(out) {
+        t_.terminal.sync.stateShared = [this] { handedOver(); };
+    }
+
+    void begin() {
+        running_ = true;
+        handOvers_ = 0;
+        lastArmy_ = -1;
+        lastProgress_ = t_.clockSeconds();
+        fault_.clear();
+    }
+    [[nodiscard]] bool running() const { return running_; }
+
+    // After every pass: the state's rules, and a turn that takes too long.
+    void check() {
+        const GameState& s = t_.game().state;
+        if (s.playerTurn != lastArmy_ || s.warStarting) lastProgress_ = t_.clockSeconds();
+        if (run_.local.checkInvariants && fault_.empty())
+            fault_ = brokenInvariant(s, t_.terminal.table.view.anyOn());
+    }
+    [[nodiscard]] bool stuck() const {
+        return run_.turnLimit > 0 && t_.clockSeconds() - lastProgress_ > run_.turnLimit;
+    }
+
+    // The war is over here (or stopped): its line, in the local arena's form.
+    ArenaResult end(const std::string& label, const std::string& broken) {
+        running_ = false;
+        const Game& g = t_.game();
+        ArenaResult r;
+        r.ended = broken.empty() && warOver(g.state);
+        r.turns = handOvers_;
+        r.fault = fault_;
+        r.broken = broken;
+        r.boardHash = hashBoard(g.state);
+        if (r.ended) describeVictory(g, r);
+        std::string line = resultLine(r);
+        line = label + line.substr(line.find(':'));
+        out_ << line << "  board " << hex(r.boardHash) << "\n" << std::flush;
+        return r;
+    }
+
+  private:
+    void handedOver() {
+        const GameState& s = t_.game().state;
+        if (!running_ || s.playerTurn == lastArmy_) return;
+        lastArmy_ = s.playerTurn;
+        ++handOvers_;
+        lastProgress_ = t_.clockSeconds();
+        if (run_.trace)
+            out_ << "hand-over " << handOvers_ << ": army " << s.playerTurn << ", state "
+                 << hex(hashSharedState(s)) << "\n"
+                 << std::flush;
+    }
+
+    HeadlessTerminal& t_;
+    const NetworkArenaRun& run_;
+    std::ostream& out_;
+    bool running_ = false;
+    int handOvers_ = 0;
+    i16 lastArmy_ = -1;
+    double lastProgress_ = 0;
+    std::string fault_;
+};
+
+std::string stuckText(const NetworkArenaRun& run) {
+    return "a turn did not end after " + std::to_string(static_cast<long>(run.turnLimit)) +
+           " seconds";
+}
+
+bool remoteArmiesClaimed(const Game& g, const ArenaOptions& o) {
+    for (std::size_t i = 0; i < kArmies; ++i)
+        if (o.playerTypes[i] == kRemotePlayer && g.playerOwner[i + 1] == 0) return false;
+    return true;
+}
+
+int runHost(const NetworkArenaRun& run, HeadlessTerminal& h, std::ostream& out, std::ostream& log) {
+    Game& g = h.game();
+    Rmote& rmote = h.terminal.rmote;
+    rmote.optHost_Click();
+    rmote.optRefresh_Click(run.refreshRate);
+    rmote.portNumber = run.port;
+    rmote.cmdConnect_Click();
+    if (h.port.state(kHostSocket) != SocketState::Listening) {
+        const auto& shown = h.terminal.table.dialogs.shown;
+        log << "tarkhal-arena: cannot listen on port " << run.port << ": "
+            << (shown.empty() ? "the system refused" : shown.back()) << "\n";
+        return 1;
+    }
+    out << "listening on port " << h.port.localPort() << "\n" << std::flush;
+    WarWatch watch(h, run, out);
+    ArenaSummary summary;
+    for (int k = 0; k < run.local.wars; ++k) {
+        const std::uint64_t seed = run.local.seed + static_cast<std::uint64_t>(k);
+        h.terminal.table.random.seed(seed);
+        h.terminal.table.clock.setSeedBase(seed);
+        mnuFileNew_Click(g);
+        fillArenaSetup(g, run.local.war);
+        g.setup.setupChanged = true;
+        const double declareBy = h.wallSeconds() + run.waitSeconds;
+        while (!remoteArmiesClaimed(g, run.local.war) && h.wallSeconds() < declareBy) {
+            h.runOnce(kPassMs);
+            setupChangeCheck(g); // as the player's pointer crossing the setup screen
+            h.reportHistory(log);
+        }
+        // The last change must reach the clients before the war does.
+        setupChangeCheck(g);
+        cmdSetupOk_Click(g);
+        if (!g.state.warStarting) {
+            const auto& shown = h.terminal.table.dialogs.shown;
+            log << "tarkhal-arena: the setup was refused: " << (shown.empty() ? "" : shown.back())
+                << "\n";
+            return 2;
+        }
+        watch.begin();
+        std::string broken;
+        while (!warOver(g.state) || g.state.warStarting) {
+            h.runOnce(kPassMs);
+            h.reportHistory(log);
+            watch.check();
+            if (watch.stuck()) {
+                broken = stuckText(run);
+                break;
+            }
+        }
+        ArenaResult r = watch.end("seed " + std::to_string(seed), broken);
+        r.seed = seed;
+        summary.add(r, run.local.war);
+        if (!broken.empty()) break;
+    }
+    // The last win reaches every client before the connections close.
+    h.flush(10);
+    rmote.disConnect(true);
+    h.flush(10);
+    h.reportHistory(log);
+    printSummary(out, summary);
+    return summary.ended == summary.wars && summary.faults == 0 ? 0 : 1;
+}
+
+// Chooses the claimed armies' players wherever the setup screen lets this
+// terminal take them.
+void claimMine(Game& g, const NetworkArenaRun& run) {
+    for (const auto& [index, type] : run.claims)
+        if (g.setup.playerSelectEnabled[index] && g.playerOwner[index + 1] == 0 &&
+            g.setup.plrStrt[index] > 0)
+            claimArmy(g, index, type);
+}
+
+int runClient(const NetworkArenaRun& run, HeadlessTerminal& c, std::ostream& out,
+              std::ostream& log) {
+    Game& g = c.game();
+    Rmote& rmote = c.terminal.rmote;
+    rmote.optJoin_Click();
+    rmote.txtRemName_Change(run.hostName);
+    rmote.portNumber = run.port;
+    rmote.cmdConnect_Click();
+    const std::string where = run.hostName + " port " + std::to_string(run.port);
+    WarWatch watch(c, run, out);
+    bool joined = false;
+    // A war begins here when the setup screen that was shown goes: the host
+    // declared it, or this terminal joined it.
+    bool setupSeen = false;
+    int wars = 0, won = 0;
+    std::string broken;
+    while (g.networkRole == 2) {
+        c.runOnce(kPassMs);
+        c.reportHistory(log);
+        joined |= g.myTerminal != 0;
+        if (!joined) continue;
+        if (g.setup.visible) {
+            setupSeen = true;
+            claimMine(g, run);
+            if (g.state.currentMode == kJoiningMode) cmdSetupOk_Click(g); // "Join War"
+            continue;
+        }
+        if (setupSeen && !warOver(g.state)) {
+            setupSeen = false;
+            watch.begin();
+        }
+        if (!watch.running()) continue;
+        watch.check();
+        if (watch.stuck()) broken = stuckText(run);
+        if ((warOver(g.state) && !g.state.warStarting) || !broken.empty()) {
+            ++wars;
+            won += watch.end("war " + std::to_string(wars), broken).ended;
+            if (!broken.empty()) return 1;
+        }
+    }
+    c.reportHistory(log);
+    if (!joined) {
+        log << "tarkhal-arena: cannot join the war of " << where << ": "
+            << (c.port.lastError().empty() ? "no answer" : c.port.lastError()) << "\n";
+        return 1;
+    }
+    if (watch.running()) {
+        log << "tarkhal-arena: the connection to " << where << " was lost during a war: "
+            << (c.port.lastError().empty() ? "closed" : c.port.lastError()) << "\n";
+        return 1;
+    }
+    out << "\n" << wars << " wars, " << won << " won\n";
+    return won == wars ? 0 : 1;
+}
+
+} // namespace
+
+int runNetworkArena(const NetworkArenaRun& run, const std::string& worldFolder, std::ostream& out,
+                    std::ostream& log) {
+    const std::string dataFile = worldFolder + "/" + kCountryDataFile;
+    if (const std::string fault = countryDataFileFault(dataFile); !fault.empty()) {
+        log << "tarkhal-arena: the country data file " << dataFile << " cannot be used: " << fault
+            << "\n";
+        return 2;
+    }
+    HeadlessTerminal terminal(run.local.seed, worldFolder, run.timeScale);
+    return run.hosting ? runHost(run, terminal, out, log) : runClient(run, terminal, out, log);
+}
+
+} // namespace tarkhal

@@ -1,0 +1,83 @@
+// TCP sockets for a terminal without a window: the system's sockets, made
+// non-blocking and watched with poll(). Nothing happens behind the caller's
+// back: events are raised by pump(), one at a time, never from inside a call
+// on the port.
+#pragma once
+
+#include "net/socket_port.h"
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace tarkhal {
+
+class PollPort final : public SocketPort {
+  public:
+    PollPort() = default;
+    ~PollPort() override;
+    PollPort(const PollPort&) = delete;
+    PollPort& operator=(const PollPort&) = delete;
+
+    // Waits up to `timeoutMs` for something to happen on the sockets, then
+    // raises the events that came. Events still waiting are raised at once.
+    void pump(int timeoutMs);
+    // Whether bytes handed to send() are still waiting to leave.
+    [[nodiscard]] bool sending() const;
+    // What the system said last about a socket that failed, for messages.
+    [[nodiscard]] const std::string& lastError() const { return lastError_; }
+
+    void setEvents(SocketEvents* events) override { events_ = events; }
+    [[nodiscard]] ListenResult listen(std::uint16_t port) override;
+    [[nodiscard]] bool connectTo(const std::string& host, std::uint16_t port) override;
+    [[nodiscard]] bool accept(SocketNumber socket) override;
+    void close(SocketNumber socket) override;
+    [[nodiscard]] bool send(SocketNumber socket, std::span<const std::uint8_t> bytes) override;
+    [[nodiscard]] SocketState state(SocketNumber socket) const override;
+    [[nodiscard]] std::uint16_t localPort() const override { return listenPort_; }
+    [[nodiscard]] std::string localHostName() const override;
+
+  private:
+    struct Connection {
+        int fd = -1;
+        SocketState state = SocketState::Closed;
+        std::vector<std::uint8_t> unsent;
+        std::uint64_t use = 0;
+    };
+    struct Pending {
+        SocketNumber socket;
+        std::uint64_t use;
+        std::function<void()> event;
+    };
+
+    void report(SocketNumber socket, std::uint64_t use, std::function<void()> event);
+    void raiseWaiting();
+    void takeRequests();
+    void finishConnecting(SocketNumber n, Connection& c);
+    void readFrom(SocketNumber n, Connection& c);
+    void writeTo(SocketNumber n, Connection& c);
+    // The connection failed or the other side went: no more events come for
+    // it after the ones this reports.
+    void lose(SocketNumber n, Connection& c, int number, bool stood);
+    void drop(SocketNumber n);
+    void flushClosing();
+    std::uint64_t useOf(SocketNumber n) const;
+
+    SocketEvents* events_ = nullptr;
+    int listenFd_ = -1;
+    std::uint16_t listenPort_ = 0;
+    std::uint64_t listenUse_ = 0;
+    std::uint64_t nextUse_ = 1;
+    std::deque<int> requests_; // connections taken in, waiting for accept()
+    std::map<SocketNumber, Connection> connections_;
+    // Closed here with bytes still to leave: they are written out before the
+    // socket goes, as a closed window's sockets do.
+    std::vector<Connection> closing_;
+    std::deque<Pending> waiting_;
+    std::string lastError_;
+};
+
+} // namespace tarkhal
