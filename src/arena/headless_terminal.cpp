@@ -8,8 +8,8 @@
 namespace tarkhal {
 
 namespace {
-// Timers fired in one pass before the sockets are looked at again.
-constexpr int kTicksPerPass = 64;
+// Timers fired one after the other before the sockets are looked at again.
+constexpr int kTicksBetweenLooks = 16;
 } // namespace
 
 HeadlessTerminal::HeadlessTerminal(std::uint64_t seed, const std::string& worldFolder,
@@ -35,13 +35,17 @@ double HeadlessTerminal::clockSeconds() const {
 void HeadlessTerminal::runOnce(int maxWaitMs) {
     VirtualClock& clock = terminal.table.clock;
     clock.waitUntil(wallSeconds() * scale_);
-    for (int fired = 0; fired < kTicksPerPass; ++fired) {
-        const auto due = clock.nextDue();
-        if (!due || *due > clock.nowMs()) break;
+    const auto due = clock.nextDue();
+    const bool timerDue = due && *due <= clock.nowMs();
+    // Timers that are always due must not keep the sockets waiting.
+    if (timerDue && ticksSinceLook_ < kTicksBetweenLooks) {
+        ++ticksSinceLook_;
         clock.step();
+        return;
     }
+    ticksSinceLook_ = 0;
     int wait = maxWaitMs;
-    if (const auto due = clock.nextDue()) {
+    if (due) {
         const double ms = static_cast<double>(*due - clock.nowMs()) / scale_;
         wait = std::clamp(static_cast<int>(std::ceil(ms)), 0, maxWaitMs);
     }

@@ -20,8 +20,8 @@ struct HeadlessTerminal {
     HeadlessTerminal& operator=(const HeadlessTerminal&) = delete;
 
     Game& game() { return terminal.game(); }
-    // Fires the timers that are due and raises the socket events that came,
-    // waiting at most `maxWaitMs` of wall time for either.
+    // Does one thing: fires the timer that is due or raises the socket event
+    // that came, waiting at most `maxWaitMs` of wall time for either.
     void runOnce(int maxWaitMs);
     // Runs until nothing is left to send or the wall seconds have passed.
     void flush(double wallSeconds);
@@ -39,6 +39,7 @@ struct HeadlessTerminal {
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
     double scale_;
     std::size_t historyShown_ = 0;
+    int ticksSinceLook_ = 0;
 };
 
 } // namespace tarkhal

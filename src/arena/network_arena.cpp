@@ -10,6 +10,7 @@
 #include "setup/setup_packet.h"
 #include "setup/setup_screen.h"
 
+#include <csignal>
 #include <iomanip>
 #include <ostream>
 #include <sstream>
@@ -34,6 +35,8 @@ const char* networkArenaUsage() {
            "  --turn-limit SECONDS a turn not over after this many seconds of the clock stops\n"
            "                       the run as broken (default: no limit)\n"
            "  --wars, --seed and the war options work as for a local war (on the host).\n"
+           "The signal USR1 makes a host close the connection of its newest terminal, as a\n"
+           "network fault would (the soak of network wars uses it).\n"
            "Exit status: 0 when every war ended with a winner, 1 when one did not or a\n"
            "connection failed or was lost, 2 on a mistake in the options.\n";
 }
@@ -184,6 +187,33 @@ namespace {
 
 constexpr int kPassMs = 50;
 
+volatile std::sig_atomic_t cutAsked = 0;
+extern "C" void askForCut(int) {
+    cutAsked = 1;
+}
+
+// The host closes the connection of its newest terminal when asked by signal.
+void cutIfAsked(HeadlessTerminal& h) {
+    if (cutAsked == 0) return;
+    cutAsked = 0;
+    Rmote& rmote = h.terminal.rmote;
+    for (SocketNumber n = rmote.connectionCount; n >= 1; --n)
+        if (h.port.state(n) == SocketState::Connected) {
+            rmote.closed(n); // as the system tells of a connection lost
+            return;
+        }
+}
+
+void reportTraffic(const HeadlessTerminal& t, long long turns, std::ostream& out) {
+    out << "sent " << t.port.messagesSent() << " messages, " << t.port.bytesSent() << " bytes";
+    if (turns > 0)
+        out << " in " << turns << " turns (" << std::fixed << std::setprecision(1)
+            << static_cast<double>(t.port.messagesSent()) / static_cast<double>(turns)
+            << " messages, " << static_cast<double>(t.port.bytesSent()) / static_cast<double>(turns)
+            << " bytes a turn)";
+    out << "\n";
+}
+
 std::string hex(std::uint64_t value) {
     std::ostringstream text;
     text << std::hex << std::setw(16) << std::setfill('0') << value;
@@ -283,7 +313,13 @@ int runHost(const NetworkArenaRun& run, HeadlessTerminal& h, std::ostream& out, 
             << (shown.empty() ? "the system refused" : shown.back()) << "\n";
         return 1;
     }
+    std::signal(SIGUSR1, askForCut);
     out << "listening on port " << h.port.localPort() << "\n" << std::flush;
+    auto pass = [&h, &log] {
+        h.runOnce(kPassMs);
+        cutIfAsked(h);
+        h.reportHistory(log);
+    };
     WarWatch watch(h, run, out);
     ArenaSummary summary;
     for (int k = 0; k < run.local.wars; ++k) {
@@ -295,9 +331,8 @@ int runHost(const NetworkArenaRun& run, HeadlessTerminal& h, std::ostream& out, 
         g.setup.setupChanged = true;
         const double declareBy = h.wallSeconds() + run.waitSeconds;
         while (!remoteArmiesClaimed(g, run.local.war) && h.wallSeconds() < declareBy) {
-            h.runOnce(kPassMs);
+            pass();
             setupChangeCheck(g); // as the player's pointer crossing the setup screen
-            h.reportHistory(log);
         }
         // The last change must reach the clients before the war does.
         setupChangeCheck(g);
@@ -311,8 +346,7 @@ int runHost(const NetworkArenaRun& run, HeadlessTerminal& h, std::ostream& out, 
         watch.begin();
         std::string broken;
         while (!warOver(g.state) || g.state.warStarting) {
-            h.runOnce(kPassMs);
-            h.reportHistory(log);
+            pass();
             watch.check();
             if (watch.stuck()) {
                 broken = stuckText(run);
@@ -330,6 +364,7 @@ int runHost(const NetworkArenaRun& run, HeadlessTerminal& h, std::ostream& out, 
     h.flush(10);
     h.reportHistory(log);
     printSummary(out, summary);
+    reportTraffic(h, summary.turns, out);
     return summary.ended == summary.wars && summary.faults == 0 ? 0 : 1;
 }
 
@@ -357,29 +392,32 @@ int runClient(const NetworkArenaRun& run, HeadlessTerminal& c, std::ostream& out
     // declared it, or this terminal joined it.
     bool setupSeen = false;
     int wars = 0, won = 0;
+    long long turns = 0;
     std::string broken;
     while (g.networkRole == 2) {
         c.runOnce(kPassMs);
         c.reportHistory(log);
         joined |= g.myTerminal != 0;
-        if (!joined) continue;
-        if (g.setup.visible) {
+        if (watch.running()) {
+            watch.check();
+            if (watch.stuck()) broken = stuckText(run);
+            // A war the host left for a new setup screen ends unwon here.
+            const bool over = warOver(g.state) && !g.state.warStarting;
+            if (over || g.setup.visible || !broken.empty()) {
+                ++wars;
+                const ArenaResult r = watch.end("war " + std::to_string(wars), broken);
+                won += r.ended;
+                turns += r.turns;
+                if (!broken.empty()) return 1;
+            }
+        }
+        if (joined && g.setup.visible) {
             setupSeen = true;
             claimMine(g, run);
             if (g.state.currentMode == kJoiningMode) cmdSetupOk_Click(g); // "Join War"
-            continue;
-        }
-        if (setupSeen && !warOver(g.state)) {
+        } else if (setupSeen && !warOver(g.state)) {
             setupSeen = false;
             watch.begin();
-        }
-        if (!watch.running()) continue;
-        watch.check();
-        if (watch.stuck()) broken = stuckText(run);
-        if ((warOver(g.state) && !g.state.warStarting) || !broken.empty()) {
-            ++wars;
-            won += watch.end("war " + std::to_string(wars), broken).ended;
-            if (!broken.empty()) return 1;
         }
     }
     c.reportHistory(log);
@@ -394,6 +432,7 @@ int runClient(const NetworkArenaRun& run, HeadlessTerminal& c, std::ostream& out
         return 1;
     }
     out << "\n" << wars << " wars, " << won << " won\n";
+    reportTraffic(c, turns, out);
     return won == wars ? 0 : 1;
 }
 

@@ -56,13 +56,15 @@ void PollPort::report(SocketNumber n, std::uint64_t use, std::function<void()> e
     waiting_.push_back(Pending{n, use, std::move(event)});
 }
 
-// An event may close sockets or open new ones: each is taken off the queue
+// An event may close sockets or open new ones: it is taken off the queue
 // before it runs, and nothing is raised for a socket closed or used again since.
-void PollPort::raiseWaiting() {
+void PollPort::raiseOne() {
     while (!waiting_.empty()) {
         Pending next = std::move(waiting_.front());
         waiting_.pop_front();
-        if (useOf(next.socket) == next.use && events_) next.event();
+        if (useOf(next.socket) != next.use || !events_) continue;
+        next.event();
+        return;
     }
 }
 
@@ -210,6 +212,8 @@ bool PollPort::send(SocketNumber n, std::span<const std::uint8_t> bytes) {
     const auto it = connections_.find(n);
     if (it == connections_.end() || it->second.state != SocketState::Connected) return false;
     Connection& c = it->second;
+    ++messagesSent_;
+    bytesSent_ += static_cast<long long>(bytes.size());
     c.unsent.insert(c.unsent.end(), bytes.begin(), bytes.end());
     writeTo(n, c);
     return true;
@@ -314,7 +318,7 @@ void PollPort::flushClosing() {
 }
 
 void PollPort::pump(int timeoutMs) {
-    if (!waiting_.empty()) timeoutMs = 0;
+    if (!waiting_.empty()) return raiseOne();
     std::vector<pollfd> watched;
     std::vector<SocketNumber> owners;
     if (listenFd_ >= 0) {
@@ -354,7 +358,7 @@ void PollPort::pump(int timeoutMs) {
         }
     }
     flushClosing();
-    raiseWaiting();
+    raiseOne();
 }
 
 } // namespace tarkhal

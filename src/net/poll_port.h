@@ -22,13 +22,17 @@ class PollPort final : public SocketPort {
     PollPort(const PollPort&) = delete;
     PollPort& operator=(const PollPort&) = delete;
 
-    // Waits up to `timeoutMs` for something to happen on the sockets, then
-    // raises the events that came. Events still waiting are raised at once.
+    // Raises the oldest event that came; when none waits, first waits up to
+    // `timeoutMs` for something to happen on the sockets. One event at a
+    // time, so that the caller may look at the game between any two.
     void pump(int timeoutMs);
     // Whether bytes handed to send() are still waiting to leave.
     [[nodiscard]] bool sending() const;
     // What the system said last about a socket that failed, for messages.
     [[nodiscard]] const std::string& lastError() const { return lastError_; }
+    // Messages and bytes handed to send() so far.
+    [[nodiscard]] long long messagesSent() const { return messagesSent_; }
+    [[nodiscard]] long long bytesSent() const { return bytesSent_; }
 
     void setEvents(SocketEvents* events) override { events_ = events; }
     [[nodiscard]] ListenResult listen(std::uint16_t port) override;
@@ -54,7 +58,7 @@ class PollPort final : public SocketPort {
     };
 
     void report(SocketNumber socket, std::uint64_t use, std::function<void()> event);
-    void raiseWaiting();
+    void raiseOne();
     void takeRequests();
     void finishConnecting(SocketNumber n, Connection& c);
     void readFrom(SocketNumber n, Connection& c);
@@ -78,6 +82,8 @@ class PollPort final : public SocketPort {
     std::vector<Connection> closing_;
     std::deque<Pending> waiting_;
     std::string lastError_;
+    long long messagesSent_ = 0;
+    long long bytesSent_ = 0;
 };
 
 } // namespace tarkhal

@@ -88,7 +88,8 @@ void NetworkSync::sendToAll(MessageCode c, std::uint8_t player, ByteBuffer& mess
 // ---- updates -----------------------------------------------------------------
 
 void NetworkSync::markChanged(Game&, i16 country, int priority) {
-    if (game_.networkRole == 0 || !controlsTurn()) return;
+    // The victory display draws on a board that is settled everywhere.
+    if (game_.networkRole == 0 || !controlsTurn() || warOver(game_.state)) return;
     updatePriority = std::max(updatePriority, priority);
     const auto c = static_cast<std::uint8_t>(country);
     for (std::uint8_t& entry : changeList) {
@@ -267,6 +268,7 @@ void NetworkSync::IHaveWon(i16 whichWin) {
     // The notice carries the whole board: countries marked before it must not
     // follow as an update, which could reach the host after its next war began.
     changeList = {0};
+    if (stateShared) stateShared();
     Timers& timers = game_.ports().timers;
     timers.setEnabled(TimerId::TimerWatch, false);
     timers.setInterval(TimerId::TimerWatch, kWatchdogFirst);

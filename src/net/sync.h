@@ -25,8 +25,8 @@ class NetworkSync final : public TurnHooks {
     int updatePriority = 0;
     bool updateSent = false;
     // Told when the whole state has just passed through this terminal at a
-    // hand-over: sent by the terminal that passed, or applied from a refresh
-    // here before any army begins a turn on it. Terminals that hold the same
+    // hand-over or a win: sent by the terminal that passed or won, or applied
+    // from a refresh here before any army begins a turn on it. Terminals that hold the same
     // war hold the same state at these moments, so they can be compared.
     std::function<void()> stateShared;
 

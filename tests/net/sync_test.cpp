@@ -89,7 +89,9 @@ TEST(NetworkSync, NoUpdateFollowsTheNoticeOfAWin) {
     markChanged(g, 9, kPriorityConquest);
     holder.sync.IHaveWon(1);
     w.n.deliver();
+    g.state.currentMode = 13; // the victory display draws the board
     for (int step = 0; step < 3; ++step) {
+        markChanged(g, static_cast<i16>(10 + step), kPriorityConquest);
         holder.sync.updateSent = false;
         holder.sync.offerUpdate(g);
     }

@@ -1,0 +1,136 @@
+#!/usr/bin/env bash
+# Network wars between separate programs over localhost TCP: a headless host
+# and two headless clients (armies 2 and 3), across refresh rates and war
+# options, with faults injected from outside: a client killed in the middle of
+# its turn and started again, a client that stops reading for a while, and a
+# connection cut by the host. Every war must end with the same winner and the
+# same final board on every terminal that took part until the end, the
+# terminals that took part throughout must have passed through the same states
+# at every hand-over, and the arena (built with the sanitizers by soak.sh)
+# must report nothing.
+#   bash scripts/network_soak.sh          the long soak
+#   bash scripts/network_soak.sh short    the short one the test command runs
+set -uo pipefail
+cd "$(dirname "$0")/.."
+arena=${NETSOAK_ARENA:-build-asan/bin/tarkhal-arena}
+scale=${NETSOAK_SCALE:-50}
+work=${NETSOAK_DIR:-build-asan/netsoak}
+long=1
+[ "${1:-}" = short ] && long=0
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+rm -rf "$work" && mkdir -p "$work"
+# A turn longer than this many seconds of the terminals' clocks is a hang.
+common=(--trace --time-scale "$scale" --turn-limit 900)
+
+rounds=0 wars=0 turns=0 messages=0 faults=0 failed=0
+seed=1
+
+# Waits (up to 60 s) until the file has a line matching the pattern.
+await() {
+  for _ in $(seq 600); do grep -qE "$2" "$1" 2>/dev/null && return 0; sleep 0.1; done
+  return 1
+}
+
+fail() { echo "network soak FAILED in $dir: $*"; failed=1; }
+
+client() { # NAME CLAIMS
+  timeout 1800 "$arena" --join "127.0.0.1:$port" --claim "$2" "${common[@]}" \
+    > "$dir/$1.txt" 2> "$dir/$1.err" &
+  eval "pid_$1=$!"
+}
+
+# The outcome of each war ("won by COLOUR ... board HASH") in a terminal's output.
+outcomes() { grep -E '^(seed|war) ' "$1" | sed -E 's/^[^:]*: //; s/ after [0-9]+ turns//'; }
+handovers() { grep '^hand-over' "$1" | sed -E 's/^hand-over [0-9]+: //'; }
+
+round() { # FAULT RATE WARS ARMIES [WAR OPTIONS...]
+  local fault=$1 rate=$2 count=$3 armies=$4
+  shift 4
+  rounds=$((rounds + 1))
+  dir=$work/round$rounds
+  mkdir -p "$dir"
+  echo "$fault $rate --wars $count --armies $armies $*" > "$dir/options"
+  timeout 1800 "$arena" --host 0 --wars "$count" --seed "$seed" --refresh "$rate" \
+    --armies "$armies" --wait 60 "${common[@]}" "$@" > "$dir/host.txt" 2> "$dir/host.err" &
+  local host=$!
+  seed=$((seed + count))
+  if ! await "$dir/host.txt" '^listening on port'; then fail "the host did not listen"; wait; return; fi
+  port=$(head -n 1 "$dir/host.txt" | awk '{print $4}')
+  client north 2:smart
+  # South joins second, so that it is the newest terminal the host can cut.
+  await "$dir/north.err" 'Your are Terminal 1' || fail "north did not join"
+  client south 3:average
+  local finalNorth=north finalSouth=south
+  case $fault in
+  kill) # in the middle of one of north's turns
+    await "$dir/north.txt" '^hand-over ([5-9]|[1-9][0-9]+): army 2,' || fail "north never got the turn"
+    sleep 0.1
+    kill -9 "$pid_north"
+    wait "$pid_north" 2>/dev/null
+    client north2 2:smart
+    finalNorth=north2
+    faults=$((faults + 1)) ;;
+  stop) # south reads nothing for a while, its turn or not
+    await "$dir/south.txt" '^hand-over ([5-9]|[1-9][0-9]+):' || fail "south saw no hand-over"
+    kill -STOP "$pid_south"
+    sleep 3
+    kill -CONT "$pid_south"
+    faults=$((faults + 1)) ;;
+  cut) # the host closes the newest connection, south's
+    await "$dir/host.txt" '^hand-over ([5-9]|[1-9][0-9]+):' || fail "the war did not start"
+    pkill -USR1 -P "$host" # the arena, not the timeout around it
+    wait "$pid_south"
+    grep -q 'was lost during a war' "$dir/south.err" || fail "south was not told of the cut"
+    client south2 3:average
+    finalSouth=south2
+    faults=$((faults + 1)) ;;
+  esac
+  wait "$host" || fail "the host ended with status $?"
+  for c in $finalNorth $finalSouth; do
+    wait "$(eval echo "\$pid_$c")" || fail "$c ended with status $?"
+  done
+  wait
+  grep -l 'FAULT\|BROKEN\|ERROR: AddressSanitizer\|runtime error' "$dir"/*.txt "$dir"/*.err && fail "a terminal reports a fault"
+  grep -q 'dropped' "$dir/host.err" && fail "the host dropped a message"
+  local hostWars
+  hostWars=$(outcomes "$dir/host.txt")
+  [ "$(echo "$hostWars" | grep -c 'won by')" = "$count" ] || fail "the host did not end every war with a winner"
+  for c in $finalNorth $finalSouth; do
+    local mine
+    mine=$(outcomes "$dir/$c.txt")
+    [ -n "$mine" ] || { fail "$c ended no war"; continue; }
+    [ "$(echo "$hostWars" | tail -n "$(echo "$mine" | wc -l)")" = "$mine" ] ||
+      fail "$c ended its wars otherwise than the host"
+  done
+  for c in north south; do
+    [ "$c" = "$finalNorth" ] || [ "$c" = "$finalSouth" ] || continue
+    [ "$(handovers "$dir/host.txt")" = "$(handovers "$dir/$c.txt")" ] ||
+      fail "$c passed through other states than the host"
+  done
+  wars=$((wars + count))
+  turns=$((turns + $(grep -c '^hand-over' "$dir/host.txt")))
+  messages=$((messages + $(cat "$dir"/*.txt | awk '/^sent [0-9]+ messages/ {n += $2} END {print n + 0}')))
+}
+
+round none high 2 average,remote,remote
+round kill medium 1 average,remote,remote --missions
+round stop low 1 smart,remote,remote,average --cards increasing
+round cut medium 1 average,remote,remote --supply lines --capture
+if [ $long = 1 ]; then
+  for rate in high medium low; do
+    for fault in none kill stop cut; do
+      round $fault $rate 2 average,remote,remote,smart --missions
+      round $fault $rate 2 intelligent,remote,remote --cards none --supply none
+      round $fault $rate 2 remote,average,remote,average,average --missions --no-wipe-out \
+        --extra 20 --optimise-dice
+    done
+  done
+fi
+
+echo "network soak: $rounds rounds, $wars wars, $turns turns, $messages messages sent, $faults faults injected"
+if [ $failed = 0 ]; then
+  echo "network soak: every terminal ended every war alike, nothing broken"
+else
+  echo "network soak: some rounds failed"
+  exit 1
+fi
