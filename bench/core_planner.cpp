@@ -2,6 +2,14 @@
 // wars: six computer armies play on the world map, and every turn start
 // between the 20th and the 120th turn is kept. Reports nodes per second and
 // the slowest search; the full search should stay below 20 ms.
+//
+// The yardstick is a bare depth-first search over the same graph, run on the
+// same board right after each planner search in the same loop: the same
+// roots, the same shuffled neighbours and the same depth, each country not
+// yet held conquered (owner and units changed and undone in place), and
+// nothing else: no unit bound, no supporters, no chain, no results. Its trees
+// are large, so its nodes a second are what a node costs at the least.
+// "vs_bare" is the planner's nodes a second over the bare search's.
 #include "ai/computer_hooks.h"
 #include "ai/computer_turn.h"
 #include "ai/planner.h"
@@ -106,6 +114,51 @@ const Boards& midWarBoards() {
     return boards;
 }
 
+// The bare search: conquers and undoes in place, counting nodes.
+class BareSearch {
+  public:
+    BareSearch(A3Board& board, const PlannerMap& map, i16 army, int maxDepth)
+        : owner_(board.ownerCopy), units_(board.unitsCopy), shuffled_(map.shuffledNeighbours),
+          army_(army), maxDepth_(maxDepth) {}
+
+    std::uint64_t run(int extra) {
+        nodes_ = 0;
+        for (std::size_t c = 1; c <= kCountries; ++c) {
+            if (owner_[c] != army_) continue;
+            const i16 units = units_[c];
+            if (extra + units - 1 <= 2) continue;
+            units_[c] = 1;
+            step(static_cast<i16>(c), 0);
+            units_[c] = units;
+        }
+        return nodes_;
+    }
+
+  private:
+    void step(i16 from, int depth) {
+        const auto& list = shuffled_[static_cast<std::size_t>(from)];
+        for (std::size_t s = 1; s <= 6 && list[s] != 0; ++s) {
+            const auto x = static_cast<std::size_t>(list[s]);
+            if (owner_[x] == army_) continue;
+            const i16 defenders = units_[x];
+            ++nodes_;
+            const i16 former = owner_[x];
+            owner_[x] = army_;
+            units_[x] = 1;
+            if (depth < maxDepth_) step(list[s], depth + 1);
+            units_[x] = defenders;
+            owner_[x] = former;
+        }
+    }
+
+    std::array<i16, kCountries + 1>& owner_;
+    std::array<i16, kCountries + 1>& units_;
+    const std::array<std::array<i16, kNeighbourSlots + 1>, kCountries + 1>& shuffled_;
+    i16 army_;
+    int maxDepth_;
+    std::uint64_t nodes_ = 0;
+};
+
 void search(benchmark::State& st, SearchKind kind) {
     const Boards& boards = midWarBoards();
     if (!boards.mapLoaded || boards.states.empty()) {
@@ -114,8 +167,8 @@ void search(benchmark::State& st, SearchKind kind) {
     }
     Table table(99);
     Game& g = table.game;
-    std::uint64_t nodes = 0;
-    double slowest = 0;
+    std::uint64_t nodes = 0, bareNodes = 0;
+    double slowest = 0, plannerSeconds = 0, bareSeconds = 0;
     std::size_t i = 0;
     for (auto _ : st) {
         g.state = boards.states[i++ % boards.states.size()];
@@ -127,11 +180,26 @@ void search(benchmark::State& st, SearchKind kind) {
         const std::chrono::duration<double, std::milli> took =
             std::chrono::steady_clock::now() - start;
         slowest = std::max(slowest, took.count());
+        plannerSeconds += took.count() / 1000;
+        st.SetIterationTime(took.count() / 1000);
         nodes += g.ai.nodes;
+        // The yardstick on the board copy the planner has just refreshed.
+        BareSearch bare(g.a3, g.ai.map, g.state.playerTurn, kind == SearchKind::Full ? 9 : 7);
+        const auto bareStart = std::chrono::steady_clock::now();
+        bareNodes += bare.run(g.state.playerValue);
+        bareSeconds +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - bareStart).count();
     }
-    st.counters["nodes/s"] =
-        benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
+    // The reported time is the planner's alone (manual time); the bare search
+    // runs beside it untimed by the library.
+    if (plannerSeconds > 0) st.counters["nodes/s"] = static_cast<double>(nodes) / plannerSeconds;
     st.counters["slowest_ms"] = slowest;
+    if (plannerSeconds > 0 && bareSeconds > 0 && bareNodes > 0) {
+        const double planner = static_cast<double>(nodes) / plannerSeconds;
+        const double bareRate = static_cast<double>(bareNodes) / bareSeconds;
+        st.counters["bare_nodes/s"] = bareRate;
+        st.counters["vs_bare"] = planner / bareRate;
+    }
     st.counters["boards"] = static_cast<double>(boards.states.size());
 }
 
@@ -142,8 +210,8 @@ void BM_PlanSearch(benchmark::State& st) {
     search(st, SearchKind::Smart);
 }
 
-BENCHMARK(BM_FullSearch)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PlanSearch)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullSearch)->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK(BM_PlanSearch)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 } // namespace
 } // namespace tarkhal

@@ -5,6 +5,8 @@
 #include "rules/cards.h"
 #include "rules/missions.h"
 
+#include <algorithm>
+
 namespace tarkhal {
 
 namespace {
@@ -27,7 +29,19 @@ template <SearchKind Kind> class Searcher {
           supporterCount_(board.supporterCount), supporters_(board.supporters),
           shuffled_(ai.map.shuffledNeighbours), continentOf_(ai.map.continentOfCountry),
           gate_(ai.map.gateFlags), chain_(ai.chain), results_(ai.results), nodes_(ai.nodes),
-          army_(army) {}
+          army_(army) {
+        // Enemy countries keep their units during the search (a conquered one
+        // becomes the army's), so a chain moving no more than the fewest
+        // units of any enemy country can conquer nothing further.
+        for (std::size_t c = 1; c <= kCountries; ++c)
+            if (owner_[c] != army_) leastDefenders_ = std::min(leastDefenders_, int{units_[c]});
+        // What a chain must move to conquer each country: its defenders, or
+        // more than any chain moves for the army's own (and for slot 0, which
+        // ends the neighbour lists). One look per neighbour then decides.
+        need_.fill(kHeld);
+        for (std::size_t c = 1; c <= kCountries; ++c)
+            if (owner_[c] != army_) need_[c] = units_[c];
+    }
 
     void step(i16 from, int depth, int moving, int cost, int pos) {
         chain_.from[ix(pos)] = from;
@@ -35,27 +49,36 @@ template <SearchKind Kind> class Searcher {
         for (std::size_t s = 1; s <= 6 && list[s] != 0; ++s) {
             const i16 x = list[s];
             const auto xi = ix(x);
-            if (owner_[xi] == army_) continue;
+            if (moving <= need_[xi]) continue;
             const i16 defenders = units_[xi];
-            if (moving <= defenders) continue;
             ++nodes_;
             const i16 former = owner_[xi];
+            const bool formerArmy = former >= 1 && former <= kArmies;
             owner_[xi] = army_;
+            need_[xi] = kHeld;
             ++count_[ix(army_)];
-            if (former >= 1 && former <= kArmies) --count_[ix(former)];
+            if (formerArmy) --count_[ix(former)];
             chain_.conquered[ix(pos)] = x;
             int m = moving - defenders;
             units_[xi] = 1;
 
-            std::array<i16, 7> saved{};
+            // The supporters whose units joined, to be given back in reverse.
+            struct Taken {
+                i16 country, units;
+            };
+            std::array<Taken, 6> taken;
+            int takenCount = 0;
             int last = pos;
-            if (supporterCount_[xi] > 0 && m > 1) {
-                for (std::size_t k = 1; k <= ix(supporterCount_[xi]); ++k) {
-                    const i16 h = supporters_[xi][k];
+            const auto helpers = ix(supporterCount_[xi]);
+            if (helpers > 0 && m > 1) {
+                const auto& helperList = supporters_[xi];
+                for (std::size_t k = 1; k <= helpers; ++k) {
+                    const i16 h = helperList[k];
                     const auto hi = ix(h);
-                    if (units_[hi] <= 1) continue;
-                    saved[k] = units_[hi];
-                    m += units_[hi] - 1;
+                    const i16 u = units_[hi];
+                    if (u <= 1) continue;
+                    taken[ix(takenCount++)] = {h, u};
+                    m += u - 1;
                     units_[hi] = 1;
                     if constexpr (Kind == SearchKind::Full) {
                         ++last;
@@ -64,14 +87,15 @@ template <SearchKind Kind> class Searcher {
                     }
                 }
             }
-            chain_.conquered[ix(last + 1)] = kChainEnd;
+            // The chain ends at `end`: store() writes the end mark, and a
+            // deeper step overwrites the place anyway.
             const int end = last + 1;
 
             if (count_[ix(army_)] == kCountries && m > results_.worldValue) {
                 results_.worldValue = m;
                 store(results_.world, end);
             }
-            if (former >= 1 && former <= kArmies && count_[ix(former)] == 0) {
+            if (formerArmy && count_[ix(former)] == 0) {
                 int& value = results_.wipeValue[ix(former)];
                 if constexpr (Kind == SearchKind::Smart) {
                     if (m + 2 >= value) {
@@ -100,14 +124,20 @@ template <SearchKind Kind> class Searcher {
                 }
             }
             constexpr int maxDepth = Kind == SearchKind::Smart ? 7 : 9;
-            if (depth < maxDepth) step(x, depth + 1, m - 1, newCost + 1, end);
+            // A step that could conquer nothing only marks the chain's end,
+            // which the stores do themselves.
+            if (depth < maxDepth && m - 1 > leastDefenders_)
+                step(x, depth + 1, m - 1, newCost + 1, end);
 
-            for (std::size_t k = 1; k <= ix(supporterCount_[xi]); ++k)
-                if (saved[k] != 0) units_[ix(supporters_[xi][k])] = saved[k];
+            while (takenCount > 0) {
+                const Taken& t = taken[ix(--takenCount)];
+                units_[ix(t.country)] = t.units;
+            }
             units_[xi] = defenders;
             owner_[xi] = former;
+            need_[xi] = defenders;
             --count_[ix(army_)];
-            if (former >= 1 && former <= kArmies) ++count_[ix(former)];
+            if (formerArmy) ++count_[ix(former)];
         }
         chain_.conquered[ix(pos)] = kChainEnd;
     }
@@ -123,10 +153,12 @@ template <SearchKind Kind> class Searcher {
     }
 
     void store(StoredChain& out, int end) {
-        for (int i = 0; i <= end; ++i) {
+        for (int i = 0; i < end; ++i) {
             out.from[ix(i)] = chain_.from[ix(i)];
             out.conquered[ix(i)] = chain_.conquered[ix(i)];
         }
+        out.from[ix(end)] = chain_.from[ix(end)];
+        out.conquered[ix(end)] = kChainEnd;
     }
 
     std::array<i16, kCountries + 1>& owner_;
@@ -141,6 +173,9 @@ template <SearchKind Kind> class Searcher {
     PlannerResults& results_;
     std::uint64_t& nodes_;
     i16 army_;
+    int leastDefenders_ = 1 << 20;
+    static constexpr i16 kHeld = 0x7FFF;
+    std::array<i16, kCountries + 1> need_;
 };
 
 template <SearchKind Kind>
