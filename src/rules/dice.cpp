@@ -16,7 +16,11 @@ i16 throwDie(Game& g) {
 }
 
 bool defenderThrowsSecondDie(const GameState& s, i16 defenderUnits) {
-    return defenderUnits >= 2 && (!s.optimiseDefenceDice || s.diceValues[2] <= 3);
+    return defenderThrowsSecondDie(s.optimiseDefenceDice, defenderUnits, s.diceValues[2]);
+}
+
+bool defenderThrowsSecondDie(bool optimiseDefenceDice, int defenderUnits, int secondAttackDie) {
+    return defenderUnits >= 2 && (!optimiseDefenceDice || secondAttackDie <= 3);
 }
 
 void sortDice(GameState& s, int first, int last) {

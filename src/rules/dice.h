@@ -12,6 +12,7 @@ i16 dieFromRandom(double r);
 
 // Whether the defender throws its second die, given its units and the sorted attack dice.
 bool defenderThrowsSecondDie(const GameState& s, i16 defenderUnits);
+bool defenderThrowsSecondDie(bool optimiseDefenceDice, int defenderUnits, int secondAttackDie);
 
 // Orders diceValues first..last from highest to lowest.
 void sortDice(GameState& s, int first, int last);
