@@ -40,7 +40,8 @@ client() { # NAME CLAIMS
 }
 
 # The outcome of each war ("won by COLOUR ... board HASH") in a terminal's output.
-outcomes() { grep -E '^(seed|war) ' "$1" | sed -E 's/^[^:]*: //; s/ after [0-9]+ turns//'; }
+# (Each terminal names the winner's player as it knows it: "remote" elsewhere.)
+outcomes() { grep -E '^(seed|war) ' "$1" | sed -E 's/^[^:]*: //; s/ \([a-z]+\)//; s/ after [0-9]+ turns//'; }
 handovers() { grep '^hand-over' "$1" | sed -E 's/^hand-over [0-9]+: //'; }
 
 round() { # FAULT RATE WARS ARMIES [WAR OPTIONS...]
@@ -60,7 +61,7 @@ round() { # FAULT RATE WARS ARMIES [WAR OPTIONS...]
   # South joins second, so that it is the newest terminal the host can cut.
   await "$dir/north.err" 'Your are Terminal 1' || fail "north did not join"
   client south 3:average
-  local finalNorth=north finalSouth=south
+  local finalNorth=north finalSouth=south watchers=""
   case $fault in
   kill) # in the middle of one of north's turns
     await "$dir/north.txt" '^hand-over ([5-9]|[1-9][0-9]+): army 2,' || fail "north never got the turn"
@@ -70,8 +71,10 @@ round() { # FAULT RATE WARS ARMIES [WAR OPTIONS...]
     client north2 2:smart
     finalNorth=north2
     faults=$((faults + 1)) ;;
-  stop) # south reads nothing for a while, its turn or not
+  stop) # south reads nothing for a while, its turn or not; a watcher joins the running war
     await "$dir/south.txt" '^hand-over ([5-9]|[1-9][0-9]+):' || fail "south saw no hand-over"
+    client watcher ""
+    watchers=watcher
     kill -STOP "$pid_south"
     sleep 3
     kill -CONT "$pid_south"
@@ -86,7 +89,7 @@ round() { # FAULT RATE WARS ARMIES [WAR OPTIONS...]
     faults=$((faults + 1)) ;;
   esac
   wait "$host" || fail "the host ended with status $?"
-  for c in $finalNorth $finalSouth; do
+  for c in $finalNorth $finalSouth $watchers; do
     wait "$(eval echo "\$pid_$c")" || fail "$c ended with status $?"
   done
   wait
@@ -95,7 +98,7 @@ round() { # FAULT RATE WARS ARMIES [WAR OPTIONS...]
   local hostWars
   hostWars=$(outcomes "$dir/host.txt")
   [ "$(echo "$hostWars" | grep -c 'won by')" = "$count" ] || fail "the host did not end every war with a winner"
-  for c in $finalNorth $finalSouth; do
+  for c in $finalNorth $finalSouth $watchers; do
     local mine
     mine=$(outcomes "$dir/$c.txt")
     [ -n "$mine" ] || { fail "$c ended no war"; continue; }

@@ -388,9 +388,15 @@ int runClient(const NetworkArenaRun& run, HeadlessTerminal& c, std::ostream& out
     const std::string where = run.hostName + " port " + std::to_string(run.port);
     WarWatch watch(c, run, out);
     bool joined = false;
-    // A war begins here when the setup screen that was shown goes: the host
-    // declared it, or this terminal joined it.
-    bool setupSeen = false;
+    // A war begins here when it arrives: declared by the host, or, for a
+    // terminal that joins a running war, as it stands.
+    bool warArrived = false;
+    for (MessageCode code : {MessageCode::ownerScoreOrder, MessageCode::warSettings})
+        rmote.setHandler(code, [inner = rmote.handlerOf(code), &warArrived](SocketNumber sender,
+                                                                            const ByteBuffer& m) {
+            warArrived = inner(sender, m);
+            return warArrived;
+        });
     int wars = 0, won = 0;
     long long turns = 0;
     std::string broken;
@@ -412,11 +418,10 @@ int runClient(const NetworkArenaRun& run, HeadlessTerminal& c, std::ostream& out
             }
         }
         if (joined && g.setup.visible) {
-            setupSeen = true;
             claimMine(g, run);
             if (g.state.currentMode == kJoiningMode) cmdSetupOk_Click(g); // "Join War"
-        } else if (setupSeen && !warOver(g.state)) {
-            setupSeen = false;
+        } else if (warArrived) {
+            warArrived = false;
             watch.begin();
         }
     }
