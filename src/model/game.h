@@ -9,6 +9,7 @@
 #include "model/game_state.h"
 #include "model/ports.h"
 #include "model/view.h"
+#include "rules/chronicle.h"
 #include "rules/turn_hooks.h"
 #include "setup/setup_model.h"
 #include "setup/war_settings.h"
@@ -57,6 +58,8 @@ class Game {
     A3Board a3;
     ComputerPlayers ai;
     EventLog eventLog;
+    // Every event of the war as this terminal sees it, for the chronicle and the charts.
+    Chronicle chronicle;
     // What the later subsystems (computer players, network, war files, victory
     // display) do at the turn engine's calls; by default nothing.
     TurnHooks* hooks = &noTurnHooks();

@@ -35,6 +35,7 @@ void conquer(Game& g) {
     setUnits(g, c, s.pickUp);
     s.countryColor[ix(c)] = currentArmy(s).color;
     g.view().paintCountry(c, s.countryColor[ix(c)]);
+    g.chronicle.conquered(s, c, previousOwner);
     s.pickUp = 0;
     s.boolIssueCard = true;
     turnButtons(g, true);
@@ -200,6 +201,7 @@ void throwDice(Game& g) {
     i16 defenderUnits = unitsOn(s, defender);
     const bool thrown = s.pickUp > 0;
     if (thrown) {
+        const int pickedUp = s.pickUp, defenders = defenderUnits;
         const int a = std::min<int>(s.pickUp, 3);
         for (int i = 1; i <= 3; ++i) s.diceValues[ix(i)] = i <= a ? throwDie(g) : i16{0};
         sortDice(s, 1, 3);
@@ -218,6 +220,7 @@ void throwDice(Game& g) {
         compare(1, 4);
         if (s.diceValues[2] > 0 && s.diceValues[5] > 0) compare(2, 5);
         setUnits(g, defender, defenderUnits);
+        g.chronicle.thrown(s, ownerOf(s, defender), pickedUp, defenders);
         markChanged(g, defender, kPriorityStep); // the losses of the throw
     }
     // Only a throw conquers: a click without picked-up units never takes a country.

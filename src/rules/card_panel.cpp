@@ -144,6 +144,7 @@ void cmdExchange_Click(Game& g) {
         closeCardPanel(g);
         return;
     }
+    g.chronicle.cardsTraded(s, value);
     s.currentCardValue = nextCardValue(s.currentCardValue, s.maxCardValue);
     s.playerValue = static_cast<i16>(s.playerValue + s.pickUp + value);
     removeChosenCards(p);
@@ -184,6 +185,7 @@ void captureCards(Game& g, i16 previousOwner) {
     g.view().saveMapUnderSecondCardPanel();
     PlayerRecord& winner = currentArmy(s);
     PlayerRecord& loser = s.players[ix(previousOwner)];
+    g.chronicle.cardsCaptured(s, previousOwner);
     std::size_t next = 1;
     while (next <= kCardSlots && winner.cards[next] != 0) ++next;
     for (std::size_t slot = 1; slot <= kCardSlots; ++slot) {

@@ -52,6 +52,7 @@ void giveCard(GameState& s, i16 kind) {
 void issueCard(Game& g) {
     GameState& s = g.state;
     if (s.cardmode == 0) return;
+    g.chronicle.cardEarned(s);
     for (int draw = 0; draw < 400; ++draw) {
         const int r = static_cast<int>(g.rnd() * 21) + 1;
         const i16 kind = drawKind(g, r);

@@ -37,6 +37,7 @@ void win(Game& g, std::string text) {
     s.currentMode = 13;
     g.view().drawBanner();
     s.winText = std::move(text);
+    g.chronicle.warWon(s, s.playerTurn);
     if (g.networkRole != 0) g.hooks->sendWinNotice(g, 2);
     g.hooks->startVictoryDisplay(g);
 }
@@ -61,6 +62,7 @@ void worldDominationCheck(Game& g, i16 p) {
     Say(g).clear();
     s.winText =
         s.players[ix(p)].name + kCrLf + kCrLf + g.phrases[66] + kCrLf + kCrLf + g.phrases[100];
+    g.chronicle.warWon(s, p);
     g.hooks->startVictoryDisplay(g);
 }
 
@@ -86,9 +88,11 @@ void wipeOutCheck(Game& g) {
             s.currentMode = 13;
             Say(g).clear();
             s.winText = wipeOutText(g, i, target);
+            g.chronicle.warWon(s, i);
             turnButtons(g, false);
             return;
         }
+        if (!(s.missionDoneBits & bit)) g.chronicle.missionDone(s, i);
         s.missionDoneBits = static_cast<std::uint8_t>(s.missionDoneBits | bit);
     }
 }

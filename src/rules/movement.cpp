@@ -68,6 +68,7 @@ void transfer(Game& g) {
     if (k < 0) k = 0;
     setUnits(g, from, units - k);
     setUnits(g, to, unitsOn(s, to) + k);
+    g.chronicle.moved(s, from, to, k);
     movesLine(g);
     Say(g).country(to).spaces(1).phrase(107, true).country(from).dot(true).newLine();
     if (unitsOn(s, from) < 2)

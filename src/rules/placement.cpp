@@ -18,6 +18,7 @@ void placeUnits(Game& g, i16 c) {
     k = std::min(k, roomAbove(unitsOn(s, c)));
     s.playerValue = static_cast<i16>(s.playerValue - k);
     setUnits(g, c, unitsOn(s, c) + k);
+    g.chronicle.placed(s, c, k);
     if (s.playerValue > 0) {
         printPlaceUnits(g);
         return;

@@ -157,6 +157,7 @@ void handToPlayer(Game& g) {
 
 void turnStart(Game& g) {
     GameState& s = g.state;
+    g.chronicle.turnBegins(s);
     turnBackgrounds(g);
     placingMessage(g);
     s.moveState.fill(0);
@@ -189,6 +190,8 @@ void endBoardSetupDisplay(Game& g) {
     g.view().drawBanner();
     turnBackgrounds(g);
     placingMessage(g, true);
+    g.chronicle.warBegins(s);
+    g.chronicle.turnBegins(s);
     s.currentMode = 2;
     handToPlayer(g);
     s.warStarting = false;

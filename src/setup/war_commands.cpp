@@ -161,6 +161,7 @@ bool openChosenWar(Game& game, const std::string& title) {
     game.state.warStarting = false;
     game.ports().timers.setEnabled(TimerId::tmrFindCPUspeed, false);
     const WarSettings record = game.warSettings;
+    game.chronicle.warBegins(game.state); // the opened war's chronicle begins at its turn
     if (!resumeSavedWar(game, record)) {
         game.ports().dialogs.message("A file error has occured. Perhapse " + trimBlanks(title) +
                                          " has been corrupted in some way.",
@@ -236,6 +237,7 @@ void mnuOptUndo_Click(Game& game) {
     if (!game.warSettings.holdsWar()) return;
     s.victoryShown = false;
     const WarSettings record = game.warSettings;
+    game.chronicle.turnTakenBack(s);
     if (!resumeSavedWar(game, record)) return;
     game.setup.visible = record.savedInSetup != 0;
     game.view().setWindowCaption(captionFor(game, game.setup.visible));

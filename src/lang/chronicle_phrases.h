@@ -1,0 +1,54 @@
+// The texts of the war chronicle, the odds, the luck ledger and the charts of
+// the war, in English and Italian. They are a table of their own beside the
+// numbered phrase table, whose numbers stay as the game has them. Templates
+// take their values at {1}, {2}, ...
+#pragma once
+
+#include <initializer_list>
+#include <string>
+
+namespace tarkhal {
+
+enum class ChronicleText {
+    Turn,
+    PlacedOne,
+    Placed,
+    Battle,
+    ConquestOne,
+    Conquest,
+    WipedOut,
+    CardEarned,
+    CardsTraded,
+    CardsCaptured,
+    MovedOne,
+    Moved,
+    MissionDone,
+    Victory,
+    TurnRestarted,
+    TakenBack,
+    UnitsSeen,
+    Odds,
+    OddsBeyondTable,
+    Luck,
+    Lucky,
+    Unlucky,
+    AsExpected,
+    ChronicleTitle,
+    ChartsTitle,
+    ChronicleMenu,
+    ChartsMenu,
+    Countries,
+    Units,
+    Cards,
+    SavePicture,
+    Copy,
+    Count
+};
+
+// The text in the language (0 English, 1 Italian; any other gives English).
+const char* chronicleText(ChronicleText id, int language);
+
+// The template with {1}, {2}, ... replaced by the values in order.
+std::string fillText(const char* text, std::initializer_list<std::string> values);
+
+} // namespace tarkhal
