@@ -1,5 +1,7 @@
 #include "arena/arena_cli.h"
 
+#include "arena/arena_chronicle.h"
+
 #include "model/country_data.h"
 #include "model/personal_settings.h"
 #include "setup/war_commands.h"
@@ -46,6 +48,8 @@ const char* arenaUsage() {
            "                       program's folder); every army is played by the computer\n"
            "  --save TITLE         save the last war, at the start of its final turn, as a war\n"
            "                       of that title in the program's folder, for the game to open\n"
+           "  --chronicle FILE     write the chronicle of the last war, every event and each\n"
+           "                       army's luck in battle, to FILE as text\n"
            "  --no-checks          skip the check of the state after every step\n"
            "  --quiet              print only the summary (progress lines go to standard\n"
            "                       error only when it is a terminal)\n"
@@ -214,6 +218,10 @@ std::optional<ArenaRun> parseArenaArguments(const std::vector<std::string>& args
             const auto v = value();
             if (!v) return std::nullopt;
             run.saveFile = *v;
+        } else if (a == "--chronicle") {
+            const auto v = value();
+            if (!v) return std::nullopt;
+            run.chronicleFile = *v;
         } else if (a == "--no-checks") {
             run.checkInvariants = false;
         } else if (a == "--quiet") {
@@ -242,7 +250,8 @@ void ArenaSummary::add(const ArenaResult& r, const ArenaOptions& options) {
     }
     if (r.ended) {
         ++ended;
-        if (r.winner >= 1 && r.winner <= kArmies) ++winsOfColour[static_cast<std::size_t>(r.winner)];
+        if (r.winner >= 1 && r.winner <= kArmies)
+            ++winsOfColour[static_cast<std::size_t>(r.winner)];
         if (r.winnerType >= 0 && r.winnerType < 5)
             ++winsOfType[static_cast<std::size_t>(r.winnerType)];
         ++winsByKind[static_cast<std::size_t>(r.how)];
@@ -253,6 +262,8 @@ void ArenaSummary::add(const ArenaResult& r, const ArenaOptions& options) {
             signature *= 1099511628211ULL;
         }
     };
+    for (std::size_t type = 0; type < luckOfType.size(); ++type)
+        luckOfType[type].add(r.luckOfType[type]);
     mix(r.seed);
     mix(static_cast<std::uint64_t>(r.winner));
     mix(static_cast<std::uint64_t>(r.turns));
@@ -331,6 +342,17 @@ void printSummary(std::ostream& out, const ArenaSummary& s) {
             << std::setw(6) << wins << std::setw(9) << std::fixed << std::setprecision(1)
             << 100.0 * wins / wars << "%\n";
     }
+    // Units lost in battle, attacking and defending, against what the odds of
+    // each throw expected; the deviations say how far apart that is.
+    out << "\nluck in battle  throws  units lost  expected  deviations\n";
+    for (int type : {kAverageComputer, kSmartComputer, kIntelligentComputer}) {
+        const Luck& l = s.luckOfType[static_cast<std::size_t>(type)];
+        if (l.throws == 0) continue;
+        out << std::left << std::setw(13) << typeName(type) << std::right << std::setw(9)
+            << l.throws << std::setw(12) << std::fixed << std::setprecision(0) << l.lost
+            << std::setw(10) << std::setprecision(1) << l.expected << std::setw(12) << std::showpos
+            << std::setprecision(2) << l.deviations() << std::noshowpos << "\n";
+    }
     out << "\nwon by:";
     for (WinKind k : {WinKind::WorldDomination, WinKind::WipeOut, WinKind::TwentyFourCountries,
                       WinKind::Continents})
@@ -386,6 +408,12 @@ int runArena(const ArenaRun& run, const std::string& worldFolder, std::ostream& 
         if (k + 1 == run.wars && !run.saveFile.empty() &&
             !saveWar(table->game, run.saveFile, "Played out by the arena", false)) {
             out << "tarkhal-arena: the war could not be saved as \"" << run.saveFile << "\"\n";
+            return 2;
+        }
+        if (k + 1 == run.wars && !run.chronicleFile.empty() &&
+            !writeChronicle(table->game, run.chronicleFile)) {
+            out << "tarkhal-arena: the chronicle could not be written to \"" << run.chronicleFile
+                << "\"\n";
             return 2;
         }
         summary.add(r, run.war);

@@ -20,8 +20,9 @@ struct ArenaRun {
     bool quiet = false;
     bool checkInvariants = true;
     bool help = false;
-    std::string openFile; // play on from this war file
-    std::string saveFile; // save the final position of the last war here
+    std::string openFile;      // play on from this war file
+    std::string saveFile;      // save the final position of the last war here
+    std::string chronicleFile; // write the chronicle of the last war here
     // "N / M wars" lines, overwritten in place, for a run of 50 wars or more.
     bool progressLines = standardErrorIsTerminal();
 };
@@ -44,6 +45,7 @@ struct ArenaSummary {
     std::array<int, kArmies + 1> winsOfColour{};
     long long turns = 0;
     std::uint64_t signature = 14695981039346656037ULL;
+    std::array<Luck, 5> luckOfType{};
     void add(const ArenaResult& r, const ArenaOptions& options);
 };
 

@@ -1,5 +1,7 @@
 #include "arena/arena_war.h"
 
+#include "arena/arena_chronicle.h"
+
 #include "setup/declare_war.h"
 #include "setup/player_types.h"
 #include "setup/setup_screen.h"
@@ -156,6 +158,7 @@ ArenaResult playOn(WarTable& table, std::uint64_t seed, int maxTurns, bool check
     }
     if (r.ended) describeVictory(game, r);
     r.boardHash = hashBoard(s);
+    r.luckOfType = luckOfTypes(game);
     return r;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "arena/war_table.h"
+#include "rules/luck_ledger.h"
 
 #include <array>
 #include <cstdint>
@@ -49,6 +50,7 @@ struct ArenaResult {
     std::string fault;  // the first broken invariant, empty when none
     std::string broken; // why the war was stopped unfinished, empty when it was not
     std::uint64_t boardHash = 0;
+    std::array<Luck, 5> luckOfType{}; // the armies' luck in battle by player type 0..4
 };
 
 // Fills the setup model from the options; an army of type kRemotePlayer is
