@@ -12,6 +12,7 @@
 
 #include <csignal>
 #include <iomanip>
+#include <memory>
 #include <ostream>
 #include <sstream>
 
@@ -451,8 +452,10 @@ int runNetworkArena(const NetworkArenaRun& run, const std::string& worldFolder, 
             << "\n";
         return 2;
     }
-    HeadlessTerminal terminal(run.local.seed, worldFolder, run.timeScale);
-    return run.hosting ? runHost(run, terminal, out, log) : runClient(run, terminal, out, log);
+    // A whole game is too large for the stack.
+    const auto terminal =
+        std::make_unique<HeadlessTerminal>(run.local.seed, worldFolder, run.timeScale);
+    return run.hosting ? runHost(run, *terminal, out, log) : runClient(run, *terminal, out, log);
 }
 
 } // namespace tarkhal
