@@ -3,7 +3,8 @@
 # clients (Green, Smart; Blue, Average) over localhost TCP at each refresh
 # rate, against wars of the same armies at one computer in the local arena.
 # Prints the wall time per war and per turn, and the messages and bytes all
-# three terminals sent per turn.
+# three terminals sent per turn; then the same armies all played at a host
+# without clients on the wall clock ("alone"), and in the local arena.
 #   bash scripts/network_bench.sh [WARS] [TIME-SCALE]
 # The time scale runs every terminal's clock that many times as fast as the
 # wall clock (1, the default, is real time).
@@ -35,6 +36,15 @@ for rate in high medium low; do
             printf "%-8s %5d %6d %10.1f %10.1f %12.1f %12.1f\n", rate, wars, t, secs / wars,
                    1000 * secs / t, m / t, b / t }'
 done
+# The same armies all at the host, without clients: the war on the wall clock
+# with no message sent, to tell the pacing from the computer players' own pace.
+start=$(date +%s.%N)
+"$arena" --host 0 --wars "$wars" --armies average,smart,average --time-scale "$scale" \
+  --wait 0 > "$work/alone.txt" 2>/dev/null
+end=$(date +%s.%N)
+turns=$(awk '/^mean turns per war/ {print $5}' "$work/alone.txt")
+echo "$wars $turns $(awk "BEGIN {print $end - $start}")" |
+  awk '{ printf "%-8s %5d %6d %10.1f %10.1f %12s %12s\n", "alone", $1, $1 * $2, $3 / $1, 1000 * $3 / ($1 * $2), "0", "0" }'
 start=$(date +%s.%N)
 "$arena" --armies average,smart,average --wars "$wars" > "$work/local.txt"
 end=$(date +%s.%N)

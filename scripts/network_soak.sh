@@ -33,8 +33,10 @@ await() {
 
 fail() { echo "network soak FAILED in $dir: $*"; failed=1; }
 
+# The programs run without a wrapper, so that the faults reach them; a turn
+# that never ends stops them (--turn-limit).
 client() { # NAME CLAIMS
-  timeout 1800 "$arena" --join "127.0.0.1:$port" --claim "$2" "${common[@]}" \
+  "$arena" --join "127.0.0.1:$port" --claim "$2" "${common[@]}" \
     > "$dir/$1.txt" 2> "$dir/$1.err" &
   eval "pid_$1=$!"
 }
@@ -51,7 +53,7 @@ round() { # FAULT RATE WARS ARMIES [WAR OPTIONS...]
   dir=$work/round$rounds
   mkdir -p "$dir"
   echo "$fault $rate --wars $count --armies $armies $*" > "$dir/options"
-  timeout 1800 "$arena" --host 0 --wars "$count" --seed "$seed" --refresh "$rate" \
+  "$arena" --host 0 --wars "$count" --seed "$seed" --refresh "$rate" \
     --armies "$armies" --wait 60 "${common[@]}" "$@" > "$dir/host.txt" 2> "$dir/host.err" &
   local host=$!
   seed=$((seed + count))
@@ -81,7 +83,7 @@ round() { # FAULT RATE WARS ARMIES [WAR OPTIONS...]
     faults=$((faults + 1)) ;;
   cut) # the host closes the newest connection, south's
     await "$dir/host.txt" '^hand-over ([5-9]|[1-9][0-9]+):' || fail "the war did not start"
-    pkill -USR1 -P "$host" # the arena, not the timeout around it
+    kill -USR1 "$host"
     wait "$pid_south"
     grep -q 'was lost during a war' "$dir/south.err" || fail "south was not told of the cut"
     client south2 3:average
@@ -124,7 +126,7 @@ if [ $long = 1 ]; then
     for fault in none kill stop cut; do
       round $fault $rate 2 average,remote,remote,smart --missions
       round $fault $rate 2 intelligent,remote,remote --cards none --supply none
-      round $fault $rate 2 remote,average,remote,average,average --missions --no-wipe-out \
+      round $fault $rate 2 smart,remote,remote,average,average --missions --no-wipe-out \
         --extra 20 --optimise-dice
     done
   done
