@@ -56,6 +56,8 @@ constexpr std::array<Texts, static_cast<std::size_t>(ChronicleText::Count)> kTex
     {"Cards", "Carte"},
     {"Save as PNG...", "Salva come PNG..."},
     {"Copy", "Copia"},
+    {"The war is over. See the charts of the war?",
+     "La guerra è finita. Vuoi vedere i grafici della guerra?"},
 }};
 
 } // namespace

@@ -42,6 +42,7 @@ enum class ChronicleText {
     Cards,
     SavePicture,
     Copy,
+    ChartsOffer,
     Count
 };
 

@@ -77,6 +77,8 @@ class Chronicle {
     // Grows by one for every new entry or merged placement or move, so that a
     // window can tell when to show the lines again.
     std::uint64_t version() const { return version_; }
+    // The army whose turn the chronicle last saw.
+    i16 seenTurn() const { return seenTurn_; }
 
   private:
     ChronicleEntry& add(ChronicleEntry e);

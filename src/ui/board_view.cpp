@@ -189,6 +189,10 @@ void BoardView::chainTurnHooks(TurnHooks& next) {
     hooks_->victory.setNext(next);
 }
 
+void BoardView::afterVictoryDisplay(std::function<void()> then) {
+    hooks_->victory.afterVictory = std::move(then);
+}
+
 // ---- layout ------------------------------------------------------------------
 
 void BoardView::placePlayPanels(int frameHeight) {

@@ -14,6 +14,7 @@
 #include <QPoint>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -62,6 +63,8 @@ class BoardView : public View {
     // The hooks of the war record and the network: the calls that the
     // computer players and the victory display do not answer go on to them.
     void chainTurnHooks(TurnHooks& next);
+    // What the window does once a won war's victory display has run.
+    void afterVictoryDisplay(std::function<void()> then);
 
     // Layout: the play panels keep their distance from the frame's bottom;
     // the dice and card panels move with the map.

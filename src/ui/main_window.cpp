@@ -3,6 +3,7 @@
 #include "ai/computer_hooks.h"
 #include "ai/computer_turn.h"
 #include "display/scroll_math.h"
+#include "lang/chronicle_phrases.h"
 #include "model/personal_settings.h"
 #include "net/chat.h"
 #include "net/join_order.h"
@@ -18,6 +19,8 @@
 #include "setup/spinners.h"
 #include "setup/war_commands.h"
 #include "ui/advanced_dialog.h"
+#include "ui/charts_window.h"
+#include "ui/chronicle_window.h"
 #include "ui/language_dialog.h"
 #include "ui/map_widget.h"
 #include "ui/message_window.h"
@@ -31,6 +34,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScreen>
 #include <QScrollBar>
 #include <QToolButton>
@@ -70,6 +74,9 @@ MainWindow::MainWindow(const QString& programFolder, const QHostAddress& listenA
     attachBoardToWindow();
     buildSetupScreen();
     buildNetwork();
+    chronicleWindow_ = new ChronicleWindow(game_, this);
+    chartsWindow_ = new ChartsWindow(game_, this);
+    afterVictoryDisplay([this] { offerCharts(); });
     timers_.setHandler([this](TimerId id) { timerTick(id); });
     resize(kMaxInnerWidth, kMaxInnerHeight + menuBar()->sizeHint().height());
 }
@@ -131,6 +138,11 @@ void MainWindow::buildMenus() {
     QAction* undo = add(mnuOptions_, "mnuOptUndo");
     undo->setEnabled(false);
     connect(undo, &QAction::triggered, this, &MainWindow::mnuOptUndo_Click);
+    mnuOptions_->addSeparator();
+    connect(add(mnuOptions_, "mnuOptChronicle", false, QKeySequence(Qt::CTRL | Qt::Key_H)),
+            &QAction::triggered, this, &MainWindow::mnuOptChronicle_Click);
+    connect(add(mnuOptions_, "mnuOptCharts", false, QKeySequence(Qt::CTRL | Qt::Key_G)),
+            &QAction::triggered, this, &MainWindow::mnuOptCharts_Click);
 
     mnuMission_ = menuBar()->addMenu(QString());
     connect(add(mnuMission_, "mnuMissionSee", false, QKeySequence(Qt::CTRL | Qt::Key_M)),
@@ -398,6 +410,10 @@ void MainWindow::selectWords() {
     action("mnuOptAdvanced")->setText(QStringLiteral("Ad&vanced..."));
     action("mnuFileNetwork")->setText(QStringLiteral("Networ&k setup..."));
     action("mnuOptMessage")->setText(QStringLiteral("Compose message..."));
+    action("mnuOptChronicle")
+        ->setText(QString::fromUtf8(chronicleText(ChronicleText::ChronicleMenu, game_.language)));
+    action("mnuOptCharts")
+        ->setText(QString::fromUtf8(chronicleText(ChronicleText::ChartsMenu, game_.language)));
     action("mnuHelpAbout")->setText(QStringLiteral("&About Tarkhal..."));
     applyPanelWords();
     setupPanel_->selectWords();
@@ -492,6 +508,31 @@ void MainWindow::buildNetwork() {
 
 void MainWindow::mnuFileNetwork_Click() {
     networkWindow_->showWindow();
+}
+
+void MainWindow::mnuOptChronicle_Click() {
+    chronicleWindow_->refresh();
+    chronicleWindow_->show();
+    chronicleWindow_->raise();
+}
+
+void MainWindow::mnuOptCharts_Click() {
+    chartsWindow_->refresh();
+    chartsWindow_->show();
+    chartsWindow_->raise();
+}
+
+void MainWindow::offerCharts() {
+    // Asked without waiting for the answer: the war goes on to its end.
+    auto* offer = new QMessageBox(
+        QMessageBox::Question, QStringLiteral("Tarkhal"),
+        QString::fromUtf8(chronicleText(ChronicleText::ChartsOffer, game_.language)),
+        QMessageBox::Yes | QMessageBox::No, this);
+    offer->setObjectName(QStringLiteral("msgChartsOffer"));
+    offer->setAttribute(Qt::WA_DeleteOnClose);
+    offer->setWindowModality(Qt::NonModal);
+    connect(offer, &QMessageBox::accepted, this, &MainWindow::mnuOptCharts_Click);
+    offer->show();
 }
 
 void MainWindow::mnuOptMessage_Click() {

@@ -26,7 +26,9 @@ class QWidget;
 namespace tarkhal {
 
 class AdvancedDialog;
+class ChartsWindow;
 class Chat;
+class ChronicleWindow;
 class MessageWindow;
 class NetworkWindow;
 class NetworkSync;
@@ -58,6 +60,11 @@ class MainWindow final : public QMainWindow, public StartupUi, public BoardView 
     void mnuOptAdvanced_Click();
     void mnuFileNetwork_Click();
     void mnuOptMessage_Click();
+    // The war chronicle (Ctrl+H) and the charts of the war (Ctrl+G), closed at start.
+    void mnuOptChronicle_Click();
+    void mnuOptCharts_Click();
+    ChronicleWindow* chronicleWindow() const { return chronicleWindow_; }
+    ChartsWindow* chartsWindow() const { return chartsWindow_; }
     // War files and "Start turn again".
     void mnuFileLoadWar_Click();
     void mnuFileSaveWar_Click();
@@ -162,6 +169,10 @@ class MainWindow final : public QMainWindow, public StartupUi, public BoardView 
     // The message window, like the network window, is only ever hidden.
     MessageWindow* messageWindow_ = nullptr;
     std::unique_ptr<Chat> chat_;
+    ChronicleWindow* chronicleWindow_ = nullptr;
+    ChartsWindow* chartsWindow_ = nullptr;
+    // Offers the charts once a won war's victory display has run.
+    void offerCharts();
 
     QMenu* mnuFile_ = nullptr;
     QMenu* mnuOptions_ = nullptr;

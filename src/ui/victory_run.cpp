@@ -40,7 +40,10 @@ void VictoryRun::startVictoryDisplay(Game& g) {
     board_.drawPiece(won);
 
     // "onandon": the same setup goes to war again at once.
-    if (!g.autoRestart) return;
+    if (!g.autoRestart) {
+        if (afterVictory) afterVictory();
+        return;
+    }
     g.ports().events.letPendingEventsRun();
     t.setEnabled(TimerId::Timer1, false);
     t.setEnabled(TimerId::Timer2, false);

@@ -17,6 +17,8 @@ class VictoryRun final : public TurnHooks {
     void setNext(TurnHooks& next) { next_ = &next; }
 
     void startVictoryDisplay(Game& game) override;
+    // Called once the victory is shown, unless the same setup goes to war again at once.
+    std::function<void()> afterVictory;
 
     void startComputerTurn(Game& g) override { next_->startComputerTurn(g); }
     void clearBreakthrough(Game& g) override { next_->clearBreakthrough(g); }

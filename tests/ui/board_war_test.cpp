@@ -18,6 +18,7 @@ namespace tarkhal {
 namespace {
 
 using test::click;
+using test::frontOf;
 using test::ModalAnswerer;
 using test::WindowFixture;
 
@@ -26,17 +27,6 @@ int totalUnits(const GameState& s, int army) {
     for (std::size_t c = 1; c <= kCountries; ++c)
         if (s.countryOwner[c] == army) total += s.countryScore[c];
     return total;
-}
-
-// An own country of the army with an enemy neighbour: where the army attacks from.
-std::pair<i16, i16> frontOf(const GameState& s, i16 army) {
-    for (i16 c = 1; c <= kCountries; ++c) {
-        if (s.countryOwner[static_cast<std::size_t>(c)] != army) continue;
-        for (i16 n : s.countryRecords[static_cast<std::size_t>(c)].neighbours)
-            if (n >= 1 && n <= kCountries && s.countryOwner[static_cast<std::size_t>(n)] != army)
-                return {c, n};
-    }
-    return {0, 0};
 }
 
 QString infoText(MainWindow& w) {

@@ -90,6 +90,20 @@ struct ModalAnswerer {
     }
 };
 
+// An own country of the army with at least `units` units and an enemy
+// neighbour, and that neighbour: where the army attacks from.
+inline std::pair<i16, i16> frontOf(const GameState& s, i16 army, int units = 1) {
+    for (i16 c = 1; c <= kCountries; ++c) {
+        if (s.countryOwner[static_cast<std::size_t>(c)] != army ||
+            s.countryScore[static_cast<std::size_t>(c)] < units)
+            continue;
+        for (i16 n : s.countryRecords[static_cast<std::size_t>(c)].neighbours)
+            if (n >= 1 && n <= kCountries && s.countryOwner[static_cast<std::size_t>(n)] != army)
+                return {c, n};
+    }
+    return {0, 0};
+}
+
 struct WindowFixture {
     QTemporaryDir settingsDir;
     std::unique_ptr<MainWindow> window;

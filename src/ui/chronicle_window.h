@@ -1,0 +1,45 @@
+// The war chronicle: every event of the war as a line, newest at the bottom,
+// under a head that shows the odds of the attack being set up and each army's
+// luck in battle. It follows the war live; its lines can be scrolled back,
+// selected and copied. The lines come from the game's chronicle.
+#pragma once
+
+#include <QDialog>
+
+#include <cstdint>
+
+class QLabel;
+class QPlainTextEdit;
+class QTimer;
+
+namespace tarkhal {
+
+class Game;
+
+class ChronicleWindow final : public QDialog {
+    Q_OBJECT
+  public:
+    // Owned by the main window, so it stays out of the task bar. From now on
+    // the chronicle of a network war follows the turns played elsewhere.
+    ChronicleWindow(Game& game, QWidget* owner);
+
+    // Shows the lines, the odds and the luck as they are now.
+    void refresh();
+    // The title and the button in the game's language.
+    void applyLanguage();
+    QString head() const;
+    QString text() const;
+
+  private:
+    void tick();
+
+    Game& game_;
+    QLabel* odds_ = nullptr;
+    QLabel* luck_ = nullptr;
+    QPlainTextEdit* lines_ = nullptr;
+    QTimer* follow_ = nullptr;
+    std::uint64_t shownVersion_ = ~std::uint64_t{0};
+    int shownLanguage_ = -1;
+};
+
+} // namespace tarkhal
