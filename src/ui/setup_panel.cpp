@@ -5,6 +5,7 @@
 #include "setup/player_types.h"
 #include "setup/setup_screen.h"
 #include "setup/spinners.h"
+#include "ui/setup_font.h"
 #include "ui/spinner.h"
 
 #include <QAbstractButton>
@@ -31,20 +32,7 @@ QString qs(const std::string& text) {
     return s.remove(QLatin1Char('\r'));
 }
 
-// The screen's "MS Sans Serif" is drawn with a sans serif font that is
-// installed everywhere, condensed to come near the narrow original.
-QFont uiFont(double points, bool bold = false) {
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setStretch(QFont::SemiCondensed);
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
 constexpr QSize kScreenSize(760, 553);
-constexpr double kControlPoints = 8.25;
-constexpr double kFramePoints = 9.75;
-constexpr double kNumberPoints = 12;
 
 QColor qcolor(Rgb c) {
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
