@@ -1,6 +1,7 @@
 #include "arena/arena_cli.h"
 
 #include "arena/arena_chronicle.h"
+#include "arena/argument_reader.h"
 
 #include "model/country_data.h"
 #include "model/personal_settings.h"
@@ -81,26 +82,11 @@ std::optional<ArenaRun> parseArenaArguments(const std::vector<std::string>& args
                                             std::string& error) {
     ArenaRun run;
     ArenaOptions& o = run.war;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto value = [&]() -> std::optional<std::string> {
-            if (i + 1 >= args.size()) {
-                error = a + " needs a value";
-                return std::nullopt;
-            }
-            return args[++i];
-        };
-        auto number = [&](long low, long high) -> std::optional<long> {
-            const auto v = value();
-            if (!v) return std::nullopt;
-            const auto n = parseNumber(*v);
-            if (!n || *n < low || *n > high) {
-                error = a + " takes a whole number from " + std::to_string(low) + " to " +
-                        std::to_string(high);
-                return std::nullopt;
-            }
-            return n;
-        };
+    ArgumentReader in(args, error);
+    while (in.next()) {
+        const std::string& a = in.option();
+        auto value = [&in] { return in.value(); };
+        auto number = [&in](long low, long high) { return in.number(low, high); };
         if (a == "--help" || a == "-h") {
             run.help = true;
         } else if (a == "--armies") {
