@@ -1,6 +1,7 @@
 #include "ui/splash_window.h"
 
-#include <QFile>
+#include "display/picture_file.h"
+
 #include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -18,10 +19,11 @@ SplashWindow::SplashWindow(int language, const QString& pictureFolder,
     setPalette(pal);
 
     auto* layout = new QVBoxLayout(this);
-    const QString picture = pictureFolder + QStringLiteral("/splash.png");
-    if (QFile::exists(picture)) {
+    // In the quick bitmap layout: the splash cannot appear before its picture is read.
+    const QImage picture = readPicture(pictureFolder + QStringLiteral("/splash.bmp"));
+    if (!picture.isNull()) {
         auto* art = new QLabel(this);
-        art->setPixmap(QPixmap(picture));
+        art->setPixmap(QPixmap::fromImage(picture));
         art->setAlignment(Qt::AlignCenter);
         layout->addWidget(art);
     }

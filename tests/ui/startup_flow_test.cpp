@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -42,6 +43,7 @@ std::vector<std::string> menuTitles(MainWindow* w) {
 
 struct StartRun {
     std::vector<std::string> order;
+    QImage splashPicture;
     MainWindow* window = nullptr;
 };
 
@@ -68,6 +70,8 @@ StartRun startWithEmptySettings(const QString& languageButton, bool clickSplash)
     QEventLoop loop;
     QObject::connect(program, &ProgramStart::splashShown, [&](SplashWindow* splash) {
         run.order.push_back("splash");
+        for (const QLabel* label : splash->findChildren<QLabel*>())
+            if (!label->pixmap().isNull()) run.splashPicture = label->pixmap().toImage();
         if (clickSplash) {
             QTimer::singleShot(100, splash, [splash] {
                 QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5),
@@ -90,6 +94,10 @@ StartRun startWithEmptySettings(const QString& languageButton, bool clickSplash)
 TEST(StartupFlow, EmptySettingsShowLanguageThenSplashThenMainWindow) {
     const StartRun run = startWithEmptySettings(QStringLiteral("English"), false);
     EXPECT_EQ(run.order, (std::vector<std::string>{"language", "splash", "main"}));
+    // The splash shows its picture whole: the world in the armies' colours in a gold frame.
+    EXPECT_EQ(run.splashPicture.size(), QSize(480, 300));
+    for (const QPoint edge : {QPoint(0, 150), QPoint(479, 150), QPoint(240, 0), QPoint(240, 299)})
+        EXPECT_EQ(run.splashPicture.pixel(edge), qRgb(196, 164, 84)) << edge.x() << "," << edge.y();
     ASSERT_NE(run.window, nullptr);
     EXPECT_EQ(menuTitles(run.window),
               (std::vector<std::string>{"&File", "&Options", "Mi&ssions", "&Help"}));

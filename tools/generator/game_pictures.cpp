@@ -512,7 +512,7 @@ std::vector<NamedPicture> gamePictures(const World& world, const QImage& backgro
     const char* wins[2] = {"pctWin0.png", "pctWin1.png"};
     for (int lang = 0; lang < 2; ++lang)
         if (world.victory.count(lang)) out.push_back({wins[lang], victory(world.victory.at(lang))});
-    out.push_back({"splash.png", splash(world, background, layout)});
+    out.push_back({"splash.bmp", splash(world, background, layout)});
     return out;
 }
 
