@@ -156,18 +156,19 @@ int firstLine(const QGroupBox* f) {
 }
 
 // Stacks buttons from `top` down to `bottom`, spreading what room is left
-// between them (up to 6 pixels each).
+// between them (up to 6 pixels each). Each wrapped caption is measured once.
 void stack(std::initializer_list<QAbstractButton*> buttons, int left, int width, int top,
            int bottom) {
+    std::array<int, 8> heights{};
     int needed = 0;
-    for (QAbstractButton* b : buttons) needed += flowHeight(b, width);
+    for (std::size_t i = 0; QAbstractButton * b : buttons)
+        needed += heights[i++] = flowHeight(b, width);
     const int gaps = static_cast<int>(buttons.size()) - 1;
     const int gap = gaps > 0 ? std::clamp((bottom - top - needed) / gaps, 0, 6) : 0;
     int y = top;
-    for (QAbstractButton* b : buttons) {
-        const int h = flowHeight(b, width);
-        b->setGeometry(left, y, width, h);
-        y += h + gap;
+    for (std::size_t i = 0; QAbstractButton * b : buttons) {
+        b->setGeometry(left, y, width, heights[i]);
+        y += heights[i++] + gap;
     }
 }
 
@@ -189,8 +190,7 @@ SetupPanel::SetupPanel(Game& game, const QString& pictureFolder, Toggles toggles
     setGeometry(QRect(QPoint(0, 0), kScreenSize));
     build(pictureFolder);
     connectHandlers();
-    arrange(false);
-    hide();
+    hide(); // laid out once it has its captions, see selectWords()
 }
 
 void SetupPanel::cover(QSize frame) {
@@ -347,7 +347,11 @@ bool SetupPanel::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void SetupPanel::arrange(bool compact) {
+    layoutDue_ = layoutDue_ || compact != compact_;
     compact_ = compact;
+    // The wrapped captions decide the heights: without them a layout is wasted.
+    if (!captioned_ || !layoutDue_) return;
+    layoutDue_ = false;
     for (int i = 0; i < 6; ++i) {
         const int left = compact ? 120 : 1320;
         const int top = compact ? 480 + 960 * i : 840 + 1080 * i;
@@ -449,7 +453,10 @@ void SetupPanel::selectWords() {
         for (const QString& item : items) list->addItem(item);
         list->setCurrentIndex(position);
     }
-    arrange(compact_); // the wrapped captions may take a different number of lines
+    // The wrapped captions may take a different number of lines.
+    captioned_ = true;
+    layoutDue_ = true;
+    arrange(compact_);
     showModel();
 }
 

@@ -36,9 +36,11 @@ class SetupPanel final : public QWidget {
     // Grows to cover the whole map frame, never below the screen's own size:
     // a wider frame would show a sliver of the map beside it.
     void cover(QSize frame);
-    // Places the controls in the standard or the compact arrangement.
+    // Places the controls in the standard or the compact arrangement: at once
+    // if the captions are set and the arrangement changed, else with the captions.
     void arrange(bool compact);
-    // Captions, lists and tool tips in the current language.
+    // Captions, lists and tool tips in the current language; new captions lay
+    // the controls out again.
     void selectWords();
     void selectToolTips();
 
@@ -58,6 +60,8 @@ class SetupPanel final : public QWidget {
     Game& game_;
     Toggles toggles_;
     bool compact_ = false;
+    bool captioned_ = false;
+    bool layoutDue_ = true;
 
     std::array<QGroupBox*, 6> plrOpt_{};
     std::array<QLabel*, 6> pctClr_{};
