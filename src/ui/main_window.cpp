@@ -72,7 +72,6 @@ MainWindow::MainWindow(const QString& programFolder, const QHostAddress& listenA
     buildToolBox();
     buildMapFrame();
     attachBoardToWindow();
-    buildSetupScreen();
     buildNetwork();
     chronicleWindow_ = new ChronicleWindow(game_, this);
     chartsWindow_ = new ChartsWindow(game_, this);
@@ -318,7 +317,7 @@ void MainWindow::layOutFor(bool largeFonts, int screenWidth) {
     // narrow for "Cancel Set Up" (its left edge at 9120 twips).
     const bool narrow = screenWidth < 700;
     game_.setup.compact = largeFonts || narrow || 9120 / 15 > width();
-    setupPanel_->arrange(game_.setup.compact);
+    if (setupPanel_) setupPanel_->arrange(game_.setup.compact);
     Form_Resize();
     autoScroll_ = true;
     action("mnuAutoScroll")->setChecked(true);
@@ -416,7 +415,7 @@ void MainWindow::selectWords() {
         ->setText(QString::fromUtf8(chronicleText(ChronicleText::ChartsMenu, game_.language)));
     action("mnuHelpAbout")->setText(QStringLiteral("&About Tarkhal..."));
     applyPanelWords();
-    setupPanel_->selectWords();
+    if (setupPanel_) setupPanel_->selectWords();
     selectToolTips();
 }
 
@@ -425,7 +424,7 @@ void MainWindow::selectToolTips() {
     for (std::size_t i = 0; i < tools_.size(); ++i)
         if (toolPhrases[i] >= 0)
             tools_[i]->setToolTip(QString::fromStdString(game_.phrases[toolPhrases[i]]));
-    setupPanel_->selectToolTips();
+    if (setupPanel_) setupPanel_->selectToolTips();
 }
 
 bool MainWindow::askQuit() {
@@ -467,7 +466,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 // ---- the setup screen -------------------------------------------------------
 
-void MainWindow::buildSetupScreen() {
+// Built the first time it is to be seen: a war opened at start-up may never
+// need it. It comes in the window's arrangement, place and language.
+SetupPanel* MainWindow::setupScreen() {
+    if (setupPanel_) return setupPanel_;
     SetupPanel::Toggles toggles{
         [this](bool on) { fastWarToggle(on); },
         [this](bool on) { fastDiceToggle(on); },
@@ -476,6 +478,12 @@ void MainWindow::buildSetupScreen() {
         },
     };
     setupPanel_ = new SetupPanel(game_, programFolder_, toggles, Picture1_);
+    setupPanel_->cover(Picture1_->size());
+    setupPanel_->move(-HScroll1_->value(), -VScroll1_->value());
+    setupPanel_->arrange(game_.setup.compact);
+    setupPanel_->selectToolTips();
+    setupPanel_->selectWords(); // lays it out for its captions
+    return setupPanel_;
 }
 
 // Built the first time it is to be seen: most wars never open it, and start-up
@@ -574,7 +582,7 @@ int MainWindow::maxCardValueBox() const {
 }
 
 void MainWindow::updateSetupScreen() {
-    if (setupPanel_) setupPanel_->showModel();
+    if (setupPanel_ || game_.setup.visible) setupScreen()->showModel();
     showAdvancedDialog();
 }
 
@@ -668,7 +676,7 @@ void MainWindow::refuseWars(const std::string& file, const std::string& fault) {
     enableStartTurnAgain(false);
     for (const char* name : {"mnuFileSaveWar", "mnuFileWarAs"}) action(name)->setEnabled(false);
     tools_[3]->setEnabled(false);
-    setupPanel_->hide();
+    if (setupPanel_) setupPanel_->hide();
     setWindowTitle(QStringLiteral("Tarkhal"));
     lblNoWar_ = new QLabel(Picture1_);
     lblNoWar_->setObjectName(QStringLiteral("lblNoWar"));

@@ -79,6 +79,7 @@ class MainWindow final : public QMainWindow, public StartupUi, public BoardView 
 
     QAction* action(const char* name) const;
     QToolButton* tool(int index) const { return tools_[static_cast<std::size_t>(index)]; }
+    // The setup screen, none until it was first shown.
     SetupPanel* setupPanel() const { return setupPanel_; }
     NetworkWindow* networkWindow() const { return networkWindow_; }
     MessageWindow* messageWindow() const { return messageWindow_; }
@@ -123,7 +124,7 @@ class MainWindow final : public QMainWindow, public StartupUi, public BoardView 
 
     // The main window's timers, routed to the game's tick handlers.
     void timerTick(TimerId id);
-    void buildSetupScreen();
+    SetupPanel* setupScreen();
 
     void buildMenus();
     void buildToolBox();

@@ -23,6 +23,12 @@ namespace {
 
 using test::runEventsUntil;
 
+// Whether any setup screen is to be seen; it may not have been built at all.
+bool setupShows(const MainWindow& w) {
+    const SetupPanel* setup = w.setupPanel();
+    return setup && setup->isVisible();
+}
+
 TEST(BrokenWorldFlow, WithoutTheCountryDataFileTheWindowSaysWhyAndStaysUsable) {
     // The program's files, all but the country data file.
     QTemporaryDir folder, settingsDir;
@@ -65,7 +71,7 @@ TEST(BrokenWorldFlow, WithoutTheCountryDataFileTheWindowSaysWhyAndStaysUsable) {
         << message->text().toStdString();
     EXPECT_TRUE(message->text().contains(QStringLiteral("missing")));
     EXPECT_TRUE(message->text().contains(QStringLiteral("cannot play a war")));
-    EXPECT_FALSE(w->setupPanel()->isVisible());
+    EXPECT_FALSE(setupShows(*w));
     QDir().mkpath(QStringLiteral(TARKHAL_BIN_DIR "/../screens"));
     w->grab().save(QStringLiteral(TARKHAL_BIN_DIR "/../screens/no_country_data.png"));
 
@@ -79,7 +85,7 @@ TEST(BrokenWorldFlow, WithoutTheCountryDataFileTheWindowSaysWhyAndStaysUsable) {
     w->mnuFileReset_Click();
     w->mnuOptUndo_Click();
     EXPECT_FALSE(g.setup.visible);
-    EXPECT_FALSE(w->setupPanel()->isVisible());
+    EXPECT_FALSE(setupShows(*w));
     EXPECT_TRUE(QApplication::activeModalWidget() == nullptr);
     EXPECT_FALSE(g.ports().timers.enabled(TimerId::Timer1));
     EXPECT_FALSE(g.ports().timers.enabled(TimerId::Timer2));

@@ -3,25 +3,53 @@
 #include "rules/map_input.h"
 #include "rules/turn.h"
 #include "ui/save_as_dialog.h"
+#include "ui/setup_panel.h"
 #include "war_window.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 namespace tarkhal {
 namespace {
+
+// Where each control of the setup screen is, with the captions of its frames
+// and buttons: what a user sees of its layout.
+std::map<std::string, std::string> setupLayout(const QWidget& setup) {
+    std::map<std::string, std::string> places;
+    for (const QWidget* w : setup.findChildren<QWidget*>()) {
+        if (w->objectName().isEmpty()) continue;
+        QString caption;
+        if (const auto* frame = qobject_cast<const QGroupBox*>(w)) caption = frame->title();
+        if (const auto* button = qobject_cast<const QAbstractButton*>(w)) caption = button->text();
+        const QRect r = w->geometry();
+        places[w->objectName().toStdString()] = QStringLiteral("%1,%2 %3x%4 %5")
+                                                    .arg(r.x())
+                                                    .arg(r.y())
+                                                    .arg(r.width())
+                                                    .arg(r.height())
+                                                    .arg(caption)
+                                                    .toStdString();
+    }
+    return places;
+}
 
 TEST(WarFilesFlow, ASavedWarIsOnTheBoardAfterTheProgramStartsAgain) {
     test::ProgramFolder program;
     GameState saved;
+    std::map<std::string, std::string> shownAtStart;
     {
         auto w = program.start();
         Game& g = w->game();
         ASSERT_TRUE(g.setup.visible); // no default war yet
+        shownAtStart = setupLayout(*w->setupPanel());
         ASSERT_TRUE(test::declareWar(*w));
         auto ownCountry = [&g] {
             i16 c = 1;
@@ -63,6 +91,16 @@ TEST(WarFilesFlow, ASavedWarIsOnTheBoardAfterTheProgramStartsAgain) {
     EXPECT_TRUE(w->action("mnuOptUndo")->isEnabled());
     QDir().mkpath(QStringLiteral(TARKHAL_BIN_DIR "/../screens"));
     w->grab().save(QStringLiteral(TARKHAL_BIN_DIR "/../screens/war_reopened.png"));
+
+    // The war opened without a setup screen being built; "New war" builds one
+    // that covers the map frame, laid out as the one shown at a start without a war.
+    EXPECT_EQ(w->setupPanel(), nullptr);
+    w->action("mnuFileNew")->trigger();
+    const SetupPanel* setup = w->setupPanel();
+    ASSERT_NE(setup, nullptr);
+    EXPECT_TRUE(setup->isVisible());
+    EXPECT_TRUE(setup->geometry().contains(setup->parentWidget()->rect()));
+    EXPECT_EQ(setupLayout(*setup), shownAtStart);
 }
 
 } // namespace
