@@ -156,6 +156,8 @@ void Chronicle::missionDone(const GameState&, i16 army) {
 void Chronicle::warWon(const GameState& s, i16 army) {
     for (const ChronicleEntry& e : entries_)
         if (e.kind == ChronicleEntry::Victory && !e.takenBack) return; // told once
+    // A war won elsewhere: the board that won it first.
+    tellUnseen(s);
     ++turn_; // the winner's turn ends the war: its standing closes the charts
     stand(s);
     --turn_;
@@ -172,12 +174,23 @@ void Chronicle::turnTakenBack(const GameState& s) {
     restarted_ = true;
 }
 
+bool Chronicle::nothingSeen() const {
+    return seenTurn_ == 0 &&
+           std::all_of(seenOwner_.begin(), seenOwner_.end(), [](i16 owner) { return owner == 0; });
+}
+
 void Chronicle::follow(const GameState& s) {
-    if (seenTurn_ == 0 &&
-        std::all_of(seenOwner_.begin(), seenOwner_.end(), [](i16 owner) { return owner == 0; })) {
+    if (nothingSeen()) {
         seen(s); // the first board this terminal sees is where it starts
         return;
     }
+    const bool newTurn = s.playerTurn != seenTurn_;
+    tellUnseen(s);
+    if (newTurn) turnBegins(s);
+}
+
+void Chronicle::tellUnseen(const GameState& s) {
+    if (nothingSeen()) return;
     for (i16 c = 1; c <= kCountries; ++c) {
         const i16 owner = ownerOf(s, c), before = seenOwner_[ix(c)];
         if (owner != before && isArmy(owner))
@@ -188,9 +201,9 @@ void Chronicle::follow(const GameState& s) {
                       .country = c,
                       .units = unitsOn(s, c) - seenUnits_[ix(c)]});
     }
-    const bool newTurn = s.playerTurn != seenTurn_;
+    const i16 turn = seenTurn_;
     seen(s);
-    if (newTurn) turnBegins(s);
+    seenTurn_ = turn; // a new turn is for follow to tell
 }
 
 } // namespace tarkhal

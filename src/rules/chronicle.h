@@ -88,6 +88,9 @@ class Chronicle {
     // Adds the entry, or its units to such an entry.
     void addOrSum(const ChronicleEntry& e);
     void addConquest(const GameState& s, i16 country, i16 previousOwner);
+    // The conquests and changes of units on the board since the chronicle last saw it.
+    void tellUnseen(const GameState& s);
+    bool nothingSeen() const;
     void seen(const GameState& s);
     void stand(const GameState& s);
 

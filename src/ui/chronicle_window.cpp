@@ -2,7 +2,7 @@
 
 #include "lang/chronicle_phrases.h"
 #include "model/game.h"
-#include "rules/board.h"
+#include "rules/chronicle_follow.h"
 #include "rules/chronicle_text.h"
 
 #include <QApplication>
@@ -80,10 +80,7 @@ void ChronicleWindow::applyLanguage() {
 
 void ChronicleWindow::tick() {
     // A network war: what arrived from the other terminals since the last look.
-    const GameState& s = game_.state;
-    if (game_.networkRole != 0 &&
-        (!game_.controlsArmy(s.playerTurn) || s.playerTurn != game_.chronicle.seenTurn()))
-        game_.chronicle.follow(s);
+    followWarElsewhere(game_);
     if (isVisible()) refresh();
 }
 

@@ -1,0 +1,12 @@
+#include "rules/chronicle_follow.h"
+
+namespace tarkhal {
+
+void followWarElsewhere(Game& g) {
+    const GameState& s = g.state;
+    if (g.networkRole == 0 || s.warStarting) return;
+    if (!g.controlsArmy(s.playerTurn) || s.playerTurn != g.chronicle.seenTurn())
+        g.chronicle.follow(s);
+}
+
+} // namespace tarkhal
