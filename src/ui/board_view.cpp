@@ -132,8 +132,6 @@ void BoardView::buildPanels() {
         b->setFont(small);
         b->hide();
     }
-    frmTst_ = new TestViewer(frame);
-    frmTst_->move(200, 400);
     infoWindow_ = new CountryInfoWindow(frame_.window);
     infoWindow_->onDontShowAgain = [this] { setReshuffleNoticeOn(false); };
     editor_ = new EditorWindow(*game_, frame_.window);
@@ -562,9 +560,15 @@ void BoardView::setReshuffleNoticeOn(bool on) {
 
 void BoardView::updateTestViewer(i16 mode, i16 army, bool timer1, bool timer2,
                                  const std::string& checkpoint) {
-    if (!frmTst_) return;
-    frmTst_->setVisible(game_->testViewerOn);
-    if (!game_->testViewerOn) return;
+    if (!game_->testViewerOn) {
+        if (frmTst_) frmTst_->hide();
+        return;
+    }
+    if (!frmTst_) { // built when its command first shows it: most wars never do
+        frmTst_ = new TestViewer(frame_.picture1);
+        frmTst_->move(200, 400);
+    }
+    frmTst_->show();
     frmTst_->showState(mode, army, timer1, timer2, text(checkpoint));
     frmTst_->raise();
 }

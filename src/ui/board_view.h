@@ -115,6 +115,7 @@ class BoardView : public View {
     QPushButton* cmdCardCncl() const { return cmdCardCncl_; }
     CountryInfoWindow* countryInfoWindow() const { return infoWindow_; }
     EditorWindow* editorWindow() const { return editor_; }
+    // None until its command first showed it.
     TestViewer* testViewer() const { return frmTst_; }
     bool bannerShown() const { return bannerShown_; }
 

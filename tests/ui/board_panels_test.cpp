@@ -284,12 +284,14 @@ TEST(BoardWindow, InformationPanelDicePanelAndKeys) {
 TEST(BoardWindow, TheTestViewerComesAndGoesWithItsCommand) {
     WindowFixture f;
     MainWindow& w = f.w();
-    TestViewer* viewer = w.testViewer();
-    ASSERT_NE(viewer, nullptr);
+    updateTestViewer(f.g(), "Start T1");
+    EXPECT_EQ(w.testViewer(), nullptr) << "off: built only when first shown";
     f.g().testViewerOn = true;
     f.s().currentMode = 21;
     f.s().playerTurn = 3;
     updateTestViewer(f.g(), "Start T2");
+    TestViewer* viewer = w.testViewer();
+    ASSERT_NE(viewer, nullptr);
     EXPECT_TRUE(viewer->isVisibleTo(viewer->parentWidget()));
     const QStringList shown{viewer->box(0)->text(), viewer->box(1)->text(), viewer->box(4)->text()};
     EXPECT_EQ(shown,
