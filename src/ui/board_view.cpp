@@ -134,7 +134,6 @@ void BoardView::buildPanels() {
     }
     infoWindow_ = new CountryInfoWindow(frame_.window);
     infoWindow_->onDontShowAgain = [this] { setReshuffleNoticeOn(false); };
-    editor_ = new EditorWindow(*game_, frame_.window);
 }
 
 void BoardView::routeInput() {
@@ -382,6 +381,8 @@ void BoardView::showCountryInformation(i16 country) {
 }
 
 void BoardView::editCountry(i16 country) {
+    // Built for the first edit: only a typed command turns the editor on.
+    if (!editor_) editor_ = new EditorWindow(*game_, frame_.window);
     if (country != 0) {
         const GameState& s = game_->state;
         const auto c = static_cast<std::size_t>(country);

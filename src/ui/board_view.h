@@ -114,6 +114,7 @@ class BoardView : public View {
     QPushButton* cmdExchange() const { return cmdExchange_; }
     QPushButton* cmdCardCncl() const { return cmdCardCncl_; }
     CountryInfoWindow* countryInfoWindow() const { return infoWindow_; }
+    // None before the first edit.
     EditorWindow* editorWindow() const { return editor_; }
     // None until its command first showed it.
     TestViewer* testViewer() const { return frmTst_; }

@@ -53,6 +53,7 @@ struct EditorAnswer {
 TEST(EditorWindow, RightClicksEditUnitsAndOwnerWhileTheGamePauses) {
     test::WindowFixture f;
     f.declareTwoArmyWar();
+    EXPECT_EQ(f.w().editorWindow(), nullptr) << "built for the first edit";
     f.g().editorOn = true;
     EditorAnswer answer(f.g());
     constexpr int c = 5;
