@@ -508,9 +508,8 @@ void MainWindow::buildNetwork() {
     sync_->setNext(*remoteSetup_);
     chainTurnHooks(*sync_);
     networkWindow_->attach(*rmote_);
-    messageWindow_ = new MessageWindow(this);
-    chat_ = std::make_unique<Chat>(game_, *rmote_, *messageWindow_);
-    messageWindow_->attach(*chat_);
+    ChatView& chatView = *this;
+    chat_ = std::make_unique<Chat>(game_, *rmote_, chatView);
     networkWindow_->onHistoryKey = [this](char key) { chat_->historyKey(key); };
 }
 
@@ -544,7 +543,25 @@ void MainWindow::offerCharts() {
 }
 
 void MainWindow::mnuOptMessage_Click() {
-    messageWindow_->showWindow();
+    messageWindow()->showWindow();
+}
+
+MessageWindow* MainWindow::messageWindow() {
+    if (!messageWindow_) {
+        messageWindow_ = new MessageWindow(this);
+        messageWindow_->attach(*chat_); // shows what the chat holds so far
+    }
+    return messageWindow_;
+}
+
+// Until the window is built the chat's model alone holds the conversation.
+void MainWindow::updateChatWindow() {
+    if (messageWindow_) messageWindow_->updateChatWindow();
+}
+
+// A line that arrived opens the window, built for it if need be.
+void MainWindow::showChatWindow() {
+    messageWindow()->showChatWindow();
 }
 
 void MainWindow::timerTick(TimerId id) {

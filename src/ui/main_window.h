@@ -6,6 +6,7 @@
 #include "model/random.h"
 #include "model/startup.h"
 #include "model/view.h"
+#include "net/chat.h"
 #include "net/transport/tcp_port.h"
 #include "ui/board_view.h"
 #include "ui/help_menu.h"
@@ -27,7 +28,6 @@ namespace tarkhal {
 
 class AdvancedDialog;
 class ChartsWindow;
-class Chat;
 class ChronicleWindow;
 class MessageWindow;
 class NetworkWindow;
@@ -36,7 +36,7 @@ class RemoteSetup;
 class Rmote;
 class SetupPanel;
 
-class MainWindow final : public QMainWindow, public StartupUi, public BoardView {
+class MainWindow final : public QMainWindow, public StartupUi, public BoardView, private ChatView {
     Q_OBJECT
   public:
     // A host listens on listenAddress; tests keep to the loopback address.
@@ -82,7 +82,8 @@ class MainWindow final : public QMainWindow, public StartupUi, public BoardView 
     // The setup screen, none until it was first shown.
     SetupPanel* setupPanel() const { return setupPanel_; }
     NetworkWindow* networkWindow() const { return networkWindow_; }
-    MessageWindow* messageWindow() const { return messageWindow_; }
+    // The message window, built the first time it is wanted: it starts hidden.
+    MessageWindow* messageWindow();
     Chat& chat() { return *chat_; }
     Rmote& rmote() { return *rmote_; }
     // The port a host listens on: the system's choice when the port box says 0.
@@ -121,6 +122,10 @@ class MainWindow final : public QMainWindow, public StartupUi, public BoardView 
     void enableWarCommands(bool on) override;
     void focusNetworkWindow() override;
     bool setupScreenShowing() const override;
+
+    // ChatView: the message window once it is built.
+    void updateChatWindow() override;
+    void showChatWindow() override;
 
     // The main window's timers, routed to the game's tick handlers.
     void timerTick(TimerId id);
@@ -167,7 +172,8 @@ class MainWindow final : public QMainWindow, public StartupUi, public BoardView 
     std::unique_ptr<Rmote> rmote_;
     std::unique_ptr<NetworkSync> sync_;
     std::unique_ptr<RemoteSetup> remoteSetup_;
-    // The message window, like the network window, is only ever hidden.
+    // The message window is built when first wanted, then, like the network
+    // window, only ever hidden.
     MessageWindow* messageWindow_ = nullptr;
     std::unique_ptr<Chat> chat_;
     ChronicleWindow* chronicleWindow_ = nullptr;

@@ -1,5 +1,6 @@
 // The message window: its controls and their tips, lines arriving over a
-// half-typed one, plain text, hiding, and keys typed into the history box.
+// half-typed one or before it was ever opened, plain text, hiding, and keys
+// typed into the history box.
 #include "window_fixture.h"
 
 #include "net/chat.h"
@@ -129,6 +130,18 @@ TEST(MessageWindow, ArrivingLineShowsTheWindowAndKeepsTheHalfTypedLineLast) {
         EXPECT_TRUE(text->toPlainText().isEmpty());
         EXPECT_TRUE(f.w().chat().model.text.empty());
     }
+}
+
+// The window is built when first wanted; a line arriving before that builds it.
+TEST(MessageWindow, LineArrivingBeforeTheWindowWasOpenedShowsIt) {
+    test::WindowFixture f;
+    ByteBuffer line = textMessage("hello\r\n");
+    line[0] = static_cast<std::uint8_t>(MessageCode::publicMessage);
+    line[1] = 0;
+    f.w().chat().printMessage(line, 0);
+    MessageWindow* m = f.w().messageWindow();
+    EXPECT_TRUE(m->isVisible());
+    EXPECT_EQ(child<QPlainTextEdit>(m, "txtChat")->toPlainText(), QStringLiteral("Host >>hello\n"));
 }
 
 TEST(MessageWindow, PastedTextJoinsTheTypedLine) {
