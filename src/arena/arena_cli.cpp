@@ -60,12 +60,10 @@ const char* arenaUsage() {
            "was stopped as broken, 2 on a mistake in the options or a file that cannot be used.\n";
 }
 
-namespace {
-
-std::vector<std::string> splitList(const std::string& text) {
+std::vector<std::string> splitList(const std::string& text, char by) {
     std::vector<std::string> parts;
     std::stringstream in(text);
-    for (std::string item; std::getline(in, item, ',');) parts.push_back(item);
+    for (std::string item; std::getline(in, item, by);) parts.push_back(item);
     return parts;
 }
 
@@ -76,7 +74,12 @@ std::optional<i16> playerTypeNamed(const std::string& name) {
     return std::nullopt;
 }
 
-} // namespace
+std::string worldRefusal(const std::string& worldFolder) {
+    const std::string dataFile = worldFolder + "/" + kCountryDataFile;
+    const std::string fault = countryDataFileFault(dataFile);
+    return fault.empty() ? std::string()
+                         : "the country data file " + dataFile + " cannot be used: " + fault;
+}
 
 std::optional<ArenaRun> parseArenaArguments(const std::vector<std::string>& args,
                                             std::string& error) {
@@ -367,10 +370,8 @@ std::string openArenaWar(WarTable& table, const std::string& title) {
 
 int runArena(const ArenaRun& run, const std::string& worldFolder, std::ostream& out,
              std::ostream& progress) {
-    const std::string dataFile = worldFolder + "/" + kCountryDataFile;
-    if (const std::string fault = countryDataFileFault(dataFile); !fault.empty()) {
-        out << "tarkhal-arena: the country data file " << dataFile << " cannot be used: " << fault
-            << "\n";
+    if (const std::string refusal = worldRefusal(worldFolder); !refusal.empty()) {
+        out << "tarkhal-arena: " << refusal << "\n";
         return 2;
     }
     ArenaSummary summary;

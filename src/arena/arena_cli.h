@@ -33,6 +33,13 @@ std::optional<ArenaRun> parseArenaArguments(const std::vector<std::string>& args
 
 const char* arenaUsage();
 
+// The parts of a comma-separated (or other) list.
+std::vector<std::string> splitList(const std::string& text, char by = ',');
+// The computer player a name stands for: average, smart or intelligent.
+std::optional<i16> playerTypeNamed(const std::string& name);
+// Why the country data file in the folder cannot be used; empty when it can.
+std::string worldRefusal(const std::string& worldFolder);
+
 struct ArenaSummary {
     int wars = 0, ended = 0, faults = 0;
     std::vector<std::string> broken; // "seed S: why" for each war stopped unfinished

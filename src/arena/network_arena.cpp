@@ -2,7 +2,6 @@
 
 #include "arena/argument_reader.h"
 #include "arena/headless_terminal.h"
-#include "model/country_data.h"
 #include "model/personal_settings.h"
 #include "net/refresh_message.h"
 #include "rules/board.h"
@@ -50,25 +49,11 @@ bool isNetworkArenaRun(const std::vector<std::string>& args) {
 
 namespace {
 
-std::vector<std::string> split(const std::string& text, char by) {
-    std::vector<std::string> parts;
-    std::stringstream in(text);
-    for (std::string item; std::getline(in, item, by);) parts.push_back(item);
-    return parts;
-}
-
-std::optional<i16> computerNamed(const std::string& name) {
-    if (name == "average") return kAverageComputer;
-    if (name == "smart") return kSmartComputer;
-    if (name == "intelligent") return kIntelligentComputer;
-    return std::nullopt;
-}
-
 bool parseClaims(const std::string& text, NetworkArenaRun& run, std::string& error) {
-    for (const std::string& item : split(text, ',')) {
-        const auto parts = split(item, ':');
+    for (const std::string& item : splitList(text)) {
+        const auto parts = splitList(item, ':');
         const auto army = parts.size() == 2 ? parseNumber(parts[0]) : std::nullopt;
-        const auto type = parts.size() == 2 ? computerNamed(parts[1]) : std::nullopt;
+        const auto type = parts.size() == 2 ? playerTypeNamed(parts[1]) : std::nullopt;
         if (!army || *army < 1 || *army > kArmies || !type) {
             error = "--claim takes ARMY:PLAYER pairs, armies 1 to 6 and players average, smart or "
                     "intelligent, e.g. 2:smart,5:average";
@@ -141,7 +126,7 @@ std::optional<NetworkArenaRun> parseNetworkArenaArguments(const std::vector<std:
             // computer player in its place, and the host puts it back.
             const auto v = in.value();
             if (!v) return std::nullopt;
-            std::vector<std::string> names = split(*v, ',');
+            std::vector<std::string> names = splitList(*v);
             for (std::size_t k = 0; k < names.size(); ++k)
                 if (names[k] == "remote") {
                     remote.push_back(k);
@@ -446,10 +431,8 @@ int runClient(const NetworkArenaRun& run, HeadlessTerminal& c, std::ostream& out
 
 int runNetworkArena(const NetworkArenaRun& run, const std::string& worldFolder, std::ostream& out,
                     std::ostream& log) {
-    const std::string dataFile = worldFolder + "/" + kCountryDataFile;
-    if (const std::string fault = countryDataFileFault(dataFile); !fault.empty()) {
-        log << "tarkhal-arena: the country data file " << dataFile << " cannot be used: " << fault
-            << "\n";
+    if (const std::string refusal = worldRefusal(worldFolder); !refusal.empty()) {
+        log << "tarkhal-arena: " << refusal << "\n";
         return 2;
     }
     // A whole game is too large for the stack.
