@@ -27,27 +27,36 @@ namespace {
 
 // The same rules as brokenInvariant, without words: this runs after every
 // step of every war, so it allocates nothing and builds no stream.
+// Calls look(i) for i in First..Last, the whole eights in a loop of their own
+// that the compiler turns into one look at eight.
+template <std::size_t First, std::size_t Last, typename Look> void inEights(Look look) {
+    constexpr std::size_t whole = First + (Last + 1 - First) / 8 * 8;
+    for (std::size_t i = First; i < whole; ++i) look(i);
+    for (std::size_t i = whole; i <= Last; ++i) look(i);
+}
+
 bool stateSound(const GameState& s, bool turnButtonsOn) {
+    // The state is almost always sound, so faults are gathered without a
+    // branch.
     int held = 0;
+    int bad = 0;
     const i16 turn = s.playerTurn;
-    for (std::size_t c = 1; c <= kCountries; ++c) {
+    inEights<1, kCountries>([&](std::size_t c) {
         const i16 owner = s.countryOwner[c];
-        if (owner < 1 || owner > kArmies || s.countryScore[c] < 1) return false;
+        bad |= (owner < 1) | (owner > kArmies) | (s.countryScore[c] < 1);
         held += owner == turn;
-    }
+    });
     const bool over = s.currentMode == 13 || s.currentMode == 18;
-    if ((!over && held == 0) || (turnButtonsOn && s.pickUp != 0)) return false;
+    if (bad || (!over && held == 0) || (turnButtonsOn && s.pickUp != 0)) return false;
+    // Kinds 1..4 up to the first empty slot, and no card after an empty slot.
     for (std::size_t a = 1; a <= kArmies; ++a) {
         const auto& cards = s.players[a].cards;
-        // Kinds 1..4 up to the first empty slot, and nothing after it.
-        std::size_t slot = 1;
-        for (; slot <= kCardSlots && cards[slot] != 0; ++slot)
-            if (cards[slot] < 0 || cards[slot] > 4) return false;
-        i16 after = 0;
-        for (; slot <= kCardSlots; ++slot) after |= cards[slot];
-        if (after != 0) return false;
+        inEights<1, kCardSlots - 1>([&](std::size_t k) {
+            bad |= (cards[k] < 0) | (cards[k] > 4) | ((cards[k] == 0) & (cards[k + 1] != 0));
+        });
+        bad |= (cards[kCardSlots] < 0) | (cards[kCardSlots] > 4);
     }
-    return true;
+    return bad == 0;
 }
 
 // Names everything that is wrong; only called when something is.

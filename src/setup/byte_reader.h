@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
+#include <ranges>
 #include <span>
 #include <vector>
 
@@ -29,6 +31,19 @@ class ByteReader {
         std::uint32_t v = 0;
         for (int k = 1; k <= 4; ++k) v = (v << 8) | bytes_[at_ - static_cast<std::size_t>(k)];
         return static_cast<std::int32_t>(v);
+    }
+    // As many 16-bit fields as `out` holds, all or none: zeros when fewer
+    // bytes are left.
+    void i16s(std::span<std::int16_t> out) {
+        if (!take(2 * out.size())) {
+            std::fill(out.begin(), out.end(), std::int16_t{0});
+            return;
+        }
+        const std::uint8_t* p = bytes_.data() + (at_ - 2 * out.size());
+        for (std::int16_t& v : out) {
+            v = static_cast<std::int16_t>(p[0] | (p[1] << 8));
+            p += 2;
+        }
     }
     // The next n bytes, or an empty span when fewer are left.
     std::span<const std::uint8_t> bytes(std::size_t n) {
@@ -66,10 +81,24 @@ class ByteWriter {
         std::uint8_t* p = room(4);
         for (int k = 0; k < 4; ++k) p[k] = static_cast<std::uint8_t>((u >> (8 * k)) & 0xFF);
     }
+    void i16s(std::span<const std::int16_t> values) {
+        std::uint8_t* p = room(2 * values.size());
+        for (const std::int16_t v : values) {
+            const auto u = static_cast<std::uint16_t>(v);
+            *p++ = static_cast<std::uint8_t>(u & 0xFF);
+            *p++ = static_cast<std::uint8_t>(u >> 8);
+        }
+    }
     template <typename Bytes> void bytes(const Bytes& b) {
         const auto n = static_cast<std::size_t>(std::distance(std::begin(b), std::end(b)));
         std::uint8_t* p = room(n);
-        for (auto c : b) *p++ = static_cast<std::uint8_t>(c);
+        // Texts and byte vectors are copied whole; other ranges byte by byte.
+        if constexpr (std::ranges::contiguous_range<Bytes> &&
+                      sizeof(std::ranges::range_value_t<Bytes>) == 1) {
+            if (n > 0) std::memcpy(p, std::ranges::data(b), n);
+        } else {
+            for (auto c : b) *p++ = static_cast<std::uint8_t>(c);
+        }
     }
     // Room for n bytes in all, so that a record of known length grows once.
     void reserve(std::size_t n) {

@@ -31,6 +31,13 @@ class Fields {
         if (in_.ok() && (v < lowest || v > highest)) fail(name);
         return v;
     }
+    // A block of fields of one kind, read at once.
+    void numbers(std::span<i16> out, const char* name, int lowest, int highest) {
+        in_.i16s(out);
+        if (!in_.ok()) return;
+        for (const i16 v : out)
+            if (v < lowest || v > highest) return fail(name);
+    }
     // Flags are -1/0 and check boxes 0/1; either is taken for either.
     i16 truth(const char* name) { return number(name, -1, 1); }
     i16 any() { return in_.i16(); }
@@ -60,7 +67,7 @@ void readPlayer(Fields& f, PlayerRecord& p) {
     p.texture = 0;
     p.shadeColor = static_cast<Rgb>(f.any32());
     p.displayColor = static_cast<Rgb>(f.any32());
-    for (std::size_t slot = 1; slot <= kCardSlots; ++slot) p.cards[slot] = f.number("cards", 0, 4);
+    f.numbers(std::span(p.cards).subspan(1), "cards", 0, 4);
     (void)f.any();
     for (std::size_t slot = 1; slot <= kCardSlots; ++slot)
         p.cardKeep[slot] = f.truth("cardKeep") != 0;
@@ -80,7 +87,7 @@ void writePlayer(ByteWriter& w, const PlayerRecord& p, std::size_t nameLimit) {
     w.i32(p.texture);
     w.i32(static_cast<std::int32_t>(p.shadeColor));
     w.i32(static_cast<std::int32_t>(p.displayColor));
-    for (std::size_t slot = 1; slot <= kCardSlots; ++slot) w.i16(p.cards[slot]);
+    w.i16s(std::span(p.cards).subspan(1));
     w.i16(0);
     for (std::size_t slot = 1; slot <= kCardSlots; ++slot) w.i16(flag(p.cardKeep[slot]));
     w.i16(0);
@@ -162,16 +169,16 @@ std::vector<std::uint8_t> writeWarRecord(const WarSettings& r) {
     w.reserve(kWarRecordLength);
     w.bytes(fixedText(r.title, kTitleLength));
     w.bytes(fixedText(r.description, kDescriptionLength));
-    for (i16 v : r.setupStart) w.i16(v);
-    for (i16 v : r.setupType) w.i16(v);
+    w.i16s(r.setupStart);
+    w.i16s(r.setupType);
     for (i16 v : {r.setupHidden,         r.setupCapture,  r.setupCards,       r.setupMaxCard,
                   r.setupFirstIsPlayer1, r.setupMissions, r.setupSupplyLines, r.setupLimitSupply,
                   r.setupNoSupply,       r.setupOptDice,  r.setupFastWar,     r.setupFastDice,
                   r.setupBorder,         r.setupPlayers,  r.locked,           r.savedInSetup,
                   r.timer1Running,       r.timer2Running, r.savedCaptureFlag, r.savedModeValue})
         w.i16(v);
-    for (std::size_t c = 1; c <= kCountrySlots; ++c) w.i16(r.snapshotScore[c]);
-    for (std::size_t c = 1; c <= kCountrySlots; ++c) w.i16(r.snapshotOwner[c]);
+    w.i16s(std::span(r.snapshotScore).subspan(1));
+    w.i16s(std::span(r.snapshotOwner).subspan(1));
     w.i16(r.snapshotPlayersAtWar);
     // The names come from the phrase table and always fit; should they not,
     // each is cut so that the record still reads back.
@@ -197,8 +204,8 @@ std::optional<WarSettings> readWarRecord(std::span<const std::uint8_t> bytes, st
     WarSettings r;
     r.title = f.text(kTitleLength);
     r.description = f.text(kDescriptionLength);
-    for (i16& v : r.setupStart) v = f.number("setupStart", 0, kCountries);
-    for (i16& v : r.setupType) v = f.number("setupType", kHuman, kIntelligentComputer);
+    f.numbers(r.setupStart, "setupStart", 0, kCountries);
+    f.numbers(r.setupType, "setupType", kHuman, kIntelligentComputer);
     r.setupHidden = f.truth("setupHidden");
     r.setupCapture = f.truth("setupCapture");
     r.setupCards = f.number("setupCards", -2, 0);
@@ -220,10 +227,8 @@ std::optional<WarSettings> readWarRecord(std::span<const std::uint8_t> bytes, st
     r.timer2Running = f.truth("timer2Running");
     r.savedCaptureFlag = f.truth("savedCaptureFlag");
     r.savedModeValue = f.any();
-    for (std::size_t c = 1; c <= kCountrySlots; ++c)
-        r.snapshotScore[c] = f.number("snapshotScore", 0, kMaxUnits);
-    for (std::size_t c = 1; c <= kCountrySlots; ++c)
-        r.snapshotOwner[c] = f.number("snapshotOwner", 0, kArmies);
+    f.numbers(std::span(r.snapshotScore).subspan(1), "snapshotScore", 0, kMaxUnits);
+    f.numbers(std::span(r.snapshotOwner).subspan(1), "snapshotOwner", 0, kArmies);
     r.snapshotPlayersAtWar = f.number("snapshotPlayersAtWar", 0, kArmies);
     for (PlayerRecord& p : r.snapshotPlayers) readPlayer(f, p);
     r.snapshotPlayerTurn = f.number("snapshotPlayerTurn", 0, kArmies);
