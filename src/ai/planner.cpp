@@ -6,6 +6,7 @@
 #include "rules/missions.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace tarkhal {
 
@@ -22,45 +23,88 @@ inline std::size_t ix(int v) {
 // outnumber the defenders: a chain that has run out of units conquers nothing
 // more, and without that bound the search would grow with every neighbour
 // whatever the army could actually do.
+//
+// The searcher keeps what a node reads and changes in its own members (the
+// board copy and the results only at the start and the end), so the compiler
+// need not reload them after every write, and it counts in plain integers.
 template <SearchKind Kind> class Searcher {
   public:
-    Searcher(A3Board& board, ComputerPlayers& ai, i16 army)
-        : owner_(board.ownerCopy), units_(board.unitsCopy), count_(board.countryCount),
-          supporterCount_(board.supporterCount), supporters_(board.supporters),
-          shuffled_(ai.map.shuffledNeighbours), continentOf_(ai.map.continentOfCountry),
-          gate_(ai.map.gateFlags), chain_(ai.chain), results_(ai.results), nodes_(ai.nodes),
-          army_(army) {
-        // Enemy countries keep their units during the search (a conquered one
-        // becomes the army's), so a chain moving no more than the fewest
-        // units of any enemy country can conquer nothing further.
-        for (std::size_t c = 1; c <= kCountries; ++c)
-            if (owner_[c] != army_) leastDefenders_ = std::min(leastDefenders_, int{units_[c]});
-        // What a chain must move to conquer each country: its defenders, or
-        // more than any chain moves for the army's own (and for slot 0, which
-        // ends the neighbour lists). One look per neighbour then decides.
-        need_.fill(kHeld);
-        for (std::size_t c = 1; c <= kCountries; ++c)
-            if (owner_[c] != army_) need_[c] = units_[c];
+    Searcher(const A3Board& board, ComputerPlayers& ai, i16 army)
+        : ai_(ai), results_(ai.results), gate_(ai.map.gateFlags),
+          neighbours_(ai.map.shuffledNeighbours), army_(army), units_(board.unitsCopy),
+          supporterCount_(board.supporterCount), supporters_(board.supporters), chain_(ai.chain),
+          worldValue_(results_.worldValue), wipeValue_(results_.wipeValue),
+          continentValue_(results_.continentValue), cheapestCost_(results_.cheapestCost) {
+        const PlannerMap& map = ai.map;
+        // Countries not held by any army count in slot 0, which never empties.
+        left_.fill(0);
+        left_[0] = kCountries + 1;
+        for (std::size_t c = 1; c <= kCountries; ++c) {
+            const i16 owner = board.ownerCopy[c];
+            Place& p = place_[c];
+            p.continent = map.continentOfCountry[c];
+            if (owner == army_) {
+                p.need = kHeld;
+                p.army = 0;
+                continue;
+            }
+            // Enemy countries keep their units during the search (a conquered
+            // one becomes the army's), so a chain moving no more than the
+            // fewest units of any enemy country can conquer nothing further.
+            p.need = board.unitsCopy[c];
+            p.army = owner >= 1 && owner <= kArmies ? owner : i16{0};
+            leastDefenders_ = std::min(leastDefenders_, p.need);
+            ++remaining_;
+            if (p.army != 0) ++left_[ix(p.army)];
+        }
+        // Each country's neighbours in their shuffled order without the
+        // army's own, which no chain can take; the order decides ties.
+        for (std::size_t c = 1; c <= kCountries; ++c) {
+            const auto& all = map.shuffledNeighbours[c];
+            auto& out = targets_[c];
+            std::size_t n = 0;
+            for (std::size_t s = 1; s <= 6 && all[s] != 0; ++s)
+                if (place_[ix(all[s])].need != kHeld) out[n++] = all[s];
+            out[n] = 0;
+        }
     }
 
+    // Chains from the army's countries in the given order; then hands the
+    // values, the chain and the node count back.
+    void run(int extra, const std::array<i16, kCountries + 1>& order) {
+        for (std::size_t i = 1; i <= kCountries; ++i) {
+            const i16 c = order[i];
+            if (c < 1 || c > kCountries || place_[ix(c)].need != kHeld) continue;
+            const i16 units = units_[ix(c)];
+            if (extra + units - 1 <= 2) continue;
+            units_[ix(c)] = 1;
+            step(c, 0, extra + units - 1, 0, 0);
+            units_[ix(c)] = units;
+        }
+        ai_.nodes = nodes_;
+        ai_.chain = chain_;
+        results_.worldValue = worldValue_;
+        results_.wipeValue = wipeValue_;
+        results_.continentValue = continentValue_;
+        results_.cheapestCost = cheapestCost_;
+    }
+
+  private:
     void step(i16 from, int depth, int moving, int cost, int pos) {
         chain_.from[ix(pos)] = from;
-        const auto& list = shuffled_[ix(from)];
-        for (std::size_t s = 1; s <= 6 && list[s] != 0; ++s) {
+        const auto& list = targets_[ix(from)];
+        for (std::size_t s = 0; list[s] != 0; ++s) {
             const i16 x = list[s];
-            const auto xi = ix(x);
-            if (moving <= need_[xi]) continue;
-            const i16 defenders = units_[xi];
+            Place& p = place_[ix(x)];
+            const int defenders = p.need;
+            if (moving <= defenders) continue;
             ++nodes_;
-            const i16 former = owner_[xi];
-            const bool formerArmy = former >= 1 && former <= kArmies;
-            owner_[xi] = army_;
-            need_[xi] = kHeld;
-            ++count_[ix(army_)];
-            if (formerArmy) --count_[ix(former)];
+            p.need = kHeld;
+            --remaining_;
+            const auto former = ix(p.army);
+            --left_[former];
             chain_.conquered[ix(pos)] = x;
             int m = moving - defenders;
-            units_[xi] = 1;
 
             // The supporters whose units joined, to be given back in reverse.
             struct Taken {
@@ -69,17 +113,16 @@ template <SearchKind Kind> class Searcher {
             std::array<Taken, 6> taken;
             int takenCount = 0;
             int last = pos;
-            const auto helpers = ix(supporterCount_[xi]);
+            const auto helpers = ix(supporterCount_[ix(x)]);
             if (helpers > 0 && m > 1) {
-                const auto& helperList = supporters_[xi];
+                const auto& helperList = supporters_[ix(x)];
                 for (std::size_t k = 1; k <= helpers; ++k) {
                     const i16 h = helperList[k];
-                    const auto hi = ix(h);
-                    const i16 u = units_[hi];
+                    const i16 u = units_[ix(h)];
                     if (u <= 1) continue;
                     taken[ix(takenCount++)] = {h, u};
                     m += u - 1;
-                    units_[hi] = 1;
+                    units_[ix(h)] = 1;
                     if constexpr (Kind == SearchKind::Full) {
                         ++last;
                         chain_.from[ix(last)] = h;
@@ -91,35 +134,35 @@ template <SearchKind Kind> class Searcher {
             // deeper step overwrites the place anyway.
             const int end = last + 1;
 
-            if (count_[ix(army_)] == kCountries && m > results_.worldValue) {
-                results_.worldValue = m;
+            if (remaining_ == 0 && m > worldValue_) {
+                worldValue_ = m;
                 store(results_.world, end);
             }
-            if (formerArmy && count_[ix(former)] == 0) {
-                int& value = results_.wipeValue[ix(former)];
+            if (left_[former] == 0) {
+                int& value = wipeValue_[former];
                 if constexpr (Kind == SearchKind::Smart) {
                     if (m + 2 >= value) {
                         const int b = endBonus(x);
                         if (m + b > value) {
                             value = m + b;
-                            store(results_.wipe[ix(former)], end);
+                            store(results_.wipe[former], end);
                         }
                     }
                 } else if (m > value) {
                     value = m;
-                    store(results_.wipe[ix(former)], end);
+                    store(results_.wipe[former], end);
                 }
             }
             int newCost = cost;
             if constexpr (Kind == SearchKind::Full) {
-                const auto k = ix(continentOf_[xi]);
-                if (m > results_.continentValue[k]) {
-                    results_.continentValue[k] = m;
+                const auto k = ix(p.continent);
+                if (m > continentValue_[k]) {
+                    continentValue_[k] = m;
                     store(results_.continent[k], end);
                 }
                 newCost = cost + defenders;
-                if (newCost < results_.cheapestCost[k]) {
-                    results_.cheapestCost[k] = newCost;
+                if (newCost < cheapestCost_[k]) {
+                    cheapestCost_[k] = newCost;
                     store(results_.cheapest[k], end);
                 }
             }
@@ -133,26 +176,23 @@ template <SearchKind Kind> class Searcher {
                 const Taken& t = taken[ix(--takenCount)];
                 units_[ix(t.country)] = t.units;
             }
-            units_[xi] = defenders;
-            owner_[xi] = former;
-            need_[xi] = defenders;
-            --count_[ix(army_)];
-            if (formerArmy) ++count_[ix(former)];
+            p.need = defenders;
+            ++remaining_;
+            ++left_[former];
         }
-        chain_.conquered[ix(pos)] = kChainEnd;
     }
 
-  private:
     // Ending a wipe-out on an entry country, or deep in Australia, or next to
     // more enemies leaves the army better placed.
     int endBonus(i16 x) const {
         int b = (gate_[ix(x)] || x == 41 || x == 42) ? 1 : 0;
-        for (std::size_t s = 1; s <= 6 && shuffled_[ix(x)][s] != 0; ++s)
-            if (owner_[ix(shuffled_[ix(x)][s])] != army_) return b + 1;
+        const auto& list = neighbours_[ix(x)];
+        for (std::size_t s = 1; s <= 6 && list[s] != 0; ++s)
+            if (place_[ix(list[s])].need != kHeld) return b + 1;
         return b;
     }
 
-    void store(StoredChain& out, int end) {
+    void store(StoredChain& out, int end) const {
         for (int i = 0; i < end; ++i) {
             out.from[ix(i)] = chain_.from[ix(i)];
             out.conquered[ix(i)] = chain_.conquered[ix(i)];
@@ -161,37 +201,37 @@ template <SearchKind Kind> class Searcher {
         out.conquered[ix(end)] = kChainEnd;
     }
 
-    std::array<i16, kCountries + 1>& owner_;
-    std::array<i16, kCountries + 1>& units_;
-    std::array<i16, kArmies + 1>& count_;
-    const std::array<i16, kCountries + 1>& supporterCount_;
-    const std::array<std::array<i16, 7>, kCountries + 1>& supporters_;
-    const std::array<std::array<i16, kNeighbourSlots + 1>, kCountries + 1>& shuffled_;
-    const std::array<i16, kCountries + 1>& continentOf_;
-    const std::array<bool, kCountries + 1>& gate_;
-    StoredChain& chain_;
-    PlannerResults& results_;
-    std::uint64_t& nodes_;
-    i16 army_;
-    int leastDefenders_ = 1 << 20;
-    static constexpr i16 kHeld = 0x7FFF;
-    std::array<i16, kCountries + 1> need_;
-};
+    // What a node reads of a country: what a chain must move to conquer it
+    // (kHeld while the army holds it), the army it belongs to (0 for none)
+    // and its continent.
+    struct Place {
+        int need;
+        i16 army, continent;
+    };
+    static constexpr int kHeld = std::numeric_limits<int>::max();
 
-template <SearchKind Kind>
-void searchFrom(A3Board& board, ComputerPlayers& ai, i16 army, int extra,
-                const std::array<i16, kCountries + 1>& order) {
-    Searcher<Kind> searcher(board, ai, army);
-    for (std::size_t i = 1; i <= kCountries; ++i) {
-        const i16 c = order[i];
-        if (c < 1 || c > kCountries || board.ownerCopy[ix(c)] != army) continue;
-        const i16 units = board.unitsCopy[ix(c)];
-        if (extra + units - 1 <= 2) continue;
-        board.unitsCopy[ix(c)] = 1;
-        searcher.step(c, 0, extra + units - 1, 0, 0);
-        board.unitsCopy[ix(c)] = units;
-    }
-}
+    ComputerPlayers& ai_;
+    PlannerResults& results_;
+    const std::array<bool, kCountries + 1>& gate_;
+    const std::array<std::array<i16, kNeighbourSlots + 1>, kCountries + 1>& neighbours_;
+    i16 army_;
+    std::array<Place, kCountries + 1> place_{};
+    std::array<std::array<i16, 7>, kCountries + 1> targets_{}; // ended by 0
+    std::array<i16, kCountries + 1> units_;
+    std::array<i16, kCountries + 1> supporterCount_;
+    std::array<std::array<i16, 7>, kCountries + 1> supporters_;
+    std::array<int, kArmies + 1> left_{}; // countries each army still holds
+    int remaining_ = 0;                   // countries the army does not hold
+    int leastDefenders_ = 1 << 20;
+    std::uint64_t nodes_ = 0;
+    // The chain being built. It lives on between searches: a store copies the
+    // place just past the chain's end as it finds it.
+    StoredChain chain_;
+    int worldValue_;
+    std::array<int, kArmies + 1> wipeValue_;
+    std::array<int, kContinents + 1> continentValue_;
+    std::array<int, kContinents + 1> cheapestCost_;
+};
 
 } // namespace
 
@@ -209,14 +249,13 @@ void runSearch(const GameState& state, A3Board& board, ComputerPlayers& ai, Rand
     r.wipeValue.fill(kUnset);
     r.continentValue.fill(kUnset);
     r.cheapestCost.fill(kNoCost);
-    ai.chain.conquered[0] = kChainEnd;
     if (army < 1 || army > kArmies) return;
 
     const auto& order = ai.map.randomOrders[ix(k)];
     if (kind == SearchKind::Smart)
-        searchFrom<SearchKind::Smart>(board, ai, army, extra, order);
+        Searcher<SearchKind::Smart>(board, ai, army).run(extra, order);
     else
-        searchFrom<SearchKind::Full>(board, ai, army, extra, order);
+        Searcher<SearchKind::Full>(board, ai, army).run(extra, order);
 }
 
 void clearPlan(ConquestPlan& plan, i16 position) {
