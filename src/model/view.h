@@ -7,6 +7,7 @@
 #include "model/game_state.h"
 
 #include <string>
+#include <string_view>
 
 namespace tarkhal {
 
@@ -62,7 +63,7 @@ class View : public EventSink {
     virtual bool reshuffleNoticeOn() const { return true; } // "&Reshuffle notice" checked
     virtual void setReshuffleNoticeOn(bool /*on*/) {}
     virtual void updateTestViewer(i16 /*mode*/, i16 /*army*/, bool /*timer1*/, bool /*timer2*/,
-                                  const std::string& /*checkpoint*/) {}
+                                  std::string_view /*checkpoint*/) {}
 };
 
 } // namespace tarkhal

@@ -270,7 +270,7 @@ void victoryChecks(Game& g) {
 }
 
 // The view shows the viewer only while it is on, and hides it when it is not.
-void updateTestViewer(Game& g, const std::string& checkpoint) {
+void updateTestViewer(Game& g, std::string_view checkpoint) {
     Timers& t = timers(g);
     g.view().updateTestViewer(g.state.currentMode, g.state.playerTurn, t.enabled(TimerId::Timer1),
                               t.enabled(TimerId::Timer2), checkpoint);

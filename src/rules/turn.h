@@ -5,6 +5,7 @@
 #include "model/game.h"
 
 #include <string>
+#include <string_view>
 
 namespace tarkhal {
 
@@ -45,6 +46,6 @@ void resumeTurn(Game& g);
 // World domination, then the wipe-out missions; a war ended here is announced.
 void victoryChecks(Game& g);
 
-void updateTestViewer(Game& g, const std::string& checkpoint);
+void updateTestViewer(Game& g, std::string_view checkpoint);
 
 } // namespace tarkhal

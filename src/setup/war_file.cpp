@@ -77,9 +77,8 @@ void readPlayer(Fields& f, PlayerRecord& p) {
     p.playerType = f.number("playerType", kHuman, kIntelligentComputer);
 }
 
-void writePlayer(ByteWriter& w, const PlayerRecord& p, std::size_t nameLimit) {
-    std::string name = utf8ToLatin1(p.name);
-    if (name.size() > nameLimit) name.resize(nameLimit);
+// `name` is the player's name in Latin-1, cut to fit.
+void writePlayer(ByteWriter& w, const PlayerRecord& p, std::string_view name) {
     w.u16(static_cast<std::uint16_t>(name.size()));
     w.bytes(name);
     w.i32(static_cast<std::int32_t>(p.color));
@@ -182,10 +181,15 @@ std::vector<std::uint8_t> writeWarRecord(const WarSettings& r) {
     w.i16(r.snapshotPlayersAtWar);
     // The names come from the phrase table and always fit; should they not,
     // each is cut so that the record still reads back.
-    std::size_t names = 0;
-    for (const PlayerRecord& p : r.snapshotPlayers) names += utf8ToLatin1(p.name).size();
-    const std::size_t nameLimit = names > kNameRoom ? kShortName : kNameRoom;
-    for (const PlayerRecord& p : r.snapshotPlayers) writePlayer(w, p, nameLimit);
+    std::array<std::string, kArmies + 1> names;
+    std::size_t length = 0;
+    for (std::size_t a = 0; a <= kArmies; ++a) {
+        names[a] = utf8ToLatin1(r.snapshotPlayers[a].name);
+        length += names[a].size();
+    }
+    const std::size_t nameLimit = length > kNameRoom ? kShortName : kNameRoom;
+    for (std::size_t a = 0; a <= kArmies; ++a)
+        writePlayer(w, r.snapshotPlayers[a], std::string_view(names[a]).substr(0, nameLimit));
     w.i16(r.snapshotPlayerTurn);
     w.i16(r.snapshotCardValue);
     w.i32(kFormatMark);

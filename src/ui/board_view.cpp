@@ -560,7 +560,7 @@ void BoardView::setReshuffleNoticeOn(bool on) {
 }
 
 void BoardView::updateTestViewer(i16 mode, i16 army, bool timer1, bool timer2,
-                                 const std::string& checkpoint) {
+                                 std::string_view checkpoint) {
     if (!game_->testViewerOn) {
         if (frmTst_) frmTst_->hide();
         return;
@@ -570,7 +570,7 @@ void BoardView::updateTestViewer(i16 mode, i16 army, bool timer1, bool timer2,
         frmTst_->move(200, 400);
     }
     frmTst_->show();
-    frmTst_->showState(mode, army, timer1, timer2, text(checkpoint));
+    frmTst_->showState(mode, army, timer1, timer2, text(std::string(checkpoint)));
     frmTst_->raise();
 }
 

@@ -147,7 +147,7 @@ class BoardView : public View {
     bool reshuffleNoticeOn() const override;
     void setReshuffleNoticeOn(bool on) override;
     void updateTestViewer(i16 mode, i16 army, bool timer1, bool timer2,
-                          const std::string& checkpoint) override;
+                          std::string_view checkpoint) override;
 
   private:
     void buildPanels();

@@ -14,7 +14,7 @@ namespace {
 
 struct CheckpointView final : View {
     std::string last;
-    void updateTestViewer(i16, i16, bool, bool, const std::string& checkpoint) override {
+    void updateTestViewer(i16, i16, bool, bool, std::string_view checkpoint) override {
         last = checkpoint;
     }
 };
