@@ -5,8 +5,18 @@
 
 #include <filesystem>
 #include <iostream>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+    // Every war frees its tables and chronicle as it ends, and the next war
+    // needs as much again at once: keep that memory in the process rather
+    // than hand it back to the system and fault it in anew for every war.
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+#endif
     std::vector<std::string> args(argv + 1, argv + argc);
     // The world is read from the program's own folder, as the game does.
     std::error_code ec;
