@@ -1,7 +1,7 @@
 // In a network war the turn engine runs only at the terminal that holds the
 // turn; the others learn of it from the boards that arrive. Each terminal
 // keeps its chronicle of the war as it sees it by looking at the board after
-// what arrives, as the chronicle window does a few times a second.
+// what arrives, as the main window does a few times a second.
 #pragma once
 
 #include "model/game.h"

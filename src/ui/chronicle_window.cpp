@@ -2,7 +2,6 @@
 
 #include "lang/chronicle_phrases.h"
 #include "model/game.h"
-#include "rules/chronicle_follow.h"
 #include "rules/chronicle_text.h"
 
 #include <QApplication>
@@ -18,8 +17,8 @@ namespace tarkhal {
 
 namespace {
 
-// How often the window looks at the war: often enough to follow automatic
-// dice, seldom enough to cost nothing.
+// How often the open window looks at the war: often enough to follow
+// automatic dice, seldom enough to cost nothing.
 constexpr int kFollowMs = 100;
 
 QString joined(const std::vector<std::string>& lines) {
@@ -79,8 +78,6 @@ void ChronicleWindow::applyLanguage() {
 }
 
 void ChronicleWindow::tick() {
-    // A network war: what arrived from the other terminals since the last look.
-    followWarElsewhere(game_);
     if (isVisible()) refresh();
 }
 

@@ -19,8 +19,8 @@ class Game;
 class ChronicleWindow final : public QDialog {
     Q_OBJECT
   public:
-    // Owned by the main window, so it stays out of the task bar. From now on
-    // the chronicle of a network war follows the turns played elsewhere.
+    // Owned by the main window, so it stays out of the task bar. It shows the
+    // war from its start however late it is built.
     ChronicleWindow(Game& game, QWidget* owner);
 
     // Shows the lines, the odds and the luck as they are now.

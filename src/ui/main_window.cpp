@@ -11,6 +11,7 @@
 #include "net/rmote.h"
 #include "net/sync.h"
 #include "rules/board_timer.h"
+#include "rules/chronicle_follow.h"
 #include "rules/see_mission.h"
 #include "rules/timer_ticks.h"
 #include "setup/advanced_options.h"
@@ -37,6 +38,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolButton>
 
 namespace tarkhal {
@@ -44,6 +46,9 @@ namespace tarkhal {
 namespace {
 constexpr int kMapWidth = 836;
 constexpr int kMapHeight = 589;
+// How often the chronicle looks at what arrived from other terminals: often
+// enough to follow automatic dice, seldom enough to cost nothing.
+constexpr int kFollowElsewhereMs = 100;
 
 QColor qcolor(Rgb c) {
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
@@ -73,8 +78,11 @@ MainWindow::MainWindow(const QString& programFolder, const QHostAddress& listenA
     buildMapFrame();
     attachBoardToWindow();
     buildNetwork();
-    chronicleWindow_ = new ChronicleWindow(game_, this);
-    chartsWindow_ = new ChartsWindow(game_, this);
+    // The chronicle of a network war follows the turns played elsewhere
+    // whether or not its window was ever opened.
+    auto* followElsewhere = new QTimer(this);
+    connect(followElsewhere, &QTimer::timeout, this, [this] { followWarElsewhere(game_); });
+    followElsewhere->start(kFollowElsewhereMs);
     afterVictoryDisplay([this] { offerCharts(); });
     timers_.setHandler([this](TimerId id) { timerTick(id); });
     resize(kMaxInnerWidth, kMaxInnerHeight + menuBar()->sizeHint().height());
@@ -518,12 +526,14 @@ void MainWindow::mnuFileNetwork_Click() {
 }
 
 void MainWindow::mnuOptChronicle_Click() {
+    if (!chronicleWindow_) chronicleWindow_ = new ChronicleWindow(game_, this);
     chronicleWindow_->refresh();
     chronicleWindow_->show();
     chronicleWindow_->raise();
 }
 
 void MainWindow::mnuOptCharts_Click() {
+    if (!chartsWindow_) chartsWindow_ = new ChartsWindow(game_, this);
     chartsWindow_->refresh();
     chartsWindow_->show();
     chartsWindow_->raise();

@@ -60,7 +60,8 @@ class MainWindow final : public QMainWindow, public StartupUi, public BoardView,
     void mnuOptAdvanced_Click();
     void mnuFileNetwork_Click();
     void mnuOptMessage_Click();
-    // The war chronicle (Ctrl+H) and the charts of the war (Ctrl+G), closed at start.
+    // The war chronicle (Ctrl+H) and the charts of the war (Ctrl+G), built
+    // the first time they are opened: none until then.
     void mnuOptChronicle_Click();
     void mnuOptCharts_Click();
     ChronicleWindow* chronicleWindow() const { return chronicleWindow_; }
@@ -176,6 +177,7 @@ class MainWindow final : public QMainWindow, public StartupUi, public BoardView,
     // window, only ever hidden.
     MessageWindow* messageWindow_ = nullptr;
     std::unique_ptr<Chat> chat_;
+    // Both read the whole war from the game's chronicle, so they can come late.
     ChronicleWindow* chronicleWindow_ = nullptr;
     ChartsWindow* chartsWindow_ = nullptr;
     // Offers the charts once a won war's victory display has run.

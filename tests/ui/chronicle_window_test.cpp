@@ -1,14 +1,18 @@
-// The war chronicle and the charts of the war in the main window: closed at
-// start, opened from the Options menu, the chronicle following a human turn
-// with the odds of the attack being set up, and the charts offered at the
-// victory display and saved as a picture.
+// The war chronicle and the charts of the war in the main window: not built
+// until opened, the chronicle opened in the middle of a human turn showing the
+// war from its start and the odds of the attack being set up, then following
+// the turn, and the charts built at the victory display with every turn and
+// saved as a picture.
+#include "rules/board.h"
 #include "ui/charts_window.h"
 #include "ui/chronicle_window.h"
 #include "ui/transfer_panel.h"
 #include "window_fixture.h"
 
+#include <QChartView>
 #include <QClipboard>
 #include <QImage>
+#include <QLineSeries>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -21,40 +25,49 @@ using test::frontOf;
 using test::runEventsFor;
 using test::WindowFixture;
 
-TEST(ChronicleWindow, FollowsATurnWithTheOddsOfTheAttackAndCopiesItsLines) {
+// Opened in the middle of a turn, the chronicle shows the war from its start,
+// then follows it live.
+TEST(ChronicleWindow, OpenedLateShowsTheWarFromItsStartThenFollowsIt) {
     test::ModalAnswerer answerer;
     WindowFixture f;
     MainWindow& w = f.w();
     GameState& s = f.s();
     f.declareTwoArmyWar();
-    ChronicleWindow* chronicle = w.chronicleWindow();
-    EXPECT_FALSE(chronicle->isVisible());
-    EXPECT_FALSE(w.chartsWindow()->isVisible());
     EXPECT_EQ(w.action("mnuOptChronicle")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
     EXPECT_EQ(w.action("mnuOptCharts")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
-    w.action("mnuOptChronicle")->trigger();
-    ASSERT_TRUE(chronicle->isVisible());
 
     const auto [from, target] = frontOf(s, 1);
     ASSERT_NE(from, 0);
     w.transferPanel()->button(6)->click(); // ALL
     f.clickCountry(from);
+    // Enough units on both sides for two throws that conquer nothing.
+    setUnits(f.g(), from, 20);
+    setUnits(f.g(), target, 12);
     f.clickCountry(target);
-    f.clickCountry(from); // all units but one picked up
+    f.clickCountry(from);   // all units but one picked up
+    f.clickCountry(target); // one throw
     runEventsFor(300);
+    ASSERT_EQ(s.currentMode, 23);
+    EXPECT_EQ(w.chronicleWindow(), nullptr) << "built only when first opened";
+    EXPECT_EQ(w.chartsWindow(), nullptr);
+
+    w.action("mnuOptChronicle")->trigger();
+    ChronicleWindow* chronicle = w.chronicleWindow();
+    ASSERT_NE(chronicle, nullptr);
+    ASSERT_TRUE(chronicle->isVisible());
     const std::string place = s.countryRecords[static_cast<std::size_t>(target)].trimmedName();
-    EXPECT_TRUE(chronicle->head().startsWith(QStringLiteral("Attack on %1 with %2 against ")
-                                                 .arg(QString::fromStdString(place))
-                                                 .arg(s.pickUp)))
-        << chronicle->head().toStdString();
+    const QString attack = QStringLiteral(" attacks ") + QString::fromStdString(place);
     EXPECT_TRUE(
         chronicle->text().startsWith(QStringLiteral("Turn 1: The Red Army\nThe Red Army places ")))
         << chronicle->text().toStdString();
+    EXPECT_EQ(chronicle->text().count(attack), 1) << chronicle->text().toStdString();
+    EXPECT_TRUE(chronicle->head().startsWith(
+        QStringLiteral("Attack on %1 with ").arg(QString::fromStdString(place))))
+        << chronicle->head().toStdString();
 
-    f.clickCountry(target); // one throw
+    f.clickCountry(target); // the next throw shows up
     runEventsFor(300);
-    EXPECT_TRUE(
-        chronicle->text().contains(QStringLiteral(" attacks ") + QString::fromStdString(place)));
+    EXPECT_EQ(chronicle->text().count(attack), 2) << chronicle->text().toStdString();
     chronicle->findChild<QPushButton*>(QStringLiteral("cmdCopy"))->click();
     EXPECT_EQ(QApplication::clipboard()->text(), chronicle->text());
 }
@@ -71,6 +84,7 @@ TEST(ChartsWindow, OfferedAtTheVictoryAndSavedAsAPicture) {
     ASSERT_EQ(s.playerTurn, 2);
     s.winText = "The Green Army has WON THE GAME!";
     s.currentMode = 13;
+    EXPECT_EQ(f.w().chartsWindow(), nullptr) << "built only when first opened";
     f.g().hooks->startVictoryDisplay(f.g());
     auto* offer = f.w().findChild<QMessageBox*>(QStringLiteral("msgChartsOffer"));
     ASSERT_NE(offer, nullptr);
@@ -78,6 +92,12 @@ TEST(ChartsWindow, OfferedAtTheVictoryAndSavedAsAPicture) {
     ChartsWindow* charts = f.w().chartsWindow();
     ASSERT_TRUE(charts->isVisible());
     EXPECT_EQ(charts->seriesCount(), 2 * 3);
+    // Built at the end, it still draws every turn: a point per standing.
+    const auto standings = static_cast<int>(f.g().chronicle.standings().size());
+    EXPECT_GE(standings, 2);
+    for (const QChartView* view : charts->findChildren<QChartView*>())
+        for (const QAbstractSeries* line : view->chart()->series())
+            EXPECT_EQ(static_cast<const QLineSeries*>(line)->count(), standings);
     const QString file = f.settingsDir.filePath(QStringLiteral("charts.png"));
     ASSERT_TRUE(charts->savePicture(file));
     EXPECT_FALSE(QImage(file).isNull());
