@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
@@ -40,9 +41,13 @@ class ByteReader {
             return;
         }
         const std::uint8_t* p = bytes_.data() + (at_ - 2 * out.size());
-        for (std::int16_t& v : out) {
-            v = static_cast<std::int16_t>(p[0] | (p[1] << 8));
-            p += 2;
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(out.data(), p, 2 * out.size());
+        } else {
+            for (std::int16_t& v : out) {
+                v = static_cast<std::int16_t>(p[0] | (p[1] << 8));
+                p += 2;
+            }
         }
     }
     // The next n bytes, or an empty span when fewer are left.
@@ -83,10 +88,14 @@ class ByteWriter {
     }
     void i16s(std::span<const std::int16_t> values) {
         std::uint8_t* p = room(2 * values.size());
-        for (const std::int16_t v : values) {
-            const auto u = static_cast<std::uint16_t>(v);
-            *p++ = static_cast<std::uint8_t>(u & 0xFF);
-            *p++ = static_cast<std::uint8_t>(u >> 8);
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(p, values.data(), 2 * values.size());
+        } else {
+            for (const std::int16_t v : values) {
+                const auto u = static_cast<std::uint16_t>(v);
+                *p++ = static_cast<std::uint8_t>(u & 0xFF);
+                *p++ = static_cast<std::uint8_t>(u >> 8);
+            }
         }
     }
     template <typename Bytes> void bytes(const Bytes& b) {

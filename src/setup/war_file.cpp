@@ -35,8 +35,9 @@ class Fields {
     void numbers(std::span<i16> out, const char* name, int lowest, int highest) {
         in_.i16s(out);
         if (!in_.ok()) return;
-        for (const i16 v : out)
-            if (v < lowest || v > highest) return fail(name);
+        bool outside = false;
+        for (const i16 v : out) outside |= (v < lowest) | (v > highest);
+        if (outside) fail(name);
     }
     // Flags are -1/0 and check boxes 0/1; either is taken for either.
     i16 truth(const char* name) { return number(name, -1, 1); }
