@@ -2,6 +2,7 @@
 
 #include "ai/computer_hooks.h"
 #include "ai/computer_turn.h"
+#include "display/picture_file.h"
 #include "display/scroll_math.h"
 #include "lang/chronicle_phrases.h"
 #include "model/personal_settings.h"
@@ -32,7 +33,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFile>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -183,9 +183,10 @@ void MainWindow::buildToolBox() {
         b->setObjectName(QStringLiteral("Tool%1").arg(i));
         b->setGeometry(xs[i], 11, 25, 25);
         b->setAutoRaise(true);
-        const QString icon = programFolder_ + QStringLiteral("/Tool%1.png").arg(i);
-        if (QFile::exists(icon)) {
-            b->setIcon(QIcon(icon));
+        // Quick bitmaps with transparency: no decoder to start before the window shows.
+        const QImage icon = readPicture(programFolder_ + QStringLiteral("/Tool%1.bmp").arg(i));
+        if (!icon.isNull()) {
+            b->setIcon(QIcon(QPixmap::fromImage(icon)));
             b->setIconSize(QSize(21, 21));
         }
         tools_[static_cast<std::size_t>(i)] = b;

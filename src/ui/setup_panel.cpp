@@ -204,8 +204,9 @@ void SetupPanel::build(const QString& pictureFolder) {
         [this](int k, int x, int y) { pctUpDown_MouseMove(game_, k, x, y); },
         [this](int k) { pctUpDown_DblClick(game_, k); },
     };
+    const Spinner::Faces faces = Spinner::readFaces(pictureFolder);
     auto makeSpinner = [&](int k, QWidget* parent) {
-        spinners_[static_cast<std::size_t>(k)] = new Spinner(k, pictureFolder, handlers, parent);
+        spinners_[static_cast<std::size_t>(k)] = new Spinner(k, faces, handlers, parent);
     };
     for (int i = 0; i < 6; ++i) {
         const auto at = static_cast<std::size_t>(i);

@@ -1,22 +1,27 @@
 #include "ui/spinner.h"
 
-#include <QFile>
+#include "display/picture_file.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygon>
 
 namespace tarkhal {
 
-Spinner::Spinner(int index, const QString& pictureFolder, Handlers handlers, QWidget* parent)
-    : QWidget(parent), index_(index), handlers_(std::move(handlers)) {
+Spinner::Faces Spinner::readFaces(const QString& pictureFolder) {
+    Faces faces;
+    for (std::size_t f = 0; f < faces.size(); ++f)
+        faces[f] = QPixmap::fromImage(
+            readPicture(pictureFolder + QStringLiteral("/pctUpDown%1.bmp").arg(f)));
+    return faces;
+}
+
+Spinner::Spinner(int index, const Faces& faces, Handlers handlers, QWidget* parent)
+    : QWidget(parent), index_(index), pictures_(faces), handlers_(std::move(handlers)) {
     setObjectName(QStringLiteral("pctUpDown%1").arg(index));
     setFixedSize(16, 28);
     setMouseTracking(true); // moves without a button still set the remembered y
     setFocusPolicy(Qt::NoFocus);
-    for (int f = 0; f < 4; ++f) {
-        const QString file = pictureFolder + QStringLiteral("/pctUpDown%1.png").arg(f);
-        if (QFile::exists(file)) pictures_[static_cast<std::size_t>(f)].load(file);
-    }
 }
 
 void Spinner::setFace(int face) {

@@ -19,9 +19,13 @@ class Spinner final : public QWidget {
         std::function<void(int k, int x, int y)> mouseMove;
         std::function<void(int k)> dblClick;
     };
-    // Faces 0 rest, 1 up pressed, 2 down pressed, 3 disabled, from pctUpDown0..3.png
-    // in the program's folder; a face whose picture is missing is drawn here.
-    Spinner(int index, const QString& pictureFolder, Handlers handlers, QWidget* parent);
+    // Faces 0 rest, 1 up pressed, 2 down pressed, 3 disabled; a face without
+    // a picture is drawn here.
+    using Faces = std::array<QPixmap, 4>;
+    // The faces from pctUpDown0..3.bmp in the program's folder, read once for
+    // all the spinners of a screen.
+    static Faces readFaces(const QString& pictureFolder);
+    Spinner(int index, const Faces& faces, Handlers handlers, QWidget* parent);
     int index() const { return index_; }
     int face() const { return face_; }
     void setFace(int face);
@@ -38,7 +42,7 @@ class Spinner final : public QWidget {
 
     int index_;
     int face_ = 0;
-    std::array<QPixmap, 4> pictures_;
+    Faces pictures_;
     Handlers handlers_;
 };
 

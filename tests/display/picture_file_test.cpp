@@ -46,11 +46,27 @@ TEST(PictureFile, QuickLayoutRoundTripsAndOtherProgramsReadIt) {
     EXPECT_EQ(readPicture(path), sample());
 }
 
+// An icon keeps its transparency, for this reader and for Qt's.
+TEST(PictureFile, TransparencyRoundTrips) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("icon.bmp"));
+    QImage icon(5, 4, QImage::Format_ARGB32);
+    for (int y = 0; y < icon.height(); ++y)
+        for (int x = 0; x < icon.width(); ++x)
+            icon.setPixel(x, y, qRgba(x * 50, y * 60, 90, x == 0 ? 0 : 255 - y * 40));
+    ASSERT_TRUE(writePicture(icon, path));
+    const QImage back = readPicture(path);
+    EXPECT_EQ(back.format(), QImage::Format_ARGB32);
+    EXPECT_EQ(back, icon);
+    EXPECT_EQ(QImage(path).convertToFormat(QImage::Format_ARGB32), icon);
+}
+
 TEST(PictureFile, AnEmptyFourthByteFromAnotherProgramReadsAsOpaque) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("p.bmp"));
     ASSERT_TRUE(writePicture(sample(), path));
     QByteArray bytes = bytesOf(path);
+    for (qsizetype i = 6; i < 10; ++i) bytes[i] = 0; // its own header: the reserved field empty
     for (qsizetype i = 64 + 3; i < bytes.size(); i += 4) bytes[i] = 0;
     writeBytes(path, bytes);
     const QImage back = readPicture(path);

@@ -225,14 +225,14 @@ TEST(WorldMap, PicturesHaveTheirSizes) {
                           {"pctDiceCards.bmp", 264, 261},
                           {"pctSmallCards.bmp", 125, 46},
                           {"pctBanner.bmp", 728, 61},
-                          {"pctUpDown0.png", 16, 28},
-                          {"pctUpDown3.png", 16, 28},
+                          {"pctUpDown0.bmp", 16, 28},
+                          {"pctUpDown3.bmp", 16, 28},
                           {"pctDiceGround.bmp", 141, 80},
                           {"pctCardsGround.bmp", 238, 69},
                           {"pctCards2Ground.bmp", 230, 70},
                           {"frmContinents.png", 295, 197},
-                          {"Tool0.png", 25, 25},
-                          {"Tool10.png", 25, 25}};
+                          {"Tool0.bmp", 25, 25},
+                          {"Tool10.bmp", 25, 25}};
     for (const Case& k : cases) {
         const QImage img(binPath(k.name));
         EXPECT_EQ(img.size(), QSize(k.w, k.h)) << k.name;

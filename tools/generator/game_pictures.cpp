@@ -308,7 +308,7 @@ void arrowHead(QPainter& p, QPointF tip, double angle, double size) {
 std::vector<NamedPicture> toolIcons() {
     const QPen line(kInk, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     std::vector<NamedPicture> out;
-    out.push_back({"Tool0.png", icon([&](QPainter& p) {
+    out.push_back({"Tool0.bmp", icon([&](QPainter& p) {
                        p.setPen(line);
                        p.setBrush(Qt::white);
                        p.drawPolygon(QPolygonF{{5, 2}, {15, 2}, {20, 7}, {20, 22}, {5, 22}});
@@ -317,20 +317,20 @@ std::vector<NamedPicture> toolIcons() {
                        p.drawLine(QPointF(12.5, 10), QPointF(12.5, 19));
                        p.drawLine(QPointF(8, 14.5), QPointF(17, 14.5));
                    })});
-    out.push_back({"Tool1.png", icon([&](QPainter& p) {
+    out.push_back({"Tool1.bmp", icon([&](QPainter& p) {
                        p.setPen(QPen(kInk, 2.2, Qt::SolidLine, Qt::RoundCap));
                        p.drawArc(QRectF(4, 4, 16, 16), 100 * 16, 290 * 16);
                        arrowHead(p, QPointF(11, 3.8), M_PI, 5.5);
                    })});
     out.push_back(
-        {"Tool2.png", icon([&](QPainter& p) {
+        {"Tool2.bmp", icon([&](QPainter& p) {
              p.setPen(line);
              p.setBrush(QColor(236, 196, 96));
              p.drawPolygon(QPolygonF{{2, 6}, {9, 6}, {11, 8}, {20, 8}, {20, 20}, {2, 20}});
              p.setBrush(QColor(250, 220, 130));
              p.drawPolygon(QPolygonF{{5, 11}, {23, 11}, {20, 20}, {2, 20}});
          })});
-    out.push_back({"Tool3.png", icon([&](QPainter& p) {
+    out.push_back({"Tool3.bmp", icon([&](QPainter& p) {
                        p.setPen(line);
                        p.setBrush(QColor(60, 90, 170));
                        p.drawPolygon(QPolygonF{{3, 3}, {19, 3}, {22, 6}, {22, 22}, {3, 22}});
@@ -339,7 +339,7 @@ std::vector<NamedPicture> toolIcons() {
                        p.setBrush(QColor(225, 225, 225));
                        p.drawRect(QRectF(6, 14, 13, 8));
                    })});
-    out.push_back({"Tool4.png", icon([&](QPainter& p) {
+    out.push_back({"Tool4.bmp", icon([&](QPainter& p) {
                        p.setPen(Qt::NoPen);
                        p.setBrush(QColor(200, 30, 30));
                        p.drawPolygon(QPolygonF{{3, 5}, {12, 12.5}, {3, 20}});
@@ -347,14 +347,14 @@ std::vector<NamedPicture> toolIcons() {
                        p.setPen(line);
                        p.drawLine(QPointF(22, 5), QPointF(22, 20));
                    })});
-    out.push_back({"Tool5.png", icon([&](QPainter& p) {
+    out.push_back({"Tool5.bmp", icon([&](QPainter& p) {
                        p.setPen(QPen(kInk, 1.4, Qt::SolidLine, Qt::RoundCap));
                        p.drawLine(QPointF(1, 9), QPointF(6, 9));
                        p.drawLine(QPointF(0, 13), QPointF(6, 13));
                        p.drawLine(QPointF(1, 17), QPointF(6, 17));
                        drawDie(p, QRectF(8, 4, 16, 16), 5, QColor(200, 28, 28), Qt::white);
                    })});
-    out.push_back({"Tool6.png", icon([&](QPainter& p) {
+    out.push_back({"Tool6.bmp", icon([&](QPainter& p) {
                        p.setPen(QPen(kInk, 1.8, Qt::SolidLine, Qt::RoundCap));
                        p.drawLine(QPointF(12, 5), QPointF(12, 19));
                        p.drawLine(QPointF(5, 12), QPointF(19, 12));
@@ -363,7 +363,7 @@ std::vector<NamedPicture> toolIcons() {
                        arrowHead(p, QPointF(1.5, 12), M_PI, 5);
                        arrowHead(p, QPointF(22.5, 12), 0, 5);
                    })});
-    out.push_back({"Tool7.png", icon([&](QPainter& p) {
+    out.push_back({"Tool7.bmp", icon([&](QPainter& p) {
                        p.setPen(line);
                        p.setBrush(Qt::white);
                        QPainterPath bubble;
@@ -376,14 +376,14 @@ std::vector<NamedPicture> toolIcons() {
                        p.drawLine(QPointF(6, 7.5), QPointF(18, 7.5));
                        p.drawLine(QPointF(6, 11), QPointF(15, 11));
                    })});
-    out.push_back({"Tool8.png", icon([&](QPainter& p) {
+    out.push_back({"Tool8.bmp", icon([&](QPainter& p) {
                        p.setPen(QPen(kInk, 2.4, Qt::SolidLine, Qt::RoundCap));
                        p.drawLine(QPointF(4, 5), QPointF(4, 20));
                        p.setPen(Qt::NoPen);
                        p.setBrush(QColor(30, 120, 50));
                        p.drawPolygon(QPolygonF{{21, 5}, {7, 12.5}, {21, 20}});
                    })});
-    out.push_back({"Tool9.png", icon([&](QPainter& p) {
+    out.push_back({"Tool9.bmp", icon([&](QPainter& p) {
                        p.setPen(QPen(kInk, 1.4));
                        p.setBrush(QColor(60, 110, 200));
                        p.drawEllipse(QPointF(12, 12), 10.5, 10.5);
@@ -392,7 +392,7 @@ std::vector<NamedPicture> toolIcons() {
                        p.drawText(QRectF(0, 0, 24, 24), Qt::AlignCenter, QStringLiteral("?"));
                    })});
     out.push_back(
-        {"Tool10.png", icon([&](QPainter& p) {
+        {"Tool10.bmp", icon([&](QPainter& p) {
              p.setPen(QPen(kInk, 1.4));
              p.setBrush(QColor(70, 120, 230));
              p.drawEllipse(QPointF(12, 12), 10.5, 10.5);
@@ -499,8 +499,8 @@ std::vector<NamedPicture> gamePictures(const World& world, const QImage& backgro
     out.push_back({"pctDiceCards.bmp", diceAndCards()});
     out.push_back({"pctSmallCards.bmp", smallCards()});
     out.push_back({"pctBanner.bmp", banner()});
-    const char* spinners[4] = {"pctUpDown0.png", "pctUpDown1.png", "pctUpDown2.png",
-                               "pctUpDown3.png"};
+    const char* spinners[4] = {"pctUpDown0.bmp", "pctUpDown1.bmp", "pctUpDown2.bmp",
+                               "pctUpDown3.bmp"};
     for (int i = 0; i < 4; ++i) out.push_back({spinners[i], spinner(i)});
     out.push_back({"pctDiceGround.bmp", ground(141, 80, QColor(30, 104, 56), 41u)});
     out.push_back({"pctCardsGround.bmp", ground(238, 69, QColor(96, 60, 34), 43u)});
