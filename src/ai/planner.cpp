@@ -6,6 +6,7 @@
 #include "rules/missions.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 
 namespace tarkhal {
@@ -36,9 +37,9 @@ template <SearchKind Kind> class Searcher {
           worldValue_(results_.worldValue), wipeValue_(results_.wipeValue),
           continentValue_(results_.continentValue), cheapestCost_(results_.cheapestCost) {
         const PlannerMap& map = ai.map;
-        // Countries not held by any army count in slot 0, which never empties.
+        // Slot 0 pads the neighbour lists: no chain can take it.
+        place_[0].need = kHeld;
         left_.fill(0);
-        left_[0] = kCountries + 1;
         for (std::size_t c = 1; c <= kCountries; ++c) {
             const i16 owner = board.ownerCopy[c];
             Place& p = place_[c];
@@ -54,8 +55,7 @@ template <SearchKind Kind> class Searcher {
             p.need = board.unitsCopy[c];
             p.army = owner >= 1 && owner <= kArmies ? owner : i16{0};
             leastDefenders_ = std::min(leastDefenders_, p.need);
-            ++remaining_;
-            if (p.army != 0) ++left_[ix(p.army)];
+            ++left_[ix(p.army)];
         }
         // Each country's neighbours in their shuffled order without the
         // army's own, which no chain can take; the order decides ties.
@@ -65,7 +65,6 @@ template <SearchKind Kind> class Searcher {
             std::size_t n = 0;
             for (std::size_t s = 1; s <= 6 && all[s] != 0; ++s)
                 if (place_[ix(all[s])].need != kHeld) out[n++] = all[s];
-            out[n] = 0;
         }
     }
 
@@ -78,7 +77,7 @@ template <SearchKind Kind> class Searcher {
             const i16 units = units_[ix(c)];
             if (extra + units - 1 <= 2) continue;
             units_[ix(c)] = 1;
-            step(c, 0, extra + units - 1, 0, 0);
+            step(c, takeable(c, extra + units - 1), 0, extra + units - 1, 0, 0);
             units_[ix(c)] = units;
         }
         ai_.nodes = nodes_;
@@ -90,17 +89,29 @@ template <SearchKind Kind> class Searcher {
     }
 
   private:
-    void step(i16 from, int depth, int moving, int cost, int pos) {
+    // Which neighbours of `from` a chain moving `moving` units can conquer,
+    // a bit for each place in its list. A step's conquests are undone before
+    // the next, so what it finds on entry holds for all of them; and working
+    // it out without a branch spares the guesses a look per neighbour costs.
+    unsigned takeable(i16 from, int moving) const {
+        const auto& list = targets_[ix(from)];
+        unsigned mask = 0;
+#pragma GCC unroll 6
+        for (std::size_t s = 0; s < list.size(); ++s)
+            mask |= static_cast<unsigned>(moving > place_[ix(list[s])].need) << s;
+        return mask;
+    }
+
+    // Conquers in turn the neighbours of `from` that `mask` marks.
+    void step(i16 from, unsigned mask, int depth, int moving, int cost, int pos) {
         chain_.from[ix(pos)] = from;
         const auto& list = targets_[ix(from)];
-        for (std::size_t s = 0; list[s] != 0; ++s) {
-            const i16 x = list[s];
+        for (; mask != 0; mask &= mask - 1) {
+            const i16 x = list[ix(std::countr_zero(mask))];
             Place& p = place_[ix(x)];
             const int defenders = p.need;
-            if (moving <= defenders) continue;
             ++nodes_;
             p.need = kHeld;
-            --remaining_;
             const auto former = ix(p.army);
             --left_[former];
             chain_.conquered[ix(pos)] = x;
@@ -134,25 +145,7 @@ template <SearchKind Kind> class Searcher {
             // deeper step overwrites the place anyway.
             const int end = last + 1;
 
-            if (remaining_ == 0 && m > worldValue_) {
-                worldValue_ = m;
-                store(results_.world, end);
-            }
-            if (left_[former] == 0) {
-                int& value = wipeValue_[former];
-                if constexpr (Kind == SearchKind::Smart) {
-                    if (m + 2 >= value) {
-                        const int b = endBonus(x);
-                        if (m + b > value) {
-                            value = m + b;
-                            store(results_.wipe[former], end);
-                        }
-                    }
-                } else if (m > value) {
-                    value = m;
-                    store(results_.wipe[former], end);
-                }
-            }
+            if (left_[former] == 0) lastCountryTaken(x, former, m, end);
             int newCost = cost;
             if constexpr (Kind == SearchKind::Full) {
                 const auto k = ix(p.continent);
@@ -167,19 +160,52 @@ template <SearchKind Kind> class Searcher {
                 }
             }
             constexpr int maxDepth = Kind == SearchKind::Smart ? 7 : 9;
-            // A step that could conquer nothing only marks the chain's end,
-            // which the stores do themselves.
-            if (depth < maxDepth && m - 1 > leastDefenders_)
-                step(x, depth + 1, m - 1, newCost + 1, end);
+            // A chain that can conquer nothing more takes no step; the place
+            // past its end, which the stores copy, still says where it stands
+            // once it had units enough to beat the weakest enemy country.
+            if (depth < maxDepth) {
+                const unsigned next = takeable(x, m - 1);
+                if (next != 0)
+                    step(x, next, depth + 1, m - 1, newCost + 1, end);
+                else if (m - 1 > leastDefenders_)
+                    chain_.from[ix(end)] = x;
+            }
 
             while (takenCount > 0) {
                 const Taken& t = taken[ix(--takenCount)];
                 units_[ix(t.country)] = t.units;
             }
             p.need = defenders;
-            ++remaining_;
             ++left_[former];
         }
+    }
+
+    // `x` was the last country of `former` (0: of no army): the world may be
+    // taken, or an army wiped out.
+    [[gnu::cold]] [[gnu::noinline]] void lastCountryTaken(i16 x, std::size_t former, int m,
+                                                          int end) {
+        if (m > worldValue_ && nothingLeft()) {
+            worldValue_ = m;
+            store(results_.world, end);
+        }
+        if (former == 0) return;
+        int& value = wipeValue_[former];
+        if constexpr (Kind == SearchKind::Smart) {
+            if (m + 2 >= value) {
+                const int b = endBonus(x);
+                if (m + b > value) {
+                    value = m + b;
+                    store(results_.wipe[former], end);
+                }
+            }
+        } else if (m > value) {
+            value = m;
+            store(results_.wipe[former], end);
+        }
+    }
+
+    bool nothingLeft() const {
+        return std::all_of(left_.begin(), left_.end(), [](int n) { return n == 0; });
     }
 
     // Ending a wipe-out on an entry country, or deep in Australia, or next to
@@ -192,7 +218,7 @@ template <SearchKind Kind> class Searcher {
         return b;
     }
 
-    void store(StoredChain& out, int end) const {
+    [[gnu::cold]] [[gnu::noinline]] void store(StoredChain& out, int end) const {
         for (int i = 0; i < end; ++i) {
             out.from[ix(i)] = chain_.from[ix(i)];
             out.conquered[ix(i)] = chain_.conquered[ix(i)];
@@ -216,12 +242,12 @@ template <SearchKind Kind> class Searcher {
     const std::array<std::array<i16, kNeighbourSlots + 1>, kCountries + 1>& neighbours_;
     i16 army_;
     std::array<Place, kCountries + 1> place_{};
-    std::array<std::array<i16, 7>, kCountries + 1> targets_{}; // ended by 0
+    std::array<std::array<i16, 6>, kCountries + 1> targets_{}; // padded with 0
     std::array<i16, kCountries + 1> units_;
     std::array<i16, kCountries + 1> supporterCount_;
     std::array<std::array<i16, 7>, kCountries + 1> supporters_;
-    std::array<int, kArmies + 1> left_{}; // countries each army still holds
-    int remaining_ = 0;                   // countries the army does not hold
+    // Countries each other army still holds; slot 0 those held by none.
+    std::array<int, kArmies + 1> left_{};
     int leastDefenders_ = 1 << 20;
     std::uint64_t nodes_ = 0;
     // The chain being built. It lives on between searches: a store copies the
