@@ -456,7 +456,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     // A networked war closes its connections first, unless the player keeps them.
-    if (game_.networkRole != 0 && !networkWindow_->unload()) {
+    if (game_.networkRole != 0 && !networkWindow()->unload()) {
         event->ignore();
         return;
     }
@@ -509,21 +509,46 @@ void MainWindow::showAdvancedDialog() {
 // ---- the network ---------------------------------------------------------------
 
 void MainWindow::buildNetwork() {
-    networkWindow_ = new NetworkWindow(this);
-    rmote_ = std::make_unique<Rmote>(game_, port_, *networkWindow_);
+    RmoteView& rmoteView = *this;
+    rmote_ = std::make_unique<Rmote>(game_, port_, rmoteView);
     handleJoinOrder(*rmote_, game_);
     sync_ = std::make_unique<NetworkSync>(game_, *rmote_);
     remoteSetup_ = std::make_unique<RemoteSetup>(game_, *rmote_, *sync_);
     sync_->setNext(*remoteSetup_);
     chainTurnHooks(*sync_);
-    networkWindow_->attach(*rmote_);
     ChatView& chatView = *this;
     chat_ = std::make_unique<Chat>(game_, *rmote_, chatView);
-    networkWindow_->onHistoryKey = [this](char key) { chat_->historyKey(key); };
+}
+
+NetworkWindow* MainWindow::networkWindow() {
+    if (!networkWindow_) {
+        networkWindow_ = new NetworkWindow(this);
+        networkWindow_->attach(*rmote_);
+        networkWindow_->onHistoryKey = [this](char key) { chat_->historyKey(key); };
+        networkWindow_->updateNetworkWindow(); // shows what the model holds so far
+    }
+    return networkWindow_;
+}
+
+// Until the window is built the connection model alone holds its state.
+void MainWindow::updateNetworkWindow() {
+    if (networkWindow_) networkWindow_->updateNetworkWindow();
+}
+
+bool MainWindow::networkWindowVisible() const {
+    return networkWindow_ && networkWindow_->networkWindowVisible();
+}
+
+void MainWindow::unloadNetworkWindow() {
+    if (networkWindow_) networkWindow_->unloadNetworkWindow();
+}
+
+std::string MainWindow::ipInformation() const {
+    return NetworkWindow::localAddresses();
 }
 
 void MainWindow::mnuFileNetwork_Click() {
-    networkWindow_->showWindow();
+    networkWindow()->showWindow();
 }
 
 void MainWindow::mnuOptChronicle_Click() {

@@ -7,6 +7,7 @@
 #include "model/startup.h"
 #include "model/view.h"
 #include "net/chat.h"
+#include "net/rmote_model.h"
 #include "net/transport/tcp_port.h"
 #include "ui/board_view.h"
 #include "ui/help_menu.h"
@@ -36,7 +37,11 @@ class RemoteSetup;
 class Rmote;
 class SetupPanel;
 
-class MainWindow final : public QMainWindow, public StartupUi, public BoardView, private ChatView {
+class MainWindow final : public QMainWindow,
+                         public StartupUi,
+                         public BoardView,
+                         private ChatView,
+                         private RmoteView {
     Q_OBJECT
   public:
     // A host listens on listenAddress; tests keep to the loopback address.
@@ -82,7 +87,8 @@ class MainWindow final : public QMainWindow, public StartupUi, public BoardView,
     QToolButton* tool(int index) const { return tools_[static_cast<std::size_t>(index)]; }
     // The setup screen, none until it was first shown.
     SetupPanel* setupPanel() const { return setupPanel_; }
-    NetworkWindow* networkWindow() const { return networkWindow_; }
+    // The network window, built the first time it is wanted: it starts hidden.
+    NetworkWindow* networkWindow();
     // The message window, built the first time it is wanted: it starts hidden.
     MessageWindow* messageWindow();
     Chat& chat() { return *chat_; }
@@ -128,6 +134,12 @@ class MainWindow final : public QMainWindow, public StartupUi, public BoardView,
     void updateChatWindow() override;
     void showChatWindow() override;
 
+    // RmoteView: the network window once it is built.
+    void updateNetworkWindow() override;
+    bool networkWindowVisible() const override;
+    void unloadNetworkWindow() override;
+    std::string ipInformation() const override;
+
     // The main window's timers, routed to the game's tick handlers.
     void timerTick(TimerId id);
     SetupPanel* setupScreen();
@@ -167,7 +179,8 @@ class MainWindow final : public QMainWindow, public StartupUi, public BoardView,
     bool warsRefused_ = false;   // the country data file cannot carry a war
     QLabel* lblNoWar_ = nullptr; // says why, over the map frame
 
-    // The network. Its window lives as long as this one; "&OK" only hides it.
+    // The network. Its window is built when first wanted, then lives as long
+    // as this one; "&OK" only hides it.
     TcpPort port_;
     NetworkWindow* networkWindow_ = nullptr;
     std::unique_ptr<Rmote> rmote_;

@@ -277,7 +277,7 @@ void NetworkWindow::scrollHistoryDown() {
     bar->setValue(bar->maximum());
 }
 
-std::string NetworkWindow::ipInformation() const {
+std::string NetworkWindow::localAddresses() {
     QStringList lines;
     for (const QNetworkInterface& i : QNetworkInterface::allInterfaces())
         for (const QNetworkAddressEntry& entry : i.addressEntries())

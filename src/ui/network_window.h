@@ -42,7 +42,9 @@ class NetworkWindow final : public QDialog, public RmoteView {
     void updateNetworkWindow() override;
     [[nodiscard]] bool networkWindowVisible() const override { return isVisible(); }
     void unloadNetworkWindow() override;
-    [[nodiscard]] std::string ipInformation() const override;
+    [[nodiscard]] std::string ipInformation() const override { return localAddresses(); }
+    // This computer's name and its interfaces' addresses, one to a line.
+    static std::string localAddresses();
 
   protected:
     void closeEvent(QCloseEvent* event) override;

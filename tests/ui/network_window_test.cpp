@@ -59,6 +59,19 @@ struct Listener final : SocketEvents {
     void error(SocketNumber, std::int32_t, const std::string&) override {}
 };
 
+// The window is built when first wanted; what the connections wrote before
+// shows in it then.
+TEST(NetworkWindowBuiltLate, ShowsTheHistoryWrittenBeforeIt) {
+    test::WindowFixture f;
+    EXPECT_EQ(f.w().findChild<NetworkWindow*>(), nullptr) << "built only when first wanted";
+    f.w().rmote().addHistory("Early line\r\n");
+    const auto* chat = f.w().networkWindow()->findChild<QPlainTextEdit*>(QStringLiteral("txtChat"));
+    ASSERT_NE(chat, nullptr);
+    EXPECT_TRUE(chat->toPlainText().endsWith(QStringLiteral("Early line\n")))
+        << chat->toPlainText().toStdString();
+    EXPECT_EQ(f.w().findChild<NetworkWindow*>(), f.w().networkWindow()) << "built once";
+}
+
 struct NetworkWindowTest : ::testing::Test {
     test::WindowFixture f{{{"lastHost", "alpha"}, {"lastPort", "5070"}, {"rfrsRate", "2"}}};
     NetworkWindow* window = f.w().networkWindow();
