@@ -66,6 +66,24 @@ TEST(Planner, FullSearchRecordsSupportersAsExtraPairs) {
     EXPECT_GT(g.game.ai.nodes, 0u);
 }
 
+TEST(Planner, ACountryHeldByNoArmyCountsForTheWorldAndWipesOutNobody) {
+    for (const SearchKind kind : {SearchKind::Smart, SearchKind::Full}) {
+        OneChainTakesTheRest byArmy;
+        runSearch(byArmy.s, byArmy.game.a3, byArmy.game.ai, byArmy.game.ports().random, kind, 1, 0);
+        OneChainTakesTheRest byNone;
+        // Only the way in, 30, stays with army 2: every chain ends on a
+        // country of no army.
+        test::give(byNone.s, 0, {{39, 1}, {40, 2}, {41, 1}, {42, 1}});
+        runSearch(byNone.s, byNone.game.a3, byNone.game.ai, byNone.game.ports().random, kind, 1, 0);
+        const PlannerResults& a = byArmy.game.ai.results;
+        const PlannerResults& n = byNone.game.ai.results;
+        EXPECT_GT(n.worldValue, 0);
+        EXPECT_EQ(n.worldValue, a.worldValue);
+        EXPECT_GT(n.wipeValue[2], 0);
+        for (const std::size_t none : {0, 3, 4, 5, 6}) EXPECT_EQ(n.wipeValue[none], -99999);
+    }
+}
+
 struct PaintingView final : View {
     std::vector<std::pair<i16, Rgb>> painted;
     void paintCountry(i16 country, Rgb color) override { painted.emplace_back(country, color); }
