@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace tarkhal {
 namespace {
 
@@ -138,6 +140,40 @@ TEST(BoardMeasures, TargetScoreFromTheActingCountry) {
     EXPECT_EQ(targetScore(g.game, 32), 2 + 4 * 3);
     g.s.AutoCountry = 41;
     EXPECT_EQ(targetScore(g.game, 42), -2); // nothing foreign next to it in Australia
+}
+
+// The computer players' rounding must be nearbyint's to the bit: every plan
+// and draw depends on it. Halves, the neighbours of halves, the sign, and the
+// edge where doubles stop having fractions.
+TEST(Nearest, RoundsAsNearbyintDoes) {
+    for (const double x : {0.0,
+                           -0.0,
+                           0.5,
+                           1.5,
+                           2.5,
+                           -0.5,
+                           -1.5,
+                           -2.5,
+                           0.49999999999999994,
+                           -0.49999999999999994,
+                           1e-300,
+                           -1e-300,
+                           12001 * 0.75,
+                           99.5,
+                           100.5,
+                           32767.5,
+                           -32768.4,
+                           0x1p52 - 0.5,
+                           -(0x1p52 - 0.5),
+                           0x1p52 - 1.5,
+                           0x1p52,
+                           -0x1p52,
+                           0x1p53 + 2,
+                           1e300,
+                           -1e300})
+        EXPECT_EQ(roundHalfEven(x), std::nearbyint(x)) << x;
+    EXPECT_EQ(nearest(2.5), 2);
+    EXPECT_EQ(nearest16(-3.5), -4);
 }
 
 } // namespace
