@@ -146,32 +146,32 @@ TEST(BoardMeasures, TargetScoreFromTheActingCountry) {
 // and draw depends on it. Halves, the neighbours of halves, the sign, and the
 // edge where doubles stop having fractions.
 TEST(Nearest, RoundsAsNearbyintDoes) {
-    for (const double x : {0.0,
-                           -0.0,
-                           0.5,
-                           1.5,
-                           2.5,
-                           -0.5,
-                           -1.5,
-                           -2.5,
-                           0.49999999999999994,
-                           -0.49999999999999994,
-                           1e-300,
-                           -1e-300,
-                           12001 * 0.75,
-                           99.5,
-                           100.5,
-                           32767.5,
-                           -32768.4,
-                           0x1p52 - 0.5,
-                           -(0x1p52 - 0.5),
-                           0x1p52 - 1.5,
-                           0x1p52,
-                           -0x1p52,
-                           0x1p53 + 2,
-                           1e300,
-                           -1e300})
-        EXPECT_EQ(roundHalfEven(x), std::nearbyint(x)) << x;
+    const double cases[] = {0.0,
+                            -0.0,
+                            0.5,
+                            1.5,
+                            2.5,
+                            -0.5,
+                            -1.5,
+                            -2.5,
+                            0.49999999999999994,
+                            -0.49999999999999994,
+                            1e-300,
+                            -1e-300,
+                            12001 * 0.75,
+                            99.5,
+                            100.5,
+                            32767.5,
+                            -32768.4,
+                            0x1p52 - 0.5,
+                            -(0x1p52 - 0.5),
+                            0x1p52 - 1.5,
+                            0x1p52,
+                            -0x1p52,
+                            0x1p53 + 2,
+                            1e300,
+                            -1e300};
+    for (const double x : cases) EXPECT_EQ(roundHalfEven(x), std::nearbyint(x)) << x;
     EXPECT_EQ(nearest(2.5), 2);
     EXPECT_EQ(nearest16(-3.5), -4);
 }
