@@ -25,8 +25,6 @@ WarTable::WarTable(std::uint64_t seed, const std::string& folder) {
 
 namespace {
 
-// The same rules as brokenInvariant, without words: this runs after every
-// step of every war, so it allocates nothing and builds no stream.
 // Calls look(i) for i in First..Last, the whole eights in a loop of their own
 // that the compiler turns into one look at eight.
 template <std::size_t First, std::size_t Last, typename Look> void inEights(Look look) {
@@ -35,9 +33,10 @@ template <std::size_t First, std::size_t Last, typename Look> void inEights(Look
     for (std::size_t i = whole; i <= Last; ++i) look(i);
 }
 
+// The same rules as brokenInvariant, without words: this runs after every
+// step of every war, so it allocates nothing and builds no stream. The state
+// is almost always sound, so faults are gathered without a branch.
 bool stateSound(const GameState& s, bool turnButtonsOn) {
-    // The state is almost always sound, so faults are gathered without a
-    // branch.
     int held = 0;
     int bad = 0;
     const i16 turn = s.playerTurn;

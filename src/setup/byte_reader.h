@@ -7,7 +7,6 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <iterator>
 #include <ranges>
 #include <span>
 #include <vector>
@@ -98,16 +97,12 @@ class ByteWriter {
             }
         }
     }
-    template <typename Bytes> void bytes(const Bytes& b) {
-        const auto n = static_cast<std::size_t>(std::distance(std::begin(b), std::end(b)));
+    // A text or a run of bytes, copied whole.
+    template <std::ranges::contiguous_range Bytes>
+    requires(sizeof(std::ranges::range_value_t<Bytes>) == 1) void bytes(const Bytes& b) {
+        const std::size_t n = std::ranges::size(b);
         std::uint8_t* p = room(n);
-        // Texts and byte vectors are copied whole; other ranges byte by byte.
-        if constexpr (std::ranges::contiguous_range<Bytes> &&
-                      sizeof(std::ranges::range_value_t<Bytes>) == 1) {
-            if (n > 0) std::memcpy(p, std::ranges::data(b), n);
-        } else {
-            for (auto c : b) *p++ = static_cast<std::uint8_t>(c);
-        }
+        if (n > 0) std::memcpy(p, std::ranges::data(b), n);
     }
     // Room for n bytes in all, so that a record of known length grows once.
     void reserve(std::size_t n) {
