@@ -1,6 +1,7 @@
 #include "ai/planner_map.h"
 
 #include "ai/ai_math.h"
+#include "model/random.h"
 #include "model/world.h"
 
 namespace tarkhal {
@@ -9,6 +10,55 @@ namespace {
 bool isCountry(i16 c) {
     return c >= 1 && c <= kCountries;
 }
+
+// nearest(n × random) through the given source; with an Rng the draw is inlined.
+template <class Source> int slotDraw(Source& random, double n) {
+    return nearest(n * random.rnd());
+}
+
+// Draws a slot 1..6 until every neighbour is placed; a slot already placed
+// (or empty) is drawn again. The slots still to place are bits, so a draw
+// that misses costs no guess and waits for no store.
+template <class Source> void shuffleWith(PlannerMap& map, Source& random) {
+    for (std::size_t c = 1; c <= kCountries; ++c) {
+        const auto& slots = map.neighbourTable[c];
+        unsigned open = 0;
+        int n = 0;
+        for (std::size_t s = 1; s <= 6 && slots[s] != 0; ++s) {
+            open |= 1u << s;
+            ++n;
+        }
+        auto& out = map.shuffledNeighbours[c];
+        out.fill(0);
+        for (int placed = 0; placed < n;) {
+            const auto slot = static_cast<unsigned>(slotDraw(random, 5) + 1);
+            const unsigned hit = (open >> slot) & 1u;
+            out[static_cast<std::size_t>(placed + 1)] = static_cast<i16>(slots[slot] * hit);
+            placed += static_cast<int>(hit);
+            open &= ~(1u << slot);
+        }
+    }
+}
+
+template <class Source> void storedOrdersWith(PlannerMap& map, Source& random) {
+    for (std::size_t k = 0; k < kStoredOrders; ++k) {
+        auto& order = map.randomOrders[k];
+        std::array<bool, kCountries + 1> taken{};
+        for (int pos = kCountries; pos >= 6;) {
+            const auto pick = static_cast<std::size_t>(slotDraw(random, 41) + 1);
+            order[static_cast<std::size_t>(pos)] = static_cast<i16>(pick);
+            pos -= !taken[pick];
+            taken[pick] = true;
+        }
+        const bool descending = random.rnd() <= 0.5;
+        std::size_t pos = 5;
+        for (int i = 0; i < kCountries; ++i) {
+            const int c = descending ? kCountries - i : i + 1;
+            if (!taken[static_cast<std::size_t>(c)]) order[pos--] = static_cast<i16>(c);
+        }
+    }
+}
+
 } // namespace
 
 void exportMap(const GameState& state, PlannerMap& map, RandomSource& random) {
@@ -32,41 +82,18 @@ void exportMap(const GameState& state, PlannerMap& map, RandomSource& random) {
 }
 
 void shuffleNeighbours(PlannerMap& map, RandomSource& random) {
-    for (std::size_t c = 1; c <= kCountries; ++c) {
-        std::array<i16, 7> work{};
-        int n = 0;
-        for (std::size_t s = 1; s <= 6 && map.neighbourTable[c][s] != 0; ++s) {
-            work[s] = map.neighbourTable[c][s];
-            ++n;
-        }
-        auto& out = map.shuffledNeighbours[c];
-        out.fill(0);
-        for (int placed = 0; placed < n;) {
-            const auto slot = static_cast<std::size_t>(nearestDraw(random, 5) + 1);
-            if (work[slot] == 0) continue;
-            out[static_cast<std::size_t>(++placed)] = work[slot];
-            work[slot] = 0;
-        }
-    }
+    // The full search shuffles before every search, hundreds of draws.
+    if (auto* rng = dynamic_cast<Rng*>(&random))
+        shuffleWith(map, *rng);
+    else
+        shuffleWith(map, random);
 }
 
 void makeStoredOrders(PlannerMap& map, RandomSource& random) {
-    for (std::size_t k = 0; k < kStoredOrders; ++k) {
-        auto& order = map.randomOrders[k];
-        std::array<bool, kCountries + 1> taken{};
-        for (int pos = kCountries; pos >= 6;) {
-            const auto pick = static_cast<std::size_t>(nearestDraw(random, 41) + 1);
-            if (taken[pick]) continue;
-            taken[pick] = true;
-            order[static_cast<std::size_t>(pos--)] = static_cast<i16>(pick);
-        }
-        const bool descending = random.rnd() <= 0.5;
-        std::size_t pos = 5;
-        for (int i = 0; i < kCountries; ++i) {
-            const int c = descending ? kCountries - i : i + 1;
-            if (!taken[static_cast<std::size_t>(c)]) order[pos--] = static_cast<i16>(c);
-        }
-    }
+    if (auto* rng = dynamic_cast<Rng*>(&random))
+        storedOrdersWith(map, *rng);
+    else
+        storedOrdersWith(map, random);
 }
 
 void randomCountryOrder(const PlannerMap& map, RandomSource& random,

@@ -11,11 +11,26 @@ namespace tarkhal {
 class Rng final : public RandomSource {
   public:
     explicit Rng(std::uint64_t seedValue = 1) { seed(seedValue); }
-    double rnd() override;
+    // Defined here so that loops drawing hundreds of numbers through an Rng
+    // (not through the interface) have the draw inlined.
+    double rnd() override {
+        const std::uint64_t result = rotl(s_[1] * 5, 7) * 9;
+        const std::uint64_t t = s_[1] << 17;
+        s_[2] ^= s_[0];
+        s_[3] ^= s_[1];
+        s_[1] ^= s_[2];
+        s_[0] ^= s_[3];
+        s_[2] ^= t;
+        s_[3] = rotl(s_[3], 45);
+        ++draws_;
+        return static_cast<double>(result >> 11) * 0x1.0p-53;
+    }
     void seed(std::uint64_t value) override;
     std::uint64_t draws() const override { return draws_; }
 
   private:
+    static std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+
     std::array<std::uint64_t, 4> s_{};
     std::uint64_t draws_ = 0;
 };
