@@ -4,19 +4,17 @@
 #include "model/game.h"
 #include "model/world.h"
 #include "rules/board.h"
+#include "ui/module_loader.h"
 
 #include <algorithm>
 
-#include <QChart>
-#include <QChartView>
 #include <QFileDialog>
-#include <QLineSeries>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QValueAxis>
 
 namespace tarkhal {
 
@@ -30,22 +28,6 @@ int measure(const Standing& st, std::size_t chart, std::size_t army) {
     return chart == 0 ? st.countries[army] : chart == 1 ? st.units[army] : st.cards[army];
 }
 
-// An axis from 0 to at least `top` with ticks on whole numbers 1, 2 or 5 times
-// a power of ten apart, five or six of them.
-QValueAxis* wholeAxis(int top, QObject* owner) {
-    int step = 1;
-    for (int power = 1; step * 6 < top; power *= 10)
-        for (int m : {1, 2, 5})
-            if (step * 6 < top) step = m * power;
-    auto* axis = new QValueAxis(owner);
-    axis->setLabelFormat(QStringLiteral("%d"));
-    axis->setTickType(QValueAxis::TicksDynamic);
-    axis->setTickAnchor(0);
-    axis->setTickInterval(step);
-    axis->setRange(0, (std::max(top, 1) + step - 1) / step * step);
-    return axis;
-}
-
 } // namespace
 
 ChartsWindow::ChartsWindow(Game& game, QWidget* owner) : QDialog(owner), game_(game) {
@@ -57,10 +39,15 @@ ChartsWindow::ChartsWindow(Game& game, QWidget* owner) : QDialog(owner), game_(g
     charts_->setObjectName(QStringLiteral("picCharts"));
     auto* stack = new QVBoxLayout(charts_);
     stack->setContentsMargins(0, 0, 0, 0);
-    for (QChartView*& view : views_) {
-        view = new QChartView(new QChart, charts_);
-        view->setRenderHint(QPainter::Antialiasing);
-        stack->addWidget(view);
+    QString error;
+    if (const auto entry = reinterpret_cast<TarkhalChartsEntry>(
+            moduleEntry("tarkhal_charts", "tarkhal_charts", error))) {
+        plots_ = entry(charts_);
+        stack->addWidget(plots_);
+    } else {
+        auto* missing = new QLabel(moduleMissingText(QStringLiteral("The charts"), error), charts_);
+        missing->setWordWrap(true);
+        stack->addWidget(missing);
     }
     save_ = new QPushButton(this);
     save_->setObjectName(QStringLiteral("cmdSavePng"));
@@ -90,45 +77,29 @@ void ChartsWindow::refresh() {
     shownLanguage_ = lang;
     const auto& standings = game_.chronicle.standings();
     const GameState& s = game_.state;
-    for (std::size_t chart = 0; chart < views_.size(); ++chart) {
-        QChart* c = views_[chart]->chart();
-        c->removeAllSeries();
-        for (QAbstractAxis* axis : c->axes()) c->removeAxis(axis);
-        c->setTitle(QString::fromUtf8(chronicleText(kChartTitles[chart], lang)));
-        int top = 1;
+    Plots plots;
+    int lines = 0;
+    for (std::size_t chart = 0; chart < plots.size(); ++chart) {
+        Plot& plot = plots[chart];
+        plot.title = QString::fromUtf8(chronicleText(kChartTitles[chart], lang));
+        plot.lastTurn = standings.empty() ? 1 : standings.back().turn;
         for (std::size_t a = 1; a <= kArmies; ++a) {
             const bool tookPart =
                 std::any_of(standings.begin(), standings.end(),
                             [a](const Standing& st) { return st.countries[a] > 0; });
             if (!tookPart) continue;
-            auto* line = new QLineSeries(c);
-            line->setName(QString::fromStdString(trimmedName(s.players[a].name)));
-            for (const Standing& st : standings) {
-                line->append(st.turn, measure(st, chart, a));
-                top = std::max(top, measure(st, chart, a));
-            }
+            PlotLine line;
+            line.name = QString::fromStdString(trimmedName(s.players[a].name));
             const Rgb rgb = s.players[a].color;
-            QPen pen(QColor(int(rgb & 0xFF), int(rgb >> 8 & 0xFF), int(rgb >> 16 & 0xFF)));
-            pen.setWidth(2);
-            line->setPen(pen);
-            c->addSeries(line);
+            line.color = QColor(int(rgb & 0xFF), int(rgb >> 8 & 0xFF), int(rgb >> 16 & 0xFF));
+            for (const Standing& st : standings)
+                line.points.append(QPointF(st.turn, measure(st, chart, a)));
+            plot.lines.append(line);
         }
-        QValueAxis* turns = wholeAxis(standings.empty() ? 1 : standings.back().turn, c);
-        QValueAxis* counts = wholeAxis(top, c);
-        c->addAxis(turns, Qt::AlignBottom);
-        c->addAxis(counts, Qt::AlignLeft);
-        for (QAbstractSeries* series : c->series()) {
-            series->attachAxis(turns);
-            series->attachAxis(counts);
-        }
-        c->legend()->setAlignment(Qt::AlignRight);
+        lines += static_cast<int>(plot.lines.size());
     }
-}
-
-int ChartsWindow::seriesCount() const {
-    int n = 0;
-    for (const QChartView* view : views_) n += static_cast<int>(view->chart()->series().size());
-    return n;
+    if (plots_) plots_->draw(plots);
+    seriesCount_ = plots_ ? lines : 0;
 }
 
 bool ChartsWindow::savePicture(const QString& path) {

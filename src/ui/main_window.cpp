@@ -62,9 +62,9 @@ void setGround(QWidget* w, Rgb color) {
 }
 } // namespace
 
-MainWindow::MainWindow(const QString& programFolder, const QHostAddress& listenAddress)
+MainWindow::MainWindow(const QString& programFolder, ListenOn listenOn)
     : game_(Ports{random_, timers_, clock_, settings_, dialogs_, events_, *this}),
-      programFolder_(programFolder), port_(listenAddress) {
+      programFolder_(programFolder), port_(listenOn) {
     setObjectName(QStringLiteral("VorlForm1"));
     setWindowTitle(QStringLiteral("Tarkhal"));
     dialogs_.setParent(this);
@@ -525,6 +525,7 @@ NetworkWindow* MainWindow::networkWindow() {
         networkWindow_ = new NetworkWindow(this);
         networkWindow_->attach(*rmote_);
         networkWindow_->onHistoryKey = [this](char key) { chat_->historyKey(key); };
+        networkWindow_->localAddresses = [this] { return port_.localAddresses(); };
         networkWindow_->updateNetworkWindow(); // shows what the model holds so far
     }
     return networkWindow_;
@@ -544,7 +545,7 @@ void MainWindow::unloadNetworkWindow() {
 }
 
 std::string MainWindow::ipInformation() const {
-    return NetworkWindow::localAddresses();
+    return port_.localAddresses();
 }
 
 void MainWindow::mnuFileNetwork_Click() {

@@ -8,10 +8,10 @@
 #include "model/view.h"
 #include "net/chat.h"
 #include "net/rmote_model.h"
-#include "net/transport/tcp_port.h"
 #include "ui/board_view.h"
 #include "ui/help_menu.h"
 #include "ui/qt_ports.h"
+#include "ui/tcp_on_demand.h"
 
 #include <QMainWindow>
 
@@ -44,9 +44,8 @@ class MainWindow final : public QMainWindow,
                          private RmoteView {
     Q_OBJECT
   public:
-    // A host listens on listenAddress; tests keep to the loopback address.
-    explicit MainWindow(const QString& programFolder,
-                        const QHostAddress& listenAddress = QHostAddress::Any);
+    // Tests keep a host to the loopback address.
+    explicit MainWindow(const QString& programFolder, ListenOn listenOn = ListenOn::EveryAddress);
     ~MainWindow() override;
     // Form_Load: runs the load steps.
     void load();
@@ -181,7 +180,7 @@ class MainWindow final : public QMainWindow,
 
     // The network. Its window is built when first wanted, then lives as long
     // as this one; "&OK" only hides it.
-    TcpPort port_;
+    mutable TcpOnDemand port_; // asked for the addresses, it loads its module
     NetworkWindow* networkWindow_ = nullptr;
     std::unique_ptr<Rmote> rmote_;
     std::unique_ptr<NetworkSync> sync_;

@@ -7,11 +7,9 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHostInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QNetworkInterface>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -275,16 +273,6 @@ void NetworkWindow::showHistory() {
 void NetworkWindow::scrollHistoryDown() {
     QScrollBar* bar = txtChat_->verticalScrollBar();
     bar->setValue(bar->maximum());
-}
-
-std::string NetworkWindow::localAddresses() {
-    QStringList lines;
-    for (const QNetworkInterface& i : QNetworkInterface::allInterfaces())
-        for (const QNetworkAddressEntry& entry : i.addressEntries())
-            lines << i.humanReadableName() + QStringLiteral(": ") + entry.ip().toString();
-    if (lines.isEmpty()) return {};
-    lines.prepend(QStringLiteral("Host name: ") + QHostInfo::localHostName());
-    return latin1(lines.join(QLatin1Char('\n')));
 }
 
 } // namespace tarkhal

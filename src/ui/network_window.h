@@ -42,9 +42,11 @@ class NetworkWindow final : public QDialog, public RmoteView {
     void updateNetworkWindow() override;
     [[nodiscard]] bool networkWindowVisible() const override { return isVisible(); }
     void unloadNetworkWindow() override;
-    [[nodiscard]] std::string ipInformation() const override { return localAddresses(); }
+    [[nodiscard]] std::string ipInformation() const override {
+        return localAddresses ? localAddresses() : std::string{};
+    }
     // This computer's name and its interfaces' addresses, one to a line.
-    static std::string localAddresses();
+    std::function<std::string()> localAddresses;
 
   protected:
     void closeEvent(QCloseEvent* event) override;

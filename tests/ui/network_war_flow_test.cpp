@@ -29,7 +29,7 @@ using test::runEventsUntil;
 // One terminal: a main window listening, when it hosts, on the loopback address only.
 struct Terminal {
     std::unique_ptr<MainWindow> window =
-        std::make_unique<MainWindow>(QStringLiteral(TARKHAL_BIN_DIR), QHostAddress::LocalHost);
+        std::make_unique<MainWindow>(QStringLiteral(TARKHAL_BIN_DIR), ListenOn::Loopback);
 
     Terminal() {
         window->show();

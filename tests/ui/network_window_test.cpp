@@ -1,6 +1,7 @@
 // The network window in the main window: its controls, what can be typed
 // while joining or hosting, the port box, the history, and closing it.
 #include "net/rmote.h"
+#include "net/transport/tcp_port.h"
 #include "ui/network_window.h"
 #include "window_fixture.h"
 

@@ -120,7 +120,8 @@ struct WindowFixture {
             for (const auto& [key, value] : settings)
                 s.setValue(QStringLiteral("settings/") + QLatin1String(key), QLatin1String(value));
         }
-        window = std::make_unique<MainWindow>(QStringLiteral(TARKHAL_BIN_DIR));
+        // A terminal that hosts in a test listens on the loopback address alone.
+        window = std::make_unique<MainWindow>(QStringLiteral(TARKHAL_BIN_DIR), ListenOn::Loopback);
         window->load();
         window->show();
     }

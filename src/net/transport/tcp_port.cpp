@@ -1,6 +1,6 @@
 #include "net/transport/tcp_port.h"
 
-#include <QHostInfo>
+#include <QSysInfo>
 #include <QTcpSocket>
 
 #include <utility>
@@ -201,7 +201,7 @@ std::uint16_t TcpPort::localPort() const {
 }
 
 std::string TcpPort::localHostName() const {
-    return QHostInfo::localHostName().toStdString();
+    return QSysInfo::machineHostName().toStdString();
 }
 
 } // namespace tarkhal
