@@ -40,31 +40,34 @@ template <SearchKind Kind> class Searcher {
         // Slot 0 pads the neighbour lists: no chain can take it.
         place_[0].need = kHeld;
         left_.fill(0);
+        // Written without a branch a country: which ones the army holds
+        // follows no pattern a guess could learn.
         for (std::size_t c = 1; c <= kCountries; ++c) {
             const i16 owner = board.ownerCopy[c];
+            const bool held = owner == army_;
             Place& p = place_[c];
             p.continent = map.continentOfCountry[c];
-            if (owner == army_) {
-                p.need = kHeld;
-                p.army = 0;
-                continue;
-            }
             // Enemy countries keep their units during the search (a conquered
             // one becomes the army's), so a chain moving no more than the
             // fewest units of any enemy country can conquer nothing further.
-            p.need = board.unitsCopy[c];
-            p.army = owner >= 1 && owner <= kArmies ? owner : i16{0};
+            p.need = held ? kHeld : board.unitsCopy[c];
+            p.army = !held && owner >= 1 && owner <= kArmies ? owner : i16{0};
             leastDefenders_ = std::min(leastDefenders_, p.need);
-            ++left_[ix(p.army)];
+            left_[ix(p.army)] += !held;
         }
         // Each country's neighbours in their shuffled order without the
-        // army's own, which no chain can take; the order decides ties.
+        // army's own, which no chain can take; the order decides ties. The
+        // lists end with 0 (held by the army, as slot 0 says): a place not
+        // kept is written 0 and taken by the next one kept.
         for (std::size_t c = 1; c <= kCountries; ++c) {
             const auto& all = map.shuffledNeighbours[c];
             auto& out = targets_[c];
             std::size_t n = 0;
-            for (std::size_t s = 1; s <= 6 && all[s] != 0; ++s)
-                if (place_[ix(all[s])].need != kHeld) out[n++] = all[s];
+            for (std::size_t s = 1; s <= 6; ++s) {
+                const bool kept = place_[ix(all[s])].need != kHeld;
+                out[n] = kept ? all[s] : i16{0};
+                n += kept;
+            }
         }
     }
 
@@ -77,7 +80,7 @@ template <SearchKind Kind> class Searcher {
             const i16 units = units_[ix(c)];
             if (extra + units - 1 <= 2) continue;
             units_[ix(c)] = 1;
-            step(c, takeable(c, extra + units - 1), 0, extra + units - 1, 0, 0);
+            step<0>(c, takeable(c, extra + units - 1), extra + units - 1, 0, 0);
             units_[ix(c)] = units;
         }
         ai_.nodes = nodes_;
@@ -102,8 +105,12 @@ template <SearchKind Kind> class Searcher {
         return mask;
     }
 
-    // Conquers in turn the neighbours of `from` that `mask` marks.
-    void step(i16 from, unsigned mask, int depth, int moving, int cost, int pos) {
+    static constexpr int kMaxDepth = Kind == SearchKind::Smart ? 7 : 9;
+
+    // Conquers in turn the neighbours of `from` that `mask` marks. The depth
+    // is a constant of each copy: no step tests it, and the copies are
+    // written into one another without a call between them.
+    template <int Depth> void step(i16 from, unsigned mask, int moving, int cost, int pos) {
         chain_.from[ix(pos)] = from;
         const auto& list = targets_[ix(from)];
         for (; mask != 0; mask &= mask - 1) {
@@ -159,14 +166,13 @@ template <SearchKind Kind> class Searcher {
                     store(results_.cheapest[k], end);
                 }
             }
-            constexpr int maxDepth = Kind == SearchKind::Smart ? 7 : 9;
             // A chain that can conquer nothing more takes no step; the place
             // past its end, which the stores copy, still says where it stands
             // once it had units enough to beat the weakest enemy country.
-            if (depth < maxDepth) {
+            if constexpr (Depth < kMaxDepth) {
                 const unsigned next = takeable(x, m - 1);
                 if (next != 0)
-                    step(x, next, depth + 1, m - 1, newCost + 1, end);
+                    step<Depth + 1>(x, next, m - 1, newCost + 1, end);
                 else if (m - 1 > leastDefenders_)
                     chain_.from[ix(end)] = x;
             }
