@@ -51,6 +51,7 @@ ChartsWindow::ChartsWindow(Game& game, QWidget* owner) : QDialog(owner), game_(g
     }
     save_ = new QPushButton(this);
     save_->setObjectName(QStringLiteral("cmdSavePng"));
+    save_->setEnabled(plots_ != nullptr); // no charts, no picture of them
     connect(save_, &QPushButton::clicked, this, &ChartsWindow::cmdSave_Click);
     layout->addWidget(charts_, 1);
     layout->addWidget(save_, 0, Qt::AlignRight);
