@@ -156,15 +156,10 @@ template <SearchKind Kind> class Searcher {
             int newCost = cost;
             if constexpr (Kind == SearchKind::Full) {
                 const auto k = ix(p.continent);
-                if (m > continentValue_[k]) {
-                    continentValue_[k] = m;
-                    store(results_.continent[k], end);
-                }
                 newCost = cost + defenders;
-                if (newCost < cheapestCost_[k]) {
-                    cheapestCost_[k] = newCost;
-                    store(results_.cheapest[k], end);
-                }
+                // Both are seldom better: one guess for the two.
+                if ((m > continentValue_[k]) | (newCost < cheapestCost_[k])) [[unlikely]]
+                    continentReached(k, m, newCost, end);
             }
             // A chain that can conquer nothing more takes no step; the place
             // past its end, which the stores copy, still says where it stands
@@ -183,6 +178,19 @@ template <SearchKind Kind> class Searcher {
             }
             p.need = defenders;
             ++left_[former];
+        }
+    }
+
+    // A chain reached continent `k` moving `m` units at `cost`: kept if it
+    // arrives with the most units or the cheapest so far (the first on a tie).
+    void continentReached(std::size_t k, int m, int cost, int end) {
+        if (m > continentValue_[k]) {
+            continentValue_[k] = m;
+            store(results_.continent[k], end);
+        }
+        if (cost < cheapestCost_[k]) {
+            cheapestCost_[k] = cost;
+            store(results_.cheapest[k], end);
         }
     }
 
