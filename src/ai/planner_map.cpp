@@ -11,15 +11,58 @@ bool isCountry(i16 c) {
     return c >= 1 && c <= kCountries;
 }
 
-// nearest(n × random) through the given source; with an Rng the draw is inlined.
-template <class Source> int slotDraw(Source& random, double n) {
-    return nearest(n * random.rnd());
+// nearest(n × random) read straight from an Rng's 53 bits. The formula only
+// grows with the bits, and one bucket of their top eight bits holds at most one
+// place where it steps up, so a bucket's first result and that place, found
+// once by bisection on the formula itself, give every draw exactly as the
+// floating-point rounding would.
+template <int N> class SlotDraw {
+  public:
+    SlotDraw() {
+        for (std::uint64_t b = 0; b < kBuckets; ++b) {
+            const std::uint64_t first = b << kBucketShift;
+            const std::uint64_t last = first + (kBucketSize - 1);
+            base_[b] = static_cast<std::uint8_t>(formula(first));
+            if (formula(last) == base_[b]) {
+                step_[b] = last + 1;
+                continue;
+            }
+            std::uint64_t lo = first, hi = last; // formula(lo) == base, formula(hi) > base
+            while (hi - lo > 1) {
+                const std::uint64_t mid = lo + (hi - lo) / 2;
+                (formula(mid) == base_[b] ? lo : hi) = mid;
+            }
+            step_[b] = hi;
+        }
+    }
+    int operator()(Rng& random) const {
+        const std::uint64_t bits = random.bits53();
+        const std::uint64_t b = bits >> kBucketShift;
+        return base_[b] + static_cast<int>(bits >= step_[b]);
+    }
+
+  private:
+    static constexpr int kBucketShift = 45;
+    static constexpr std::uint64_t kBuckets = 256, kBucketSize = std::uint64_t{1} << kBucketShift;
+    static_assert((std::uint64_t{1} << 53) / (N + 1) > kBucketSize, "one step a bucket at most");
+
+    static int formula(std::uint64_t bits) {
+        return nearest(N * (static_cast<double>(bits) * 0x1.0p-53));
+    }
+
+    std::array<std::uint8_t, kBuckets> base_{};
+    std::array<std::uint64_t, kBuckets> step_{};
+};
+
+template <int N> const SlotDraw<N>& slotTable() {
+    static const SlotDraw<N> table;
+    return table;
 }
 
 // Draws a slot 1..6 until every neighbour is placed; a slot already placed
 // (or empty) is drawn again. The slots still to place are bits, so a draw
 // that misses costs no guess and waits for no store.
-template <class Source> void shuffleWith(PlannerMap& map, Source& random) {
+template <class SlotOf5> void shuffleWith(PlannerMap& map, SlotOf5 draw) {
     for (std::size_t c = 1; c <= kCountries; ++c) {
         const auto& slots = map.neighbourTable[c];
         unsigned open = 0;
@@ -31,7 +74,7 @@ template <class Source> void shuffleWith(PlannerMap& map, Source& random) {
         auto& out = map.shuffledNeighbours[c];
         out.fill(0);
         for (int placed = 0; placed < n;) {
-            const auto slot = static_cast<unsigned>(slotDraw(random, 5) + 1);
+            const auto slot = static_cast<unsigned>(draw() + 1);
             const unsigned hit = (open >> slot) & 1u;
             out[static_cast<std::size_t>(placed + 1)] = static_cast<i16>(slots[slot] * hit);
             placed += static_cast<int>(hit);
@@ -40,12 +83,13 @@ template <class Source> void shuffleWith(PlannerMap& map, Source& random) {
     }
 }
 
-template <class Source> void storedOrdersWith(PlannerMap& map, Source& random) {
+template <class Source, class SlotOf41>
+void storedOrdersWith(PlannerMap& map, Source& random, SlotOf41 draw) {
     for (std::size_t k = 0; k < kStoredOrders; ++k) {
         auto& order = map.randomOrders[k];
         std::array<bool, kCountries + 1> taken{};
         for (int pos = kCountries; pos >= 6;) {
-            const auto pick = static_cast<std::size_t>(slotDraw(random, 41) + 1);
+            const auto pick = static_cast<std::size_t>(draw() + 1);
             order[static_cast<std::size_t>(pos)] = static_cast<i16>(pick);
             pos -= !taken[pick];
             taken[pick] = true;
@@ -81,19 +125,28 @@ void exportMap(const GameState& state, PlannerMap& map, RandomSource& random) {
     makeStoredOrders(map, random);
 }
 
+// Both draw hundreds of numbers (the full search shuffles before every
+// search). An Rng is drawn from a local copy, which can live in registers.
 void shuffleNeighbours(PlannerMap& map, RandomSource& random) {
-    // The full search shuffles before every search, hundreds of draws.
-    if (auto* rng = dynamic_cast<Rng*>(&random))
-        shuffleWith(map, *rng);
-    else
-        shuffleWith(map, random);
+    if (auto* rng = dynamic_cast<Rng*>(&random)) {
+        Rng local = *rng;
+        const auto& table = slotTable<5>();
+        shuffleWith(map, [&] { return table(local); });
+        *rng = local;
+    } else {
+        shuffleWith(map, [&] { return nearest(5 * random.rnd()); });
+    }
 }
 
 void makeStoredOrders(PlannerMap& map, RandomSource& random) {
-    if (auto* rng = dynamic_cast<Rng*>(&random))
-        storedOrdersWith(map, *rng);
-    else
-        storedOrdersWith(map, random);
+    if (auto* rng = dynamic_cast<Rng*>(&random)) {
+        Rng local = *rng;
+        const auto& table = slotTable<41>();
+        storedOrdersWith(map, local, [&] { return table(local); });
+        *rng = local;
+    } else {
+        storedOrdersWith(map, random, [&] { return nearest(41 * random.rnd()); });
+    }
 }
 
 void randomCountryOrder(const PlannerMap& map, RandomSource& random,

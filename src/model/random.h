@@ -13,7 +13,9 @@ class Rng final : public RandomSource {
     explicit Rng(std::uint64_t seedValue = 1) { seed(seedValue); }
     // Defined here so that loops drawing hundreds of numbers through an Rng
     // (not through the interface) have the draw inlined.
-    double rnd() override {
+    double rnd() override { return static_cast<double>(bits53()) * 0x1.0p-53; }
+    // The next draw as the 53 bits rnd() scales to [0, 1).
+    std::uint64_t bits53() {
         const std::uint64_t result = rotl(s_[1] * 5, 7) * 9;
         const std::uint64_t t = s_[1] << 17;
         s_[2] ^= s_[0];
@@ -23,7 +25,7 @@ class Rng final : public RandomSource {
         s_[2] ^= t;
         s_[3] = rotl(s_[3], 45);
         ++draws_;
-        return static_cast<double>(result >> 11) * 0x1.0p-53;
+        return result >> 11;
     }
     void seed(std::uint64_t value) override;
     std::uint64_t draws() const override { return draws_; }
