@@ -1,6 +1,7 @@
 #include "ai/planner_map.h"
 
 #include "ai/ai_math.h"
+#include "ai/slot_draw.h"
 #include "model/random.h"
 #include "model/world.h"
 
@@ -9,54 +10,6 @@ namespace tarkhal {
 namespace {
 bool isCountry(i16 c) {
     return c >= 1 && c <= kCountries;
-}
-
-// nearest(n × random) read straight from an Rng's 53 bits. The formula only
-// grows with the bits, and one bucket of their top eight bits holds at most one
-// place where it steps up, so a bucket's first result and that place, found
-// once by bisection on the formula itself, give every draw exactly as the
-// floating-point rounding would.
-template <int N> class SlotDraw {
-  public:
-    SlotDraw() {
-        for (std::uint64_t b = 0; b < kBuckets; ++b) {
-            const std::uint64_t first = b << kBucketShift;
-            const std::uint64_t last = first + (kBucketSize - 1);
-            base_[b] = static_cast<std::uint8_t>(formula(first));
-            if (formula(last) == base_[b]) {
-                step_[b] = last + 1;
-                continue;
-            }
-            std::uint64_t lo = first, hi = last; // formula(lo) == base, formula(hi) > base
-            while (hi - lo > 1) {
-                const std::uint64_t mid = lo + (hi - lo) / 2;
-                (formula(mid) == base_[b] ? lo : hi) = mid;
-            }
-            step_[b] = hi;
-        }
-    }
-    int operator()(Rng& random) const {
-        const std::uint64_t bits = random.bits53();
-        const std::uint64_t b = bits >> kBucketShift;
-        return base_[b] + static_cast<int>(bits >= step_[b]);
-    }
-
-  private:
-    static constexpr int kBucketShift = 45;
-    static constexpr std::uint64_t kBuckets = 256, kBucketSize = std::uint64_t{1} << kBucketShift;
-    static_assert((std::uint64_t{1} << 53) / (N + 1) > kBucketSize, "one step a bucket at most");
-
-    static int formula(std::uint64_t bits) {
-        return nearest(N * (static_cast<double>(bits) * 0x1.0p-53));
-    }
-
-    std::array<std::uint8_t, kBuckets> base_{};
-    std::array<std::uint64_t, kBuckets> step_{};
-};
-
-template <int N> const SlotDraw<N>& slotTable() {
-    static const SlotDraw<N> table;
-    return table;
 }
 
 // Draws a slot 1..6 until every neighbour is placed; a slot already placed
