@@ -56,6 +56,21 @@ void storedOrdersWith(PlannerMap& map, Source& random, SlotOf41 draw) {
     }
 }
 
+// Both draw hundreds of numbers (the full search shuffles before every
+// search). `fill(source, slot)` gets slot() drawing nearest(N × random): an
+// Rng is drawn from a local copy, which can live in registers, through the
+// slot table; any other source through the interface.
+template <int N, class Fill> void withSlotDraws(RandomSource& random, Fill fill) {
+    if (auto* rng = dynamic_cast<Rng*>(&random)) {
+        Rng local = *rng;
+        const auto& table = slotTable<N>();
+        fill(local, [&] { return table(local); });
+        *rng = local;
+    } else {
+        fill(random, [&] { return nearestDraw(random, N); });
+    }
+}
+
 } // namespace
 
 void exportMap(const GameState& state, PlannerMap& map, RandomSource& random) {
@@ -78,28 +93,13 @@ void exportMap(const GameState& state, PlannerMap& map, RandomSource& random) {
     makeStoredOrders(map, random);
 }
 
-// Both draw hundreds of numbers (the full search shuffles before every
-// search). An Rng is drawn from a local copy, which can live in registers.
 void shuffleNeighbours(PlannerMap& map, RandomSource& random) {
-    if (auto* rng = dynamic_cast<Rng*>(&random)) {
-        Rng local = *rng;
-        const auto& table = slotTable<5>();
-        shuffleWith(map, [&] { return table(local); });
-        *rng = local;
-    } else {
-        shuffleWith(map, [&] { return nearest(5 * random.rnd()); });
-    }
+    withSlotDraws<5>(random, [&](auto&, auto slot) { shuffleWith(map, slot); });
 }
 
 void makeStoredOrders(PlannerMap& map, RandomSource& random) {
-    if (auto* rng = dynamic_cast<Rng*>(&random)) {
-        Rng local = *rng;
-        const auto& table = slotTable<41>();
-        storedOrdersWith(map, local, [&] { return table(local); });
-        *rng = local;
-    } else {
-        storedOrdersWith(map, random, [&] { return nearest(41 * random.rnd()); });
-    }
+    withSlotDraws<41>(random,
+                      [&](auto& source, auto slot) { storedOrdersWith(map, source, slot); });
 }
 
 void randomCountryOrder(const PlannerMap& map, RandomSource& random,
