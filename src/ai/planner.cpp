@@ -33,9 +33,9 @@ template <SearchKind Kind> class Searcher {
     Searcher(const A3Board& board, ComputerPlayers& ai, i16 army)
         : ai_(ai), results_(ai.results), gate_(ai.map.gateFlags),
           neighbours_(ai.map.shuffledNeighbours), army_(army), units_(board.unitsCopy),
-          supporterCount_(board.supporterCount), supporters_(board.supporters), chain_(ai.chain),
-          worldValue_(results_.worldValue), wipeValue_(results_.wipeValue),
-          continentValue_(results_.continentValue), cheapestCost_(results_.cheapestCost) {
+          supporters_(board.supporters), chain_(ai.chain), worldValue_(results_.worldValue),
+          wipeValue_(results_.wipeValue), continentValue_(results_.continentValue),
+          cheapestCost_(results_.cheapestCost) {
         const PlannerMap& map = ai.map;
         // Slot 0 pads the neighbour lists: no chain can take it.
         place_[0].need = kHeld;
@@ -46,12 +46,13 @@ template <SearchKind Kind> class Searcher {
             const i16 owner = board.ownerCopy[c];
             const bool held = owner == army_;
             Place& p = place_[c];
-            p.continent = map.continentOfCountry[c];
+            p.continent = static_cast<std::uint8_t>(map.continentOfCountry[c]);
+            p.helpers = static_cast<std::uint8_t>(board.supporterCount[c]);
             // Enemy countries keep their units during the search (a conquered
             // one becomes the army's), so a chain moving no more than the
             // fewest units of any enemy country can conquer nothing further.
             p.need = held ? kHeld : board.unitsCopy[c];
-            p.army = !held && owner >= 1 && owner <= kArmies ? owner : i16{0};
+            p.army = static_cast<std::uint8_t>(!held && owner >= 1 && owner <= kArmies ? owner : 0);
             leastDefenders_ = std::min(leastDefenders_, p.need);
             left_[ix(p.army)] += !held;
         }
@@ -65,7 +66,7 @@ template <SearchKind Kind> class Searcher {
             std::size_t n = 0;
             for (std::size_t s = 1; s <= 6; ++s) {
                 const bool kept = place_[ix(all[s])].need != kHeld;
-                out[n] = kept ? all[s] : i16{0};
+                out[n] = static_cast<std::uint8_t>(kept ? all[s] : 0);
                 n += kept;
             }
         }
@@ -110,18 +111,18 @@ template <SearchKind Kind> class Searcher {
     // Conquers in turn the neighbours of `from` that `mask` marks. The depth
     // is a constant of each copy: no step tests it, and the copies are
     // written into one another without a call between them.
-    template <int Depth> void step(i16 from, unsigned mask, int moving, int cost, int pos) {
-        chain_.from[ix(pos)] = from;
+    template <int Depth> void step(i16 from, unsigned mask, int moving, int cost, unsigned pos) {
+        chain_.from[pos] = from;
         const auto& list = targets_[ix(from)];
         for (; mask != 0; mask &= mask - 1) {
-            const i16 x = list[ix(std::countr_zero(mask))];
-            Place& p = place_[ix(x)];
+            const std::size_t x = list[static_cast<unsigned>(std::countr_zero(mask))];
+            Place& p = place_[x];
             const int defenders = p.need;
             ++nodes_;
             p.need = kHeld;
-            const auto former = ix(p.army);
-            --left_[former];
-            chain_.conquered[ix(pos)] = x;
+            const std::size_t former = p.army;
+            const bool lastOfArmy = --left_[former] == 0;
+            chain_.conquered[pos] = static_cast<i16>(x);
             int m = moving - defenders;
 
             // The supporters whose units joined, to be given back in reverse.
@@ -129,51 +130,51 @@ template <SearchKind Kind> class Searcher {
                 i16 country, units;
             };
             std::array<Taken, 6> taken;
-            int takenCount = 0;
-            int last = pos;
-            const auto helpers = ix(supporterCount_[ix(x)]);
-            if (helpers > 0 && m > 1) {
-                const auto& helperList = supporters_[ix(x)];
-                for (std::size_t k = 1; k <= helpers; ++k) {
+            unsigned takenCount = 0;
+            unsigned last = pos;
+            if (p.helpers != 0 && m > 1) [[unlikely]] {
+                const auto& helperList = supporters_[x];
+                for (std::size_t k = 1; k <= p.helpers; ++k) {
                     const i16 h = helperList[k];
                     const i16 u = units_[ix(h)];
                     if (u <= 1) continue;
-                    taken[ix(takenCount++)] = {h, u};
+                    taken[takenCount++] = {h, u};
                     m += u - 1;
                     units_[ix(h)] = 1;
                     if constexpr (Kind == SearchKind::Full) {
                         ++last;
-                        chain_.from[ix(last)] = h;
-                        chain_.conquered[ix(last)] = x;
+                        chain_.from[last] = h;
+                        chain_.conquered[last] = static_cast<i16>(x);
                     }
                 }
             }
             // The chain ends at `end`: store() writes the end mark, and a
             // deeper step overwrites the place anyway.
-            const int end = last + 1;
+            const unsigned end = last + 1;
 
-            if (left_[former] == 0) lastCountryTaken(x, former, m, end);
+            if (lastOfArmy) lastCountryTaken(static_cast<i16>(x), former, m, end);
             int newCost = cost;
             if constexpr (Kind == SearchKind::Full) {
-                const auto k = ix(p.continent);
+                const std::size_t k = p.continent;
                 newCost = cost + defenders;
-                // Both are seldom better: one guess for the two.
-                if ((m > continentValue_[k]) | (newCost < cheapestCost_[k])) [[unlikely]]
+                // Both are seldom better; each difference is negative when
+                // it is, so one sign test serves the two.
+                if (((continentValue_[k] - m) | (newCost - cheapestCost_[k])) < 0) [[unlikely]]
                     continentReached(k, m, newCost, end);
             }
             // A chain that can conquer nothing more takes no step; the place
             // past its end, which the stores copy, still says where it stands
             // once it had units enough to beat the weakest enemy country.
             if constexpr (Depth < kMaxDepth) {
-                const unsigned next = takeable(x, m - 1);
+                const unsigned next = takeable(static_cast<i16>(x), m - 1);
                 if (next != 0)
-                    step<Depth + 1>(x, next, m - 1, newCost + 1, end);
+                    step<Depth + 1>(static_cast<i16>(x), next, m - 1, newCost + 1, end);
                 else if (m - 1 > leastDefenders_)
-                    chain_.from[ix(end)] = x;
+                    chain_.from[end] = static_cast<i16>(x);
             }
 
             while (takenCount > 0) {
-                const Taken& t = taken[ix(--takenCount)];
+                const Taken& t = taken[--takenCount];
                 units_[ix(t.country)] = t.units;
             }
             p.need = defenders;
@@ -183,7 +184,7 @@ template <SearchKind Kind> class Searcher {
 
     // A chain reached continent `k` moving `m` units at `cost`: kept if it
     // arrives with the most units or the cheapest so far (the first on a tie).
-    void continentReached(std::size_t k, int m, int cost, int end) {
+    void continentReached(std::size_t k, int m, int cost, unsigned end) {
         if (m > continentValue_[k]) {
             continentValue_[k] = m;
             store(results_.continent[k], end);
@@ -197,7 +198,7 @@ template <SearchKind Kind> class Searcher {
     // `x` was the last country of `former` (0: of no army): the world may be
     // taken, or an army wiped out.
     [[gnu::cold]] [[gnu::noinline]] void lastCountryTaken(i16 x, std::size_t former, int m,
-                                                          int end) {
+                                                          unsigned end) {
         if (m > worldValue_ && nothingLeft()) {
             worldValue_ = m;
             store(results_.world, end);
@@ -232,21 +233,22 @@ template <SearchKind Kind> class Searcher {
         return b;
     }
 
-    [[gnu::cold]] [[gnu::noinline]] void store(StoredChain& out, int end) const {
-        for (int i = 0; i < end; ++i) {
-            out.from[ix(i)] = chain_.from[ix(i)];
-            out.conquered[ix(i)] = chain_.conquered[ix(i)];
+    [[gnu::cold]] [[gnu::noinline]] void store(StoredChain& out, unsigned end) const {
+        for (unsigned i = 0; i < end; ++i) {
+            out.from[i] = chain_.from[i];
+            out.conquered[i] = chain_.conquered[i];
         }
-        out.from[ix(end)] = chain_.from[ix(end)];
-        out.conquered[ix(end)] = kChainEnd;
+        out.from[end] = chain_.from[end];
+        out.conquered[end] = kChainEnd;
     }
 
     // What a node reads of a country: what a chain must move to conquer it
-    // (kHeld while the army holds it), the army it belongs to (0 for none)
-    // and its continent.
+    // (kHeld while the army holds it), the army it belongs to (0 for none),
+    // its continent and how many of the army's countries may support an
+    // attack on it.
     struct Place {
         int need;
-        i16 army, continent;
+        std::uint8_t army, continent, helpers;
     };
     static constexpr int kHeld = std::numeric_limits<int>::max();
 
@@ -256,9 +258,8 @@ template <SearchKind Kind> class Searcher {
     const std::array<std::array<i16, kNeighbourSlots + 1>, kCountries + 1>& neighbours_;
     i16 army_;
     std::array<Place, kCountries + 1> place_{};
-    std::array<std::array<i16, 6>, kCountries + 1> targets_{}; // padded with 0
+    std::array<std::array<std::uint8_t, 6>, kCountries + 1> targets_{}; // padded with 0
     std::array<i16, kCountries + 1> units_;
-    std::array<i16, kCountries + 1> supporterCount_;
     std::array<std::array<i16, 7>, kCountries + 1> supporters_;
     // Countries each other army still holds; slot 0 those held by none.
     std::array<int, kArmies + 1> left_{};
