@@ -14,23 +14,23 @@ bool isCountry(i16 c) {
 
 // Draws a slot 1..6 until every neighbour is placed; a slot already placed
 // (or empty) is drawn again. The slots still to place are bits, so a draw
-// that misses costs no guess and waits for no store.
+// that misses costs no guess and waits for no store: it writes its slot's
+// neighbour where the next one placed will overwrite it.
 template <class SlotOf5> void shuffleWith(PlannerMap& map, SlotOf5 draw) {
     for (std::size_t c = 1; c <= kCountries; ++c) {
         const auto& slots = map.neighbourTable[c];
-        unsigned open = 0;
-        int n = 0;
-        for (std::size_t s = 1; s <= 6 && slots[s] != 0; ++s) {
-            open |= 1u << s;
-            ++n;
+        // The slots before the first empty one, found without a branch a slot.
+        unsigned open = 0, listed = 1;
+        for (std::size_t s = 1; s <= 6; ++s) {
+            listed &= static_cast<unsigned>(slots[s] != 0);
+            open |= listed << s;
         }
         auto& out = map.shuffledNeighbours[c];
         out.fill(0);
-        for (int placed = 0; placed < n;) {
+        for (std::size_t placed = 1; open != 0;) {
             const auto slot = static_cast<unsigned>(draw() + 1);
-            const unsigned hit = (open >> slot) & 1u;
-            out[static_cast<std::size_t>(placed + 1)] = static_cast<i16>(slots[slot] * hit);
-            placed += static_cast<int>(hit);
+            out[placed] = slots[slot];
+            placed += (open >> slot) & 1u;
             open &= ~(1u << slot);
         }
     }
