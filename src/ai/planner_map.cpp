@@ -5,6 +5,9 @@
 #include "model/random.h"
 #include "model/world.h"
 
+#include <bit>
+#include <cstdint>
+
 namespace tarkhal {
 
 namespace {
@@ -36,22 +39,28 @@ template <class SlotOf5> void shuffleWith(PlannerMap& map, SlotOf5 draw) {
     }
 }
 
+// Each order draws countries for its places 42 down to 6, a country drawn
+// before being drawn again; the five never drawn fill places 5 to 1, in
+// descending or ascending order. The countries drawn are bits, so neither
+// loop waits on a guess.
 template <class Source, class SlotOf41>
 void storedOrdersWith(PlannerMap& map, Source& random, SlotOf41 draw) {
+    constexpr std::uint64_t kAll = ((std::uint64_t{1} << (kCountries + 1)) - 1) & ~std::uint64_t{1};
     for (std::size_t k = 0; k < kStoredOrders; ++k) {
         auto& order = map.randomOrders[k];
-        std::array<bool, kCountries + 1> taken{};
+        std::uint64_t taken = 0;
         for (int pos = kCountries; pos >= 6;) {
-            const auto pick = static_cast<std::size_t>(draw() + 1);
+            const auto pick = static_cast<unsigned>(draw() + 1);
             order[static_cast<std::size_t>(pos)] = static_cast<i16>(pick);
-            pos -= !taken[pick];
-            taken[pick] = true;
+            pos -= static_cast<int>(~(taken >> pick) & 1u);
+            taken |= std::uint64_t{1} << pick;
         }
         const bool descending = random.rnd() <= 0.5;
-        std::size_t pos = 5;
-        for (int i = 0; i < kCountries; ++i) {
-            const int c = descending ? kCountries - i : i + 1;
-            if (!taken[static_cast<std::size_t>(c)]) order[pos--] = static_cast<i16>(c);
+        std::uint64_t left = kAll & ~taken;
+        for (std::size_t pos = 5; pos >= 1; --pos) {
+            const int c = descending ? 63 - std::countl_zero(left) : std::countr_zero(left);
+            order[pos] = static_cast<i16>(c);
+            left &= ~(std::uint64_t{1} << c);
         }
     }
 }
