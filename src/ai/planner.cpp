@@ -165,12 +165,17 @@ template <SearchKind Kind> class Searcher {
             // A chain that can conquer nothing more takes no step; the place
             // past its end, which the stores copy, still says where it stands
             // once it had units enough to beat the weakest enemy country.
+            // Many of the full search's chains end without them, so it asks
+            // that first and spares their neighbours a look; in the smart
+            // search, measured, the test costs more than it spares.
             if constexpr (Depth < kMaxDepth) {
-                const unsigned next = takeable(static_cast<i16>(x), m - 1);
-                if (next != 0)
-                    step<Depth + 1>(static_cast<i16>(x), next, m - 1, newCost + 1, end);
-                else if (m - 1 > leastDefenders_)
-                    chain_.from[end] = static_cast<i16>(x);
+                if (Kind == SearchKind::Smart || m - 1 > leastDefenders_) {
+                    const unsigned next = takeable(static_cast<i16>(x), m - 1);
+                    if (next != 0)
+                        step<Depth + 1>(static_cast<i16>(x), next, m - 1, newCost + 1, end);
+                    else if (m - 1 > leastDefenders_)
+                        chain_.from[end] = static_cast<i16>(x);
+                }
             }
 
             while (takenCount > 0) {
