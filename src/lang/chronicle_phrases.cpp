@@ -1,6 +1,7 @@
 #include "lang/chronicle_phrases.h"
 
 #include <array>
+#include <cstdio>
 #include <vector>
 
 namespace tarkhal {
@@ -44,6 +45,8 @@ constexpr std::array<Texts, static_cast<std::size_t>(ChronicleText::Count)> kTex
      "Attacco a {1} con {2} contro {3}: troppe unità per la tabella delle probabilità."},
     {"{1}: lost {2} units in battle, {3} expected: {4}.",
      "{1}: {2} unità perse in battaglia, {3} attese: {4}."},
+    {"{1}: lost 1 unit in battle, {2} expected: {3}.",
+     "{1}: 1 unità persa in battaglia, {2} attese: {3}."},
     {"lucky", "fortunate"},
     {"unlucky", "sfortunate"},
     {"as expected", "come previsto"},
@@ -58,6 +61,8 @@ constexpr std::array<Texts, static_cast<std::size_t>(ChronicleText::Count)> kTex
     {"Copy", "Copia"},
     {"The war is over. See the charts of the war?",
      "La guerra è finita. Vuoi vedere i grafici della guerra?"},
+    {"The war \"{1}\" could not be saved: {2}.",
+     "Non è stato possibile salvare la guerra \"{1}\": {2}."},
 }};
 
 } // namespace
@@ -81,6 +86,16 @@ std::string fillText(const char* text, std::initializer_list<std::string> values
             out += *p;
         }
     }
+    return out;
+}
+
+std::string decimalText(double value, int places, int language) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", places, value);
+    std::string out = text;
+    if (language == 1)
+        for (char& c : out)
+            if (c == '.') c = ',';
     return out;
 }
 

@@ -30,6 +30,7 @@ enum class ChronicleText {
     Odds,
     OddsBeyondTable,
     Luck,
+    LuckOne,
     Lucky,
     Unlucky,
     AsExpected,
@@ -43,6 +44,7 @@ enum class ChronicleText {
     SavePicture,
     Copy,
     ChartsOffer,
+    SaveFailed,
     Count
 };
 
@@ -51,5 +53,8 @@ const char* chronicleText(ChronicleText id, int language);
 
 // The template with {1}, {2}, ... replaced by the values in order.
 std::string fillText(const char* text, std::initializer_list<std::string> values);
+
+// The value with `places` decimals: a decimal comma in Italian, a point in English.
+std::string decimalText(double value, int places, int language);
 
 } // namespace tarkhal

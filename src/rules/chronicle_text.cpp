@@ -6,8 +6,6 @@
 #include "rules/luck_ledger.h"
 #include "rules/odds.h"
 
-#include <cstdio>
-
 namespace tarkhal {
 
 namespace {
@@ -18,12 +16,6 @@ std::string armyName(const GameState& s, i16 army) {
 
 std::string countryName(const GameState& s, i16 c) {
     return isCountry(c) ? s.countryRecords[ix(c)].trimmedName() : std::string{};
-}
-
-std::string decimal(double v, int places) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.*f", places, v);
-    return text;
 }
 
 // The thrown dice first..last as "6 4 2", highest first as the panel shows them.
@@ -119,8 +111,9 @@ std::string oddsLine(const GameState& s, const PhraseTable& phrases) {
         return fillText(chronicleText(ChronicleText::OddsBeyondTable, lang),
                         {country, attack, defence});
     return fillText(chronicleText(ChronicleText::Odds, lang),
-                    {country, attack, defence, decimal(100 * odds->conquest, 1),
-                     decimal(odds->attackerLoss, 2), decimal(odds->defenderLoss, 2)});
+                    {country, attack, defence, decimalText(100 * odds->conquest, 1, lang),
+                     decimalText(odds->attackerLoss, 2, lang),
+                     decimalText(odds->defenderLoss, 2, lang)});
 }
 
 std::vector<std::string> luckLines(const Chronicle& chronicle, const GameState& s,
@@ -134,9 +127,13 @@ std::vector<std::string> luckLines(const Chronicle& chronicle, const GameState& 
         const ChronicleText verdict = l.verdict() == Luck::Lucky     ? ChronicleText::Lucky
                                       : l.verdict() == Luck::Unlucky ? ChronicleText::Unlucky
                                                                      : ChronicleText::AsExpected;
-        lines.push_back(fillText(chronicleText(ChronicleText::Luck, lang),
-                                 {armyName(s, a), decimal(l.lost, 0), decimal(l.expected, 1),
-                                  chronicleText(verdict, lang)}));
+        const std::string expected = decimalText(l.expected, 1, lang);
+        const std::string lost = decimalText(l.lost, 0, lang);
+        lines.push_back(
+            lost == "1" ? fillText(chronicleText(ChronicleText::LuckOne, lang),
+                                   {armyName(s, a), expected, chronicleText(verdict, lang)})
+                        : fillText(chronicleText(ChronicleText::Luck, lang),
+                                   {armyName(s, a), lost, expected, chronicleText(verdict, lang)}));
     }
     return lines;
 }

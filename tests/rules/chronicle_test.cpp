@@ -172,6 +172,26 @@ TEST(Chronicle, OddsLineWhileAnAttackIsSetUp) {
         oddsLine(t.s, t.game.phrases),
         "Attack on Corrin with 1 against 2: conquest 10.2%, expected losses 0.90 (attacker) and "
         "0.35 (defender).");
+
+    t.game.language = kItalian; // Italian writes decimals with a comma
+    t.game.applyLanguage();
+    EXPECT_EQ(oddsLine(t.s, t.game.phrases),
+              "Attacco a Corrin con 1 contro 2: conquista 10,2%, perdite attese 0,90 "
+              "(attaccante) e 0,35 (difensore).");
+
+    // One unit lost reads in the singular.
+    t.dice({1, 6, 6});
+    Map1_Click(t.game, 13, 0, 0);
+    EXPECT_EQ(luckLines(t.game.chronicle, t.s, t.game.phrases),
+              (std::vector<std::string>{
+                  "Armate rosse: 1 unità persa in battaglia, 0,8 attese: come previsto.",
+                  "Armate verdi: 0 unità perse in battaglia, 0,2 attese: come previsto."}));
+    t.game.language = kEnglish;
+    t.game.applyLanguage();
+    EXPECT_EQ(luckLines(t.game.chronicle, t.s, t.game.phrases),
+              (std::vector<std::string>{
+                  "The Red Army: lost 1 unit in battle, 0.8 expected: as expected.",
+                  "The Green Army: lost 0 units in battle, 0.2 expected: as expected."}));
 }
 
 // One die against one: the attacker loses with 0.59, a loss of variance 0.59 x 0.41.
