@@ -7,6 +7,7 @@
 #include "setup/player_types.h"
 #include "setup/setup_packet.h"
 #include "setup/setup_screen.h"
+#include "setup/war_commands.h"
 
 #include <algorithm>
 
@@ -150,6 +151,8 @@ void cmdSetupOk_Click(Game& game) {
     if (sumStartingCountries(m) < kCountries)
         return refuse(game, game.phrases[138], playersBefore, MessageIcon::None);
 
+    // A new war must not be saved over the file of the war it replaces.
+    if (m.forNewWar) forgetWarName(game);
     s.warStarting = true;
     t.setInterval(TimerId::tmrFindCPUspeed, kSpeedTimerInterval);
     t.setEnabled(TimerId::tmrFindCPUspeed, true);

@@ -59,6 +59,9 @@ struct SetupModel {
 
     // Set by every change on the setup screen; the network part sends the setup.
     bool setupChanged = false;
+    // The screen was opened by "&New war...": the war it declares is a new
+    // one, with no title until the player names it.
+    bool forNewWar = false;
 
     // Remembered when the setup screen opens, given back by Cancel Set Up.
     i16 savedMode = 1;

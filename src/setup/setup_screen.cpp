@@ -36,6 +36,7 @@ void mnuFileNew_Click(Game& game) {
     t.setEnabled(TimerId::Timer1, false);
     t.setEnabled(TimerId::Timer2, false);
     openSetup(game);
+    game.setup.forNewWar = true;
     if (game.networkRole == 1) {
         game.hooks->sendSetupScreen(game);
         game.setup.setupChanged = false;
@@ -68,6 +69,7 @@ void cmdSUPcncl_Click(Game& game) {
     SetupModel& m = game.setup;
     GameState& s = game.state;
     m.advancedVisible = false;
+    m.forNewWar = false;
     for (std::size_t i = 0; i < 4; ++i) m.advOption[i] = (m.savedMissionOptions >> i) & 1;
     if (s.countryOwner[1] == 0 || s.playersAtWar == 0) { // no war to go back to
         refresh(game);

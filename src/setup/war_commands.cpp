@@ -1,6 +1,7 @@
 #include "setup/war_commands.h"
 
 #include "ai/ai_interrupt.h"
+#include "lang/chronicle_phrases.h"
 #include "rules/board.h"
 #include "setup/declare_war.h"
 #include "setup/latin1_text.h"
@@ -29,6 +30,7 @@ void setTitle(Game& game, const std::string& title) {
 // border stay as this user has them.
 void applySetupFields(Game& game, const WarSettings& r) {
     SetupModel& m = game.setup;
+    m.forNewWar = false; // the screen now shows this war's setup
     for (std::size_t i = 0; i < kArmies; ++i) {
         m.plrStrt[i] = r.setupStart[i];
         m.playerSelect[i] = positionOfPlayerType(r.setupType[i]);
@@ -109,7 +111,17 @@ void makeWarName(Game& game, const std::string& name) {
     game.view().setWindowCaption(captionFor(game, game.setup.visible));
 }
 
+void forgetWarName(Game& game) {
+    game.setup.forNewWar = false;
+    makeWarName(game, "");
+    game.warSettings.description = fitCharacters("", kDescriptionLength);
+    game.warSettings.locked = 0;
+}
+
 bool saveWar(Game& game, const std::string& title, const std::string& description, bool locked) {
+    // A save that fails leaves the record, its title and the caption as they were.
+    const WarSettings before = game.warSettings, previousBefore = game.previousSettings;
+    const std::string titleBefore = game.warTitle;
     WarSettings& r = game.warSettings;
     setTitle(game, trimBlanks(title).empty() ? std::string("New war") : title);
     r.description = fitCharacters(description, kDescriptionLength);
@@ -119,10 +131,19 @@ bool saveWar(Game& game, const std::string& title, const std::string& descriptio
     if (!r.holdsWar() || game.state.warStarting) takeTurnRecordInTurn(game);
     fillSetupFields(r, game.setup, game.state.currentMode);
     r.formatMark = kFormatMark;
-    if (writeWarBytes(warFilePath(game.programFolder, getWarName(game)), writeWarRecord(r)))
-        return true;
-    game.ports().dialogs.message("No file name has been specified", "File error",
-                                 MessageIcon::Error);
+    removeLeftoverSaves(game.programFolder);
+    const std::string name = getWarName(game);
+    const std::error_code failure =
+        writeWarBytes(warFilePath(game.programFolder, name), writeWarRecord(r));
+    if (!failure) return true;
+    game.warSettings = before;
+    game.previousSettings = previousBefore;
+    game.warTitle = titleBefore;
+    game.view().setWindowCaption(captionFor(game, game.setup.visible));
+    game.ports().dialogs.message(
+        fillText(chronicleText(ChronicleText::SaveFailed, game.phrases.language()),
+                 {name, failure.message()}),
+        "File error", MessageIcon::Error);
     return false;
 }
 
@@ -203,8 +224,8 @@ void mnuFileLoadWar_Click(Game& game, WarDialogs& dialogs) {
 void mnuFileWarAs_Click(Game& game, WarDialogs& dialogs) {
     const SaveAsResult result = dialogs.showSaveAs();
     if (trimBlanks(result.title).empty()) return;
-    makeWarName(game, result.title);
     if (!saveWar(game, result.title, result.description, result.locked)) return;
+    makeWarName(game, result.title); // the caption names the war once it is saved
     if (game.networkRole == 1) game.hooks->sendSetupScreen(game); // the war's new name
     if (!result.replaces.empty() && warFileName(result.replaces) != warFileName(getWarName(game)))
         (void)deleteWarFile(game.programFolder, result.replaces);
@@ -212,7 +233,9 @@ void mnuFileWarAs_Click(Game& game, WarDialogs& dialogs) {
 
 void mnuFileSaveWar_Click(Game& game, WarDialogs& dialogs) {
     const WarSettings& r = game.warSettings;
-    if (!r.holdsWar() || r.locked != 0) return mnuFileWarAs_Click(game, dialogs);
+    // A new war has no title until the player names one.
+    if (!r.holdsWar() || r.locked != 0 || getWarName(game).empty())
+        return mnuFileWarAs_Click(game, dialogs);
     (void)saveWar(game, getWarName(game), trimBlanks(r.description), false);
 }
 

@@ -34,6 +34,10 @@ std::string getWarName(const Game& game);
 // The title becomes the name cut or padded to 50 characters; the caption follows.
 void makeWarName(Game& game, const std::string& name);
 
+// A war declared from "&New war...": no title, description or lock of the
+// war before it, so that its first "&Save war" asks for a name.
+void forgetWarName(Game& game);
+
 // Save war: fills the record and writes its file. False when nothing was written.
 bool saveWar(Game& game, const std::string& title, const std::string& description, bool locked);
 // Read war file: the record of the title's file, every field checked; nothing

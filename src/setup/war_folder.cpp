@@ -73,38 +73,76 @@ std::optional<std::vector<std::uint8_t>> readWarBytes(const std::string& path) {
 
 namespace {
 
+constexpr std::string_view kPartEnd = ".part";
+constexpr std::size_t kPartDigits = 16;
+
+std::error_code lastError() {
+    return {errno != 0 ? errno : EIO, std::generic_category()};
+}
+
 // A new file beside `path` under a name nobody else has: opened exclusively,
 // so that neither an existing file nor a link of that name is followed.
-std::FILE* createPartFile(const std::string& path, std::string& part) {
+std::FILE* createPartFile(const std::string& path, std::string& part, std::error_code& failure) {
     std::random_device entropy;
     for (int attempt = 0; attempt < 16; ++attempt) {
         char suffix[24];
         std::snprintf(suffix, sizeof suffix, ".%08x%08x.part", entropy(), entropy());
         part = path + suffix;
+        errno = 0;
         if (std::FILE* file = std::fopen(part.c_str(), "wbx")) return file;
+        failure = lastError();
         if (errno != EEXIST) break;
     }
     return nullptr;
 }
 
+// "<war file>.<16 hex digits>.part", as createPartFile names its files.
+bool isPartFileName(std::string_view name) {
+    const std::size_t tail = 1 + kPartDigits + kPartEnd.size();
+    if (name.size() <= tail + kExtension.size() || !name.ends_with(kPartEnd)) return false;
+    const std::string_view war = name.substr(0, name.size() - tail);
+    const std::string_view digits = name.substr(war.size() + 1, kPartDigits);
+    return war.ends_with(kExtension) && war.size() > kExtension.size() && name[war.size()] == '.' &&
+           std::all_of(digits.begin(), digits.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
 } // namespace
 
-bool writeWarBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-    if (path.empty()) return false;
+std::error_code writeWarBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    if (path.empty()) return std::make_error_code(std::errc::invalid_argument);
     std::string part;
-    std::FILE* file = createPartFile(path, part);
-    if (!file) return false;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    const bool closed = std::fclose(file) == 0;
-    std::error_code ec;
+    std::error_code failure;
+    std::FILE* file = createPartFile(path, part, failure);
+    if (!file) return failure;
+    errno = 0;
+    bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    if (!written) failure = lastError();
+    // A full disk often shows only when the buffer is flushed here.
+    if (std::fclose(file) != 0 && written) {
+        written = false;
+        failure = lastError();
+    }
     // The old war is replaced only by a complete file; rename replaces a link
     // of the war's name itself, never what it points to.
-    if (written && closed) {
-        fs::rename(part, path, ec);
-        if (!ec) return true;
+    if (written) {
+        fs::rename(part, path, failure);
+        if (!failure) return {};
     }
-    fs::remove(part, ec);
-    return false;
+    std::error_code ignored;
+    fs::remove(part, ignored);
+    return failure;
+}
+
+void removeLeftoverSaves(const std::string& folder) {
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code fileError;
+        if (!isPartFileName(it->path().filename().string()) ||
+            !fs::is_regular_file(it->symlink_status(fileError)))
+            continue;
+        fs::remove(it->path(), fileError);
+    }
 }
 
 bool deleteWarFile(const std::string& folder, std::string_view title) {

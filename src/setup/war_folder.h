@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace tarkhal {
@@ -25,7 +26,12 @@ std::optional<std::string> existingWarName(const std::string& folder, std::strin
 // The first record's worth of bytes of the file, or nothing when it cannot be read.
 std::optional<std::vector<std::uint8_t>> readWarBytes(const std::string& path);
 // Writes the file whole or not at all: a failed save leaves an older war intact.
-bool writeWarBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
+// The system's reason when it fails, nothing when the file was written.
+[[nodiscard]] std::error_code writeWarBytes(const std::string& path,
+                                            const std::vector<std::uint8_t>& bytes);
+// Removes the temporary files a save cut short left in the folder: regular
+// files named "<war file>.<16 hex digits>.part", never what a link points to.
+void removeLeftoverSaves(const std::string& folder);
 bool deleteWarFile(const std::string& folder, std::string_view title);
 
 } // namespace tarkhal

@@ -20,6 +20,7 @@
 #include "setup/setup_screen.h"
 #include "setup/spinners.h"
 #include "setup/war_commands.h"
+#include "setup/war_folder.h"
 #include "ui/advanced_dialog.h"
 #include "ui/charts_window.h"
 #include "ui/chronicle_window.h"
@@ -69,6 +70,8 @@ MainWindow::MainWindow(const QString& programFolder, ListenOn listenOn)
     setWindowTitle(QStringLiteral("Tarkhal"));
     dialogs_.setParent(this);
     game_.programFolder = programFolder.toStdString();
+    // A save cut short by a crash or a kill leaves its temporary file behind.
+    removeLeftoverSaves(game_.programFolder);
 
     central_ = new QWidget(this);
     central_->setAutoFillBackground(true);

@@ -122,12 +122,13 @@ TEST(SaveWar, SavesAnOpenWarUnderItsTitleAndAWarWithoutBoardThroughSaveAs) {
 TEST(SaveWar, AFolderThatCannotBeWrittenGivesTheMessageAndKeepsTheWar) {
     WarGame t;
     t.game.programFolder = t.folder.file("missing/folder");
+    const WarSettings record = t.game.warSettings;
     EXPECT_FALSE(saveWar(t.game, "Nowhere", "", false));
     ASSERT_EQ(t.dialogs.shown.size(), 1u);
-    EXPECT_EQ(t.dialogs.shown[0].text, "No file name has been specified");
+    EXPECT_EQ(t.dialogs.shown[0].text,
+              "The war \"Nowhere\" could not be saved: No such file or directory.");
     EXPECT_EQ(t.dialogs.shown[0].icon, MessageIcon::Error);
-    EXPECT_EQ(getWarName(t.game), "Nowhere");
-    EXPECT_TRUE(t.game.warSettings.holdsWar());
+    EXPECT_TRUE(t.game.warSettings == record);
 }
 
 // The war is written to a new file of a name nobody has and then renamed over
