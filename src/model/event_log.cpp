@@ -112,4 +112,11 @@ int replayEvents(std::span<const std::uint8_t> log, std::size_t start, const Gam
     return 0;
 }
 
+void showLog(EventLog& eventLog, std::span<const std::uint8_t> log, const GameState& state,
+             const PhraseTable& phrases, EventSink& sink) {
+    sink.drawPiece(EventPiece{EventPiece::Clear, {}, false});
+    replayEvents(log, 0, state, phrases, sink);
+    eventLog.assign({log.begin(), log.end()});
+}
+
 } // namespace tarkhal

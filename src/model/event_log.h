@@ -74,4 +74,8 @@ class EventLog {
 int replayEvents(std::span<const std::uint8_t> log, std::size_t start, const GameState& state,
                  const PhraseTable& phrases, EventSink& sink);
 
+// The log becomes the panel's text: the panel is cleared and every event drawn.
+void showLog(EventLog& eventLog, std::span<const std::uint8_t> log, const GameState& state,
+             const PhraseTable& phrases, EventSink& sink);
+
 } // namespace tarkhal

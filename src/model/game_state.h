@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tarkhal {
 
@@ -141,6 +142,9 @@ struct GameState {
     // Pause record, and the re-entry guards of Fast war and Fast dice
     bool paused = false;
     bool pausedTimer1 = false, pausedTimer2 = false;
+    // The panel's log before "> PAUSED <" and with it: a resume that finds
+    // the pause message still showing puts the panel back as it was.
+    std::vector<std::uint8_t> logBeforePause, logOfPause;
     bool fastWarGuard = false, fastDiceGuard = false;
 
     bool operator==(const GameState&) const = default;

@@ -36,9 +36,7 @@ void paintOwner(GameState& s, std::size_t c) {
 
 // Draws a received log in the information panel; it becomes this terminal's log.
 void showLog(Game& g, std::span<const std::uint8_t> log) {
-    g.view().drawPiece(EventPiece{EventPiece::Clear, {}, false});
-    replayEvents(log, 0, g.state, g.phrases, g.view());
-    g.eventLog.assign({log.begin(), log.end()});
+    showLog(g.eventLog, log, g.state, g.phrases, g.view());
 }
 
 } // namespace

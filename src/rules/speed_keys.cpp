@@ -59,7 +59,10 @@ void pausePlay(Game& g, bool stopNow) {
     if (s.paused && running) s.paused = false; // the pause was overtaken
     if (s.paused) {
         if (!stopNow) {
-            if (s.currentMode == 3) Say(g).clear();
+            if (s.currentMode == 3)
+                Say(g).clear();
+            else if (g.eventLog.bytes() == s.logOfPause)
+                showLog(g.eventLog, s.logBeforePause, s, g.phrases, g.view());
             s.paused = false;
             t.setEnabled(TimerId::Timer1, s.pausedTimer1);
             t.setEnabled(TimerId::Timer2, s.pausedTimer2);
@@ -70,7 +73,9 @@ void pausePlay(Game& g, bool stopNow) {
         s.pausedTimer2 = t.enabled(TimerId::Timer2);
         t.setEnabled(TimerId::Timer1, false);
         t.setEnabled(TimerId::Timer2, false);
+        s.logBeforePause = g.eventLog.bytes();
         Say(g).clear(true).boldOn().large().phrase(214, true).normal().boldOff();
+        s.logOfPause = g.eventLog.bytes();
     }
     offerUpdate(g);
 }

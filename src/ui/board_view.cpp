@@ -172,7 +172,7 @@ void BoardView::routeInput() {
             auto* panel = static_cast<QWidget*>(watched);
             panelPointerMove(panel, static_cast<QMouseEvent*>(event)->position().toPoint());
         } else if (event->type() == QEvent::KeyPress && watched == frame_.window) {
-            keyPreview(static_cast<QKeyEvent*>(event)->text());
+            keyPreview(*static_cast<QKeyEvent*>(event));
         }
     });
     dice_->setMouseTracking(true);
@@ -392,8 +392,12 @@ void BoardView::editCountry(i16 country) {
     editor_->edit({pointerX_, pointerY_}, frame_.window->frameGeometry().topLeft());
 }
 
-void BoardView::keyPreview(const QString& typed) {
+void BoardView::keyPreview(const QKeyEvent& key) {
+    // Alt+P is the mnemonic of "&Pass" even while the button is disabled, and
+    // Ctrl with a key is a shortcut: neither is a speed key.
+    if (key.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) return;
     static const QString keys = QStringLiteral("+=-_pP");
+    const QString typed = key.text();
     if (typed.size() == 1 && keys.contains(typed[0])) Form_KeyPress(*game_, typed[0].toLatin1());
 }
 

@@ -11,6 +11,7 @@
 #include "rules/turn_hooks.h"
 
 #include <QImage>
+#include <QKeyEvent>
 #include <QPoint>
 #include <QString>
 
@@ -155,7 +156,7 @@ class BoardView : public View {
     void autoScrollTo(int x, int y);
     bool autoScrollOn() const;
     PaletteOptions paletteOptions() const;
-    void keyPreview(const QString& text);
+    void keyPreview(const QKeyEvent& key);
     QImage secondPanelGround() const;
     void redrawMap(QRect area);
 

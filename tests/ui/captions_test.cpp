@@ -1,11 +1,14 @@
 // The main window's captions in both languages: every Alt key and every
-// shortcut reaches one command only, and the captions of the play panels fit
-// their controls, also in the arrangement for large system fonts.
+// shortcut reaches one command only and never the speed keys, and the
+// captions of the play panels fit their controls, also in the arrangement for
+// large system fonts.
+#include "ui/info_panel.h"
 #include "ui/transfer_panel.h"
 #include "window_fixture.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
@@ -54,6 +57,54 @@ TEST(Captions, EveryMnemonicOfTheMainWindowIsUniqueInBothLanguages) {
             for (const QAction* item : menu->actions()) claimMnemonic(items, item->text());
         }
     }
+}
+
+void press(QWidget& w, int key, Qt::KeyboardModifiers held, const QString& text) {
+    QKeyEvent down(QEvent::KeyPress, key, held, text);
+    QApplication::sendEvent(&w, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, held, text);
+    QApplication::sendEvent(&w, &up);
+}
+
+// At the start of a human turn "&Pass" is disabled, so Alt+P reaches the
+// window as a key: no Alt or Ctrl key may pause the war or change its speed.
+// A plain "p" pauses, and "p" again gives the panel back as it was.
+TEST(Captions, AltAndCtrlKeysNeverReachTheSpeedKeys) {
+    WindowFixture f;
+    MainWindow& w = f.w();
+    f.declareTwoArmyWar();
+    ASSERT_FALSE(w.cmdEnd()->isEnabled());
+    GameState& s = f.s();
+    const i16 playSpeed = s.playSpeed, diceSpeed = s.diceSpeed;
+    for (int language : {kEnglish, kItalian}) {
+        useLanguage(f, language);
+        SCOPED_TRACE(language == kItalian ? "Italian" : "English");
+        for (QAbstractButton* b : w.findChildren<QAbstractButton*>()) {
+            const QKeySequence key = QKeySequence::mnemonic(b->text());
+            if (b->window() != &w || key.isEmpty()) continue;
+            const bool enabled = b->isEnabled();
+            b->setEnabled(false);
+            const Qt::Key letter = key[0].key();
+            press(w, letter, Qt::AltModifier, QKeySequence(letter).toString().toLower());
+            b->setEnabled(enabled);
+            EXPECT_FALSE(s.paused) << b->text().toStdString();
+        }
+        for (const auto& [letter, text] : {std::pair{Qt::Key_P, "p"}, std::pair{Qt::Key_Plus, "+"},
+                                           std::pair{Qt::Key_Minus, "-"}})
+            for (Qt::KeyboardModifier held : {Qt::AltModifier, Qt::ControlModifier})
+                press(w, letter, held, QString::fromLatin1(text));
+        EXPECT_FALSE(s.paused);
+        EXPECT_EQ(s.playSpeed, playSpeed);
+        EXPECT_EQ(s.diceSpeed, diceSpeed);
+    }
+    useLanguage(f, kEnglish); // the language the panel was written in
+    const QStringList panel = w.infoPanel()->lines();
+    press(w, Qt::Key_P, Qt::NoModifier, QStringLiteral("p"));
+    ASSERT_TRUE(s.paused);
+    EXPECT_NE(w.infoPanel()->lines(), panel);
+    press(w, Qt::Key_P, Qt::NoModifier, QStringLiteral("p"));
+    EXPECT_FALSE(s.paused);
+    EXPECT_EQ(w.infoPanel()->lines(), panel);
 }
 
 TEST(Captions, SeeMissionHasCtrlMAndNoShortcutIsShared) {
