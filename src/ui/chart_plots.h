@@ -32,6 +32,9 @@ class ChartPlots : public QWidget {
     using QWidget::QWidget;
     // Replaces what the charts show.
     virtual void draw(const Plots& plots) = 0;
+    // Adds each line's points to the end of the line drawn last in its place:
+    // the same lines in the same order, with only their new points.
+    virtual void extend(const Plots& plots) = 0;
 };
 
 } // namespace tarkhal

@@ -6,8 +6,6 @@
 #include "rules/board.h"
 #include "ui/module_loader.h"
 
-#include <algorithm>
-
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -26,6 +24,11 @@ constexpr ChronicleText kChartTitles[3] = {ChronicleText::Countries, ChronicleTe
 // What a chart counts for an army in a standing.
 int measure(const Standing& st, std::size_t chart, std::size_t army) {
     return chart == 0 ? st.countries[army] : chart == 1 ? st.units[army] : st.cards[army];
+}
+
+bool sameStanding(const Standing& a, const Standing& b) {
+    return a.turn == b.turn && a.countries == b.countries && a.units == b.units &&
+           a.cards == b.cards;
 }
 
 } // namespace
@@ -72,35 +75,79 @@ void ChartsWindow::applyLanguage() {
 
 void ChartsWindow::refresh() {
     const int lang = game_.phrases.language();
-    if (game_.chronicle.version() == shownVersion_ && lang == shownLanguage_) return;
-    shownVersion_ = game_.chronicle.version();
-    if (lang != shownLanguage_) applyLanguage();
+    const Chronicle& chronicle = game_.chronicle;
+    if (chronicle.version() == shownVersion_ && lang == shownLanguage_) return;
+    const std::uint64_t since = chronicle.version() - shownVersion_;
+    shownVersion_ = chronicle.version();
+    const bool relanguaged = lang != shownLanguage_;
+    if (relanguaged) applyLanguage();
     shownLanguage_ = lang;
+    if (!plots_) return;
+    const auto& standings = chronicle.standings();
+    const std::uint32_t armies = shownArmies_ | armiesFrom(shownCount_);
+    if (!relanguaged && extendable(since, armies)) {
+        if (standings.size() > shownCount_) plots_->extend(plotsFrom(shownCount_, armies));
+    } else {
+        const std::uint32_t all = armiesFrom(0);
+        const Plots plots = plotsFrom(0, all);
+        plots_->draw(plots);
+        shownArmies_ = all;
+        shownNames_ = armiesNow();
+        seriesCount_ = 0;
+        for (const Plot& plot : plots) seriesCount_ += static_cast<int>(plot.lines.size());
+    }
+    shownCount_ = standings.size();
+    if (!standings.empty()) shownLast_ = standings.back();
+}
+
+bool ChartsWindow::extendable(std::uint64_t since, std::uint32_t armies) const {
+    const auto& standings = game_.chronicle.standings();
+    // Every entry of a war grows the version: one that grew by less than the
+    // entries there are is still the war drawn.
+    return shownCount_ > 0 && since < game_.chronicle.entries().size() &&
+           standings.size() >= shownCount_ &&
+           sameStanding(standings[shownCount_ - 1], shownLast_) && armies == shownArmies_ &&
+           armiesNow() == shownNames_;
+}
+
+std::uint32_t ChartsWindow::armiesFrom(std::size_t first) const {
+    const auto& standings = game_.chronicle.standings();
+    std::uint32_t armies = 0;
+    for (std::size_t i = first; i < standings.size(); ++i)
+        for (std::size_t a = 1; a <= kArmies; ++a)
+            if (standings[i].countries[a] > 0) armies |= 1U << a;
+    return armies;
+}
+
+Plots ChartsWindow::plotsFrom(std::size_t first, std::uint32_t armies) const {
+    const int lang = game_.phrases.language();
     const auto& standings = game_.chronicle.standings();
     const GameState& s = game_.state;
     Plots plots;
-    int lines = 0;
     for (std::size_t chart = 0; chart < plots.size(); ++chart) {
         Plot& plot = plots[chart];
         plot.title = QString::fromUtf8(chronicleText(kChartTitles[chart], lang));
         plot.lastTurn = standings.empty() ? 1 : standings.back().turn;
         for (std::size_t a = 1; a <= kArmies; ++a) {
-            const bool tookPart =
-                std::any_of(standings.begin(), standings.end(),
-                            [a](const Standing& st) { return st.countries[a] > 0; });
-            if (!tookPart) continue;
+            if ((armies & 1U << a) == 0) continue;
             PlotLine line;
             line.name = QString::fromStdString(trimmedName(s.players[a].name));
             const Rgb rgb = s.players[a].color;
             line.color = QColor(int(rgb & 0xFF), int(rgb >> 8 & 0xFF), int(rgb >> 16 & 0xFF));
-            for (const Standing& st : standings)
-                line.points.append(QPointF(st.turn, measure(st, chart, a)));
+            for (std::size_t i = first; i < standings.size(); ++i)
+                line.points.append(QPointF(standings[i].turn, measure(standings[i], chart, a)));
             plot.lines.append(line);
         }
-        lines += static_cast<int>(plot.lines.size());
     }
-    if (plots_) plots_->draw(plots);
-    seriesCount_ = plots_ ? lines : 0;
+    return plots;
+}
+
+std::string ChartsWindow::armiesNow() const {
+    std::string names;
+    for (std::size_t a = 1; a <= kArmies; ++a)
+        names += trimmedName(game_.state.players[a].name) + '\n' +
+                 std::to_string(game_.state.players[a].color) + '\n';
+    return names;
 }
 
 bool ChartsWindow::savePicture(const QString& path) {

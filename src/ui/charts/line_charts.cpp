@@ -1,5 +1,7 @@
 // The charts module: the charts window's figures as line charts of the
-// chart library, with whole-number axes and the legend on the right.
+// chart library, with whole-number axes and the legend on the right. Each
+// chart keeps its two axes for good; its lines are made again only when the
+// window draws afresh, and otherwise grow by the points of the new turns.
 #include "ui/chart_plots.h"
 
 #include <QChart>
@@ -14,20 +16,24 @@
 namespace tarkhal {
 namespace {
 
-// An axis from 0 to at least `top` with ticks on whole numbers 1, 2 or 5 times
-// a power of ten apart, five or six of them.
-QValueAxis* wholeAxis(int top, QObject* owner) {
+QValueAxis* wholeAxis(QChart* c, Qt::Alignment side) {
+    auto* axis = new QValueAxis(c);
+    axis->setLabelFormat(QStringLiteral("%d"));
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0);
+    c->addAxis(axis, side);
+    return axis;
+}
+
+// From 0 to at least `top` with ticks on whole numbers 1, 2 or 5 times a
+// power of ten apart, five or six of them.
+void fitAxis(QValueAxis* axis, int top) {
     int step = 1;
     for (int power = 1; step * 6 < top; power *= 10)
         for (int m : {1, 2, 5})
             if (step * 6 < top) step = m * power;
-    auto* axis = new QValueAxis(owner);
-    axis->setLabelFormat(QStringLiteral("%d"));
-    axis->setTickType(QValueAxis::TicksDynamic);
-    axis->setTickAnchor(0);
     axis->setTickInterval(step);
     axis->setRange(0, (std::max(top, 1) + step - 1) / step * step);
-    return axis;
 }
 
 class LineCharts final : public ChartPlots {
@@ -35,45 +41,64 @@ class LineCharts final : public ChartPlots {
     explicit LineCharts(QWidget* parent) : ChartPlots(parent) {
         auto* stack = new QVBoxLayout(this);
         stack->setContentsMargins(0, 0, 0, 0);
-        for (QChartView*& view : views_) {
-            view = new QChartView(new QChart, this);
-            view->setRenderHint(QPainter::Antialiasing);
-            stack->addWidget(view);
+        for (Chart& chart : charts_) {
+            auto* c = new QChart;
+            chart.view = new QChartView(c, this);
+            chart.view->setRenderHint(QPainter::Antialiasing);
+            chart.turns = wholeAxis(c, Qt::AlignBottom);
+            chart.counts = wholeAxis(c, Qt::AlignLeft);
+            c->legend()->setAlignment(Qt::AlignRight);
+            stack->addWidget(chart.view);
         }
     }
 
     void draw(const Plots& plots) override {
-        for (std::size_t i = 0; i < views_.size(); ++i) drawOne(views_[i]->chart(), plots[i]);
+        for (std::size_t i = 0; i < charts_.size(); ++i) {
+            Chart& chart = charts_[i];
+            QChart* c = chart.view->chart();
+            c->removeAllSeries(); // and deletes them
+            chart.lines.clear();
+            chart.top = 1;
+            c->setTitle(plots[i].title);
+            for (const PlotLine& l : plots[i].lines) {
+                auto* line = new QLineSeries(c);
+                line->setName(l.name);
+                QPen pen(l.color);
+                pen.setWidth(2);
+                line->setPen(pen);
+                c->addSeries(line);
+                line->attachAxis(chart.turns);
+                line->attachAxis(chart.counts);
+                chart.lines.append(line);
+            }
+            grow(chart, plots[i]);
+        }
+    }
+
+    void extend(const Plots& plots) override {
+        for (std::size_t i = 0; i < charts_.size(); ++i) grow(charts_[i], plots[i]);
     }
 
   private:
-    static void drawOne(QChart* c, const Plot& plot) {
-        c->removeAllSeries();
-        for (QAbstractAxis* axis : c->axes()) c->removeAxis(axis);
-        c->setTitle(plot.title);
-        double top = 1;
-        for (const PlotLine& l : plot.lines) {
-            auto* line = new QLineSeries(c);
-            line->setName(l.name);
-            line->append(l.points);
-            for (const QPointF& p : l.points) top = std::max(top, p.y());
-            QPen pen(l.color);
-            pen.setWidth(2);
-            line->setPen(pen);
-            c->addSeries(line);
+    struct Chart {
+        QChartView* view = nullptr;
+        QValueAxis* turns = nullptr;
+        QValueAxis* counts = nullptr;
+        QList<QLineSeries*> lines;
+        double top = 1; // the highest count drawn
+    };
+
+    static void grow(Chart& chart, const Plot& plot) {
+        for (qsizetype k = 0; k < chart.lines.size() && k < plot.lines.size(); ++k) {
+            const QList<QPointF>& points = plot.lines[k].points;
+            chart.lines[k]->append(points);
+            for (const QPointF& p : points) chart.top = std::max(chart.top, p.y());
         }
-        QValueAxis* turns = wholeAxis(plot.lastTurn, c);
-        QValueAxis* counts = wholeAxis(static_cast<int>(top), c);
-        c->addAxis(turns, Qt::AlignBottom);
-        c->addAxis(counts, Qt::AlignLeft);
-        for (QAbstractSeries* series : c->series()) {
-            series->attachAxis(turns);
-            series->attachAxis(counts);
-        }
-        c->legend()->setAlignment(Qt::AlignRight);
+        fitAxis(chart.turns, plot.lastTurn);
+        fitAxis(chart.counts, static_cast<int>(chart.top));
     }
 
-    std::array<QChartView*, 3> views_{};
+    std::array<Chart, 3> charts_{};
 };
 
 } // namespace
