@@ -27,6 +27,7 @@ struct Plot {
 using Plots = std::array<Plot, 3>;
 
 // The charts, one above the other; made by the module as a child widget.
+// Numbers are written in the widget's locale.
 class ChartPlots : public QWidget {
   public:
     using QWidget::QWidget;

@@ -8,6 +8,7 @@
 
 #include <QFileDialog>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
@@ -29,6 +30,14 @@ int measure(const Standing& st, std::size_t chart, std::size_t army) {
 bool sameStanding(const Standing& a, const Standing& b) {
     return a.turn == b.turn && a.countries == b.countries && a.units == b.units &&
            a.cards == b.cards;
+}
+
+// The charts write numbers as the game's language does, without separating
+// thousands, as the rest of the game writes its counts.
+QLocale numbersOf(int lang) {
+    QLocale numbers(lang == kItalian ? QLocale::Italian : QLocale::English);
+    numbers.setNumberOptions(QLocale::OmitGroupSeparator);
+    return numbers;
 }
 
 } // namespace
@@ -71,6 +80,7 @@ void ChartsWindow::applyLanguage() {
     const int lang = game_.phrases.language();
     setWindowTitle(QString::fromUtf8(chronicleText(ChronicleText::ChartsTitle, lang)));
     save_->setText(QString::fromUtf8(chronicleText(ChronicleText::SavePicture, lang)));
+    setLocale(numbersOf(lang));
 }
 
 void ChartsWindow::refresh() {

@@ -1,15 +1,19 @@
 // The charts window following a war turn by turn: each redraw adds the new
 // turn's points to the lines already drawn and frees whatever it takes off
 // the charts; a turn begun again, another language or another war draws the
-// charts afresh.
+// charts afresh. Numbers are written as the game's language writes them.
 #include "rules/board.h"
 #include "support/fake_ports.h"
 #include "ui/charts_window.h"
 
 #include <QAbstractAxis>
+#include <QApplication>
 #include <QChartView>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLineSeries>
 #include <QPointer>
+#include <QValueAxis>
 
 #include <utility>
 #include <vector>
@@ -50,6 +54,14 @@ struct ChartsScene {
         return all;
     }
 };
+
+// The texts a chart shows: its title, the names in its legend, the labels of its axes.
+QStringList labelsOf(QChart* chart) {
+    QStringList texts;
+    for (QGraphicsItem* item : chart->scene()->items())
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item)) texts << text->toPlainText();
+    return texts;
+}
 
 TEST(ChartsWindow, RedrawsFreeTheAxesTheyTakeOff) {
     ChartsScene w;
@@ -128,6 +140,33 @@ TEST(ChartsWindow, ChangesBeyondANewTurnDrawTheChartsAfresh) {
     w.window.refresh();
     EXPECT_EQ(w.window.seriesCount(), 2 * 3);
     EXPECT_EQ(redUnits(), (QList<QPointF>{{0, 40}, {1, 41}, {2, 42}}));
+}
+
+// The charts write their numbers as the game's language does: any decimal
+// with the language's own separator, and whole numbers as the rest of the
+// game writes them, thousands not set apart.
+TEST(ChartsWindow, NumbersAreWrittenInTheGamesLanguage) {
+    const std::vector<std::pair<int, QString>> languages = {{kEnglish, "2.5"}, {kItalian, "2,5"}};
+    for (const auto& [language, decimal] : languages) {
+        SCOPED_TRACE(language);
+        ChartsScene w;
+        w.g.language = language;
+        w.g.applyLanguage();
+        for (i16 c = 1; c <= kCountries; ++c) w.s.countryScore[static_cast<std::size_t>(c)] = 50;
+        w.nextTurn();
+        w.window.resize(640, 760);
+        w.window.show();
+        w.window.refresh();
+        // The turns axis, written with a decimal place.
+        auto* turns = static_cast<QValueAxis*>(w.charts()[1]->axes(Qt::Horizontal).front());
+        turns->setLabelFormat(QStringLiteral("%.1f"));
+        turns->setRange(0, 5);
+        turns->setTickInterval(2.5);
+        QApplication::processEvents();
+        const QStringList labels = labelsOf(w.charts()[1]);
+        EXPECT_TRUE(labels.contains(decimal)) << labels.join(' ').toStdString();
+        EXPECT_TRUE(labels.contains("1000")) << labels.join(' ').toStdString();
+    }
 }
 
 } // namespace

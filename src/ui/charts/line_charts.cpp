@@ -6,7 +6,9 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QEvent>
 #include <QLineSeries>
+#include <QLocale>
 #include <QPen>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -18,7 +20,8 @@ namespace {
 
 QValueAxis* wholeAxis(QChart* c, Qt::Alignment side) {
     auto* axis = new QValueAxis(c);
-    axis->setLabelFormat(QStringLiteral("%d"));
+    // Numbers in the chart's locale take only a format with a precision.
+    axis->setLabelFormat(QStringLiteral("%.0f"));
     axis->setTickType(QValueAxis::TicksDynamic);
     axis->setTickAnchor(0);
     c->addAxis(axis, side);
@@ -50,6 +53,7 @@ class LineCharts final : public ChartPlots {
             c->legend()->setAlignment(Qt::AlignRight);
             stack->addWidget(chart.view);
         }
+        showLocale();
     }
 
     void draw(const Plots& plots) override {
@@ -79,6 +83,12 @@ class LineCharts final : public ChartPlots {
         for (std::size_t i = 0; i < charts_.size(); ++i) grow(charts_[i], plots[i]);
     }
 
+  protected:
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::LocaleChange) showLocale();
+        ChartPlots::changeEvent(event);
+    }
+
   private:
     struct Chart {
         QChartView* view = nullptr;
@@ -96,6 +106,13 @@ class LineCharts final : public ChartPlots {
         }
         fitAxis(chart.turns, plot.lastTurn);
         fitAxis(chart.counts, static_cast<int>(chart.top));
+    }
+
+    void showLocale() {
+        for (Chart& chart : charts_) {
+            chart.view->chart()->setLocale(locale());
+            chart.view->chart()->setLocalizeNumbers(true);
+        }
     }
 
     std::array<Chart, 3> charts_{};
