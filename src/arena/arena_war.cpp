@@ -169,6 +169,11 @@ void describeVictory(const Game& game, ArenaResult& r) {
         if (s.winText.rfind(s.players[static_cast<std::size_t>(a)].name, 0) == 0) r.winner = a;
     if (r.winner) r.winnerType = s.players[static_cast<std::size_t>(r.winner)].playerType;
     r.how = classify(game, r.winner);
+    // A war over without a winner was never won: it counts as broken.
+    if (r.winner == 0) {
+        r.ended = false;
+        if (r.broken.empty()) r.broken = "the war is over without a winner";
+    }
 }
 
 ArenaResult playArenaWar(std::uint64_t seed, const ArenaOptions& options,

@@ -10,6 +10,7 @@
 #include "rules/turn.h"
 #include "setup/declare_war.h"
 #include "setup/player_types.h"
+#include "setup/setup_packet.h"
 #include "setup/setup_screen.h"
 
 namespace tarkhal {
@@ -42,6 +43,9 @@ void setUpOnHost(Game& h, const NetworkWarOptions& o) {
     m.plrStrt[6] = static_cast<i16>(armies);
     cardOption_Click(h, o.cardOption);
     setupCheck_Click(h, SetupCheck::Missions, o.missions);
+    setupCheck_Click(h, SetupCheck::Capture, o.capture);
+    setupCheck_Click(h, SetupCheck::OptimiseDice, o.optimiseDice);
+    supplyOption_Click(h, o.supplyOption);
     setFastWar(h, true);
     setFastDice(h, true);
     m.setupChanged = true;
@@ -110,31 +114,46 @@ std::string compareWithRefresh(const GameState& s, const ByteBuffer& m, bool beg
 
 // The refresh and win handlers, with the comparison after the state is taken.
 void compareEveryRefresh(NetworkTerminal& t, NetworkWarResult& r) {
-    auto holdsTurn = [&t] {
+    // A terminal holding the turn ignores a refresh; one still joining keeps its mode.
+    auto ignores = [&t] {
         const GameState& s = t.game().state;
-        return isArmy(s.playerTurn) && t.game().controlsArmy(s.playerTurn);
+        return s.currentMode == kJoiningMode ||
+               (isArmy(s.playerTurn) && t.game().controlsArmy(s.playerTurn));
     };
-    auto check = [&t, &r, holdsTurn](const ByteBuffer& m, bool ignored) {
+    auto check = [&t, &r, ignores](const ByteBuffer& m, bool ignored) {
         if (ignored || !r.fault.empty()) return;
         ++r.refreshesCompared;
-        if (std::string f = compareWithRefresh(t.game().state, m, holdsTurn()); !f.empty())
+        if (std::string f = compareWithRefresh(t.game().state, m, ignores()); !f.empty())
             r.fault = where(t) + f;
     };
     t.rmote.setHandler(MessageCode::refresh,
-                       [&t, check, holdsTurn](SocketNumber, const ByteBuffer& m) {
-                           const bool ignored = holdsTurn();
+                       [&t, check, ignores](SocketNumber, const ByteBuffer& m) {
+                           const bool ignored = ignores();
                            t.sync.restoreForRefresh(m);
                            check(m, ignored);
                            return true;
                        });
     t.rmote.setHandler(MessageCode::iHaveWon,
-                       [&t, check, holdsTurn](SocketNumber, const ByteBuffer& m) {
-                           const bool ignored = holdsTurn();
+                       [&t, check, ignores](SocketNumber, const ByteBuffer& m) {
+                           const bool ignored = ignores();
                            t.sync.restoreForRefresh(m);
                            check(m, ignored);
                            gameWon(t.game(), m[1]);
                            return true;
                        });
+}
+
+// Counts the states of the war that reach the terminal's handlers, every one
+// of which passed the whole-war check on its way in.
+void countCheckedStates(NetworkTerminal& t, NetworkWarResult& r) {
+    using enum MessageCode;
+    for (MessageCode c : {refresh, update, iHaveWon, cancelSetup, ownerScoreOrder, warSettings}) {
+        Rmote::Handler inner = t.rmote.handlerOf(c);
+        t.rmote.setHandler(c, [&r, inner](SocketNumber sender, const ByteBuffer& m) {
+            ++r.statesChecked;
+            return !inner || inner(sender, m);
+        });
+    }
 }
 
 } // namespace
@@ -149,6 +168,7 @@ NetworkWarResult playNetworkWar(const NetworkWarOptions& o, const std::string& w
         t->table.random.seed(o.seed * 3 + static_cast<std::uint64_t>(&t - &table.terminals[0]));
         t->rmote.optRefresh_Click(o.refreshRate);
         compareEveryRefresh(*t, r);
+        countCheckedStates(*t, r);
     }
     setUpOnHost(host.game(), o);
     // The player's next pointer move over the setup screen, a moment later.

@@ -28,6 +28,9 @@ struct NetworkWarOptions {
     std::array<int, kArmies> holders{0, 1, 2, 2, 0, 0};
     bool missions = false;
     i16 cardOption = 1;
+    bool capture = false;
+    bool optimiseDice = false;
+    i16 supplyOption = 1; // 0 supply lines, 1 limited, 2 none
     std::size_t maxSteps = 4000000;
     // Runs after every step with the table; may inject faults.
     std::function<void(NetworkTable&, std::size_t step)> everyStep;
@@ -38,6 +41,8 @@ struct NetworkWarResult {
     i16 winner = 0;
     std::string winText;
     int refreshesCompared = 0;
+    // States from another terminal that passed the whole-war check on their way in.
+    int statesChecked = 0;
     std::size_t steps = 0;
     std::string fault; // the first thing that went wrong, empty when nothing did
 };

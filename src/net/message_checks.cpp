@@ -5,6 +5,7 @@
 #include "net/refresh_message.h"
 #include "net/war_messages.h"
 #include "rules/unit_limit.h"
+#include "rules/war_check.h"
 #include "setup/byte_reader.h"
 #include "setup/setup_packet.h"
 #include "setup/war_file.h"
@@ -106,6 +107,33 @@ bool recipientMaskFits(std::span<const std::uint8_t> m) {
     return mask >= 10 && mask <= 73;
 }
 
+// Whether the rules can play on from the state a message would leave. A
+// terminal joining a war takes no state but the one it asks for.
+bool playable(const GameState& next, const GameState& now) {
+    return now.currentMode == kJoiningMode || !stateInPlayFault(next);
+}
+
+// A refresh, a win notice or a cancelled setup: the state it carries.
+bool refreshPlayable(std::span<const std::uint8_t> m, const GameState& state) {
+    GameState next = state;
+    unpackRefreshState(next, m);
+    return playable(next, state);
+}
+
+// An update changes countries and the card value; the turn passes only by a
+// Pass, which sends the whole state.
+bool updatePlayable(std::span<const std::uint8_t> m, const GameState& state) {
+    if (state.currentMode == kJoiningMode) return true; // taken by nobody joining
+    GameState next = state;
+    std::size_t at = kHeader;
+    for (; m[at] != kEndOfEntries; at += 4) {
+        next.countryOwner[m[at]] = m[at + 1];
+        next.countryScore[m[at]] = static_cast<i16>(m[at + 2] | m[at + 3] << 8);
+    }
+    next.currentCardValue = m[at + 2];
+    return m[at + 1] == state.playerTurn && playable(next, state);
+}
+
 } // namespace
 
 bool eventLogFits(std::span<const std::uint8_t> log) {
@@ -134,9 +162,9 @@ bool messageFits(const ByteBuffer& message, const GameState& state) {
     case iHaveWon:
     case cancelSetup:
         if (m[0] == static_cast<std::uint8_t>(iHaveWon) && m[1] != 1 && m[1] != 2) return false;
-        return refreshFits(m);
+        return refreshFits(m) && refreshPlayable(m, state);
     case update:
-        return updateFits(m, state);
+        return updateFits(m, state) && updatePlayable(m, state);
     case requestRefresh:
     case requestWar:
     case kickTheDog:
@@ -148,9 +176,9 @@ bool messageFits(const ByteBuffer& message, const GameState& state) {
     case setupScreen:
         return setupPacketFits(m);
     case ownerScoreOrder:
-        return warStartFits(m);
+        return warStartFits(m) && !stateInPlayFault(takenUpState(state, m, true));
     case warSettings:
-        return warStateFits(m);
+        return warStateFits(m) && !stateInPlayFault(takenUpState(state, m, false));
     default:
         return true;
     }

@@ -10,8 +10,10 @@
 
 namespace tarkhal {
 
-// True when the message fits its code's layout. A code without a known
-// layout of its own is held to the two header bytes.
+// True when the message fits its code's layout and, for a message that
+// carries the war (refresh, update, win notice, cancelled setup, war start,
+// war state), the state it would leave passes the whole-war check. A code
+// without a known layout of its own is held to the two header bytes.
 [[nodiscard]] bool messageFits(const ByteBuffer& message, const GameState& state);
 
 // A log of coded events as the information panel keeps it: known events, whole,

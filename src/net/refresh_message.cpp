@@ -1,5 +1,7 @@
 #include "net/refresh_message.h"
 
+#include "rules/cards.h"
+
 namespace tarkhal {
 
 ByteBuffer packRefreshState(const GameState& s, std::uint8_t refreshRate) {
@@ -28,6 +30,43 @@ ByteBuffer packRefreshState(const GameState& s, std::uint8_t refreshRate) {
     m[165] = packNibbles(s.cardsInPack[3], s.cardsInPack[4]);
     m[166] = s.missionDoneBits;
     return m;
+}
+
+namespace {
+
+constexpr i16 kJoining = 100;
+
+// A pack count travels in four bits; counts the pack can never hold again
+// stand for the few below zero that a reshuffle can leave.
+i16 packCount(int nibble, std::size_t kind) {
+    return static_cast<i16>(nibble > kFullPack[kind] ? nibble - 16 : nibble);
+}
+
+} // namespace
+
+void unpackRefreshState(GameState& s, std::span<const std::uint8_t> m) {
+    for (std::size_t c = 1; c <= kCountries; ++c) {
+        s.countryOwner[c] = static_cast<i16>(m[1 + c]);
+        s.countryScore[c] = static_cast<i16>(m[43 + c] | m[85 + c] << 8);
+    }
+    for (std::size_t a = 1; a <= kArmies; ++a) {
+        auto& cards = s.players[a].cards;
+        for (std::size_t j = 0; j < 5; ++j) {
+            const std::uint8_t pair = m[128 + 5 * (a - 1) + j];
+            cards[2 * j + 1] = static_cast<i16>(pair & 0x0F);
+            cards[2 * j + 2] = static_cast<i16>(pair >> 4);
+        }
+    }
+    s.playerTurn = static_cast<i16>(m[158] & 7);
+    if (s.currentMode != kJoining) s.currentMode = m[159];
+    s.firstCountry = m[160];
+    s.secondCountry = m[161];
+    for (std::size_t a = 1; a <= kArmies; ++a)
+        if (testBit(static_cast<std::int32_t>(a + 1), m[162])) s.players[a].mission = kNoMission;
+    s.currentCardValue = m[163];
+    s.cardsInPack = {0, packCount(m[164] & 0x0F, 1), packCount(m[164] >> 4, 2),
+                     packCount(m[165] & 0x0F, 3), packCount(m[165] >> 4, 4)};
+    s.missionDoneBits = m[166];
 }
 
 ByteBuffer packForRefresh(Game& game, std::uint8_t refreshRate) {

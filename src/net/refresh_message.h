@@ -6,6 +6,7 @@
 #include "net/byte_buffer.h"
 
 #include <cstdint>
+#include <span>
 
 namespace tarkhal {
 
@@ -17,6 +18,12 @@ constexpr i16 kNoMission = 13;
 
 // The state fields of the message, without the event log.
 [[nodiscard]] ByteBuffer packRefreshState(const GameState& state, std::uint8_t refreshRate);
+
+// The message's state put into `state`: owners, units, hands, the turn, the
+// mode (unless the state is joining a war, mode 100), the attack's
+// countries, missions given up, the card value, the pack and the missions
+// done. Nothing is drawn.
+void unpackRefreshState(GameState& state, std::span<const std::uint8_t> message);
 
 // packForRefresh: the message for the sender's refresh rate. Packing tells of
 // a reshuffle of the pack once, so the flag is cleared.

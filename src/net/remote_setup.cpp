@@ -1,6 +1,7 @@
 #include "net/remote_setup.h"
 
 #include "net/war_messages.h"
+#include "rules/attack.h"
 #include "rules/board.h"
 #include "rules/turn.h"
 #include "setup/player_types.h"
@@ -100,8 +101,15 @@ void RemoteSetup::checkSetupForChange(Game&) {
         }
         const bool mine = game_.playerOwner[i + 1] == game_.myTerminal;
         const bool remote = m.playerSelect[i] == kRemotePosition;
-        if (mine && remote)
+        if (mine && remote) {
+            // Units picked up in the turn given up go back onto the board first.
+            if (static_cast<i16>(i + 1) == game_.state.playerTurn && game_.state.pickUp > 0) {
+                returnPickedUpUnits(game_);
+                sync_.offerUpdate(game_);
+            }
             disClaimPlayer(index);
+        } else if (!mine && !remote && turnUnderWay(static_cast<i16>(i + 1)))
+            m.playerSelect[i] = kRemotePosition; // the host would refuse it
         else if (!mine && !remote)
             claimPlayer(index);
     }
@@ -121,6 +129,16 @@ void RemoteSetup::disClaimPlayer(std::uint8_t playerNo) {
     game_.playerOwner[playerNo + 1u] = 0;
 }
 
+bool RemoteSetup::turnUnderWay(i16 army) const {
+    // Nobody takes over a turn half played: a claim waits for its end. The
+    // host's war runs while its setup screen is hidden; a client sees it run
+    // while it waits with "Join War".
+    const GameState& s = game_.state;
+    const bool warRuns =
+        game_.networkRole == 1 ? !game_.setup.visible : s.currentMode == kJoiningMode;
+    return warRuns && s.countryOwner[1] != 0 && !warOver(s) && army == s.playerTurn;
+}
+
 void RemoteSetup::lockList(std::size_t index, bool locked) {
     SetupModel& m = game_.setup;
     m.playerSelectEnabled[index] = !locked;
@@ -137,7 +155,8 @@ void RemoteSetup::dibsOnPlayer(const ByteBuffer& m, SocketNumber sender) {
     if (isHost && claimant != 0) {
         const bool free =
             game_.setup.playerSelect[index] == kRemotePosition && game_.playerOwner[index + 1] == 0;
-        if (!free) return rmote_.releasePlayer(sender, static_cast<std::uint8_t>(index));
+        if (!free || turnUnderWay(army))
+            return rmote_.releasePlayer(sender, static_cast<std::uint8_t>(index));
     }
     if (isHost) rmote_.relay(sender, m);
     if (s.playerTurn == 0) s.playerTurn = 1;
@@ -160,6 +179,9 @@ void RemoteSetup::releaseMyPlayer(const ByteBuffer& m) {
     const std::size_t index = m[1];
     game_.playerOwner[index + 1] = m[3];
     lockList(index, true);
+    // Held by no terminal: the army was in the middle of its turn, and may be
+    // chosen again once the turn is over.
+    if (m[3] == 0) lockList(index, false);
     game_.view().updateSetupScreen();
 }
 

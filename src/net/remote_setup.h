@@ -32,6 +32,8 @@ class RemoteSetup final : public TurnHooks {
     // False when the last screen left less than one refresh interval ago.
     bool sendSetupScreenNow();
     void lockList(std::size_t index, bool locked);
+    // Whether the army's turn is being played in a running war.
+    [[nodiscard]] bool turnUnderWay(i16 army) const;
     void installHandlers();
 
     Game& game_;

@@ -8,6 +8,7 @@
 #include "rules/cards.h"
 #include "rules/missions.h"
 #include "rules/turn.h"
+#include "setup/player_types.h"
 #include "setup/setup_packet.h"
 
 #include <algorithm>
@@ -21,12 +22,6 @@ using enum MessageCode;
 constexpr std::uint8_t kEndOfEntries = 255;
 constexpr int kWatchdogFirst = 5000;
 constexpr int kWatchdogAgain = 10000;
-
-// A pack count travels in four bits; counts the pack can never hold again
-// stand for the few below zero that a reshuffle can leave.
-i16 packCount(int nibble, std::size_t kind) {
-    return static_cast<i16>(nibble > kFullPack[kind] ? nibble - 16 : nibble);
-}
 
 // The countries of an owner that changed get their army's colour.
 void paintOwner(GameState& s, std::size_t c) {
@@ -169,6 +164,7 @@ bool NetworkSync::updateGame(const ByteBuffer& m) {
     showLog(game_, std::span(m).subspan(at + 6));
     game_.view().refreshMap();
     changeList = {0};
+    updateTestViewer(game_, "Update received");
     return true;
 }
 
@@ -183,36 +179,14 @@ bool NetworkSync::restoreForRefresh(const ByteBuffer& m) {
     GameState& s = game_.state;
     if (controlsTurn()) return true;
     finishBoardSetupDisplay(game_);
-    bool differed = false;
-    for (std::size_t c = 1; c <= kCountries; ++c) {
-        const auto owner = static_cast<i16>(m[1 + c]);
-        const auto units = static_cast<i16>(m[43 + c] | m[85 + c] << 8);
-        differed |= owner != s.countryOwner[c] || units != s.countryScore[c];
-        s.countryOwner[c] = owner;
-        s.countryScore[c] = units;
-        paintOwner(s, c);
-    }
-    for (std::size_t a = 1; a <= kArmies; ++a) {
-        auto& cards = s.players[a].cards;
-        for (std::size_t j = 0; j < 5; ++j) {
-            const std::uint8_t pair = m[128 + 5 * (a - 1) + j];
-            const auto first = static_cast<i16>(pair & 0x0F), second = static_cast<i16>(pair >> 4);
-            differed |= cards[2 * j + 1] != first || cards[2 * j + 2] != second;
-            cards[2 * j + 1] = first;
-            cards[2 * j + 2] = second;
-        }
-    }
-    s.playerTurn = static_cast<i16>(m[158] & 7);
-    if (s.currentMode != kJoiningMode) s.currentMode = m[159];
-    s.firstCountry = m[160];
-    s.secondCountry = m[161];
+    const auto owners = s.countryOwner, units = s.countryScore;
+    std::array<decltype(s.players[0].cards), kArmies + 1> hands;
+    for (std::size_t a = 1; a <= kArmies; ++a) hands[a] = s.players[a].cards;
+    unpackRefreshState(s, m);
+    bool differed = owners != s.countryOwner || units != s.countryScore;
+    for (std::size_t a = 1; a <= kArmies; ++a) differed |= hands[a] != s.players[a].cards;
+    for (std::size_t c = 1; c <= kCountries; ++c) paintOwner(s, c);
     if (game_.networkRole == 2) rmote_.optRefresh_Click(m[162] & 3);
-    for (std::size_t a = 1; a <= kArmies; ++a)
-        if (testBit(static_cast<std::int32_t>(a + 1), m[162])) s.players[a].mission = kNoMission;
-    s.currentCardValue = m[163];
-    s.cardsInPack = {0, packCount(m[164] & 0x0F, 1), packCount(m[164] >> 4, 2),
-                     packCount(m[165] & 0x0F, 3), packCount(m[165] >> 4, 4)};
-    s.missionDoneBits = m[166];
     if (m[158] > 7) showReshuffleNotice(game_);
     turnBackgrounds(game_);
     showLog(game_, std::span(m).subspan(kRefreshStateSize));
@@ -231,7 +205,19 @@ bool NetworkSync::restoreForRefresh(const ByteBuffer& m) {
     const i16 turn = std::max<i16>(s.playerTurn, 1);
     game_.hooks->saveTurnRecord(game_, static_cast<i16>(turn - 1));
     game_.view().enableStartTurnAgain(isHumanHere(game_, s.playerTurn) || game_.restartAnyTurn);
+    updateTestViewer(game_, "Refresh received");
+    if (s.currentMode == kJoiningMode && game_.controlsArmy(s.playerTurn)) giveUpTurnArmy();
     return true;
+}
+
+void NetworkSync::giveUpTurnArmy() {
+    // Still on the setup screen, this terminal cannot play the turn its army
+    // was handed: the army goes back to the host, which plays on, as when a
+    // terminal leaves.
+    const auto index = static_cast<std::size_t>(game_.state.playerTurn - 1);
+    game_.setup.playerSelect[index] = kRemotePosition;
+    game_.setup.setupChanged = true;
+    game_.hooks->checkSetupForChange(game_);
 }
 
 void NetworkSync::sendFullRefresh(Game&) {

@@ -65,6 +65,7 @@ class NetworkSync final : public TurnHooks {
     void sendToAll(MessageCode code, std::uint8_t player, ByteBuffer& message);
     bool controlsTurn() const;
     void installHandlers();
+    void giveUpTurnArmy();
 
     Game& game_;
     Rmote& rmote_;

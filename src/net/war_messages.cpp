@@ -60,6 +60,7 @@ void takeWarOptions(Game& game) {
     game.hooks->clearBreakthrough(game);
     applyWarOptions(game);
     readPlayerSetup(game);
+    s.playersAtWar = countArmies(game.setup);
     setFastWar(game, game.setup.chkFast);
     setFastDice(game, game.setup.chkFastDice);
     s.missionsOn = game.setup.chkMissions;
@@ -115,6 +116,29 @@ void startNewWar(Game& game, const ByteBuffer& m) {
     game.setup.setupChanged = false;
 }
 
+GameState takenUpState(const GameState& now, std::span<const std::uint8_t> m, bool start) {
+    GameState s = now;
+    const std::size_t size = start ? kWarStartSize : kWarStateSize;
+    for (std::size_t c = 1; c <= kCountries; ++c) {
+        s.countryScore[c] = start ? m[43 + c] : static_cast<i16>(m[1 + c] | m[43 + c] << 8);
+        s.countryOwner[c] = m[85 + c];
+    }
+    unpackMissionsTurnPack(s, m);
+    const auto war = packetWar(m.subspan(size));
+    s.playersAtWar = 0;
+    for (std::size_t a = 1; a <= kArmies; ++a) {
+        s.players[a].startCountries = war ? war->start[a - 1] : i16{0};
+        s.players[a].cards.fill(0);
+        s.playersAtWar = static_cast<i16>(s.playersAtWar + (s.players[a].startCountries > 0));
+    }
+    s.missionsOn = war && war->missions;
+    if (!s.missionsOn) clearMissions(s);
+    if (war && war->cardOption == 2) s.maxCardValue = war->maxCardValue;
+    s.currentCardValue = start ? i16{4} : static_cast<i16>(m[151]);
+    s.currentMode = 2;
+    return s;
+}
+
 ByteBuffer packWarSettings(const Game& game) {
     const GameState& s = game.state;
     ByteBuffer m(kWarStateSize, 0);
@@ -146,6 +170,9 @@ void unpackWarSettings(Game& game, const ByteBuffer& m) {
         s.countryOwner[c] = m[85 + c];
     }
     unpackMissionsTurnPack(s, m);
+    // The hands come with the next refresh; those of the war this terminal
+    // left, or never saw, are not the host's.
+    for (std::size_t a = 1; a <= kArmies; ++a) s.players[a].cards.fill(0);
     paintOwners(s);
     const i16 turn = s.playerTurn;
     (void)unpackSetupScreen(game, std::span(m).subspan(kWarStateSize));

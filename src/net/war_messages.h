@@ -21,6 +21,13 @@ constexpr std::size_t kWarStateSize = 152;
 // set-up display. The message must fit.
 void startNewWar(Game& game, const ByteBuffer& bytemessage);
 
+// The state a terminal would take up from a war start (`start`) or a war
+// state that fits its layout: the board, missions, turn and pack of the
+// message, the armies and card options of its setup screen, and no cards in
+// hand; for the whole-war check before anything is taken.
+[[nodiscard]] GameState takenUpState(const GameState& now, std::span<const std::uint8_t> message,
+                                     bool start);
+
 [[nodiscard]] ByteBuffer packWarSettings(const Game& game);
 [[nodiscard]] bool warStateFits(std::span<const std::uint8_t> message);
 // unpackWarSettings: a terminal that joins a running war plays on from here.

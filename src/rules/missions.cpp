@@ -103,6 +103,31 @@ bool ownsThirdContinent(const GameState& s, i16 first, i16 second, i16 army) {
     return false;
 }
 
+bool continentsHeld(const GameState& s, i16 p, i16 mission) {
+    auto both = [&](i16 a, i16 b) { return owns(s, a, p) && owns(s, b, p); };
+    auto three = [&](i16 second) {
+        return both(Europe, second) && ownsThirdContinent(s, Europe, second, p);
+    };
+    switch (mission) {
+    case 7:
+        return both(Asia, SouthAmerica);
+    case 8:
+        return both(Asia, Africa);
+    case 9:
+        return both(NorthAmerica, Africa);
+    case 10:
+        return both(NorthAmerica, Australia);
+    case 11:
+        return three(SouthAmerica);
+    case 12:
+        return three(Australia);
+    case 13:
+        return baseReinforcements(s, p) >= 8;
+    default:
+        return false;
+    }
+}
+
 bool startOfTurnCheck(Game& g) {
     GameState& s = g.state;
     if (warOver(s)) {
@@ -112,55 +137,41 @@ bool startOfTurnCheck(Game& g) {
     const i16 p = s.playerTurn;
     if (!isArmy(p)) return false;
     const i16 mission = s.players[ix(p)].mission;
-    const auto& adv = g.setup.advOption;
-    const std::string holding =
-        s.players[ix(p)].name + kCrLf + g.phrases[66] + kCrLf + kCrLf + g.phrases[67] + kCrLf;
-    auto both = [&](i16 a, i16 b) { return owns(s, a, p) && owns(s, b, p); };
-    auto three = [&](i16 second) {
-        return both(Europe, second) && ownsThirdContinent(s, Europe, second, p);
-    };
-    switch (mission) {
-    case 0:
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-    case 6:
-        if (!(s.missionDoneBits & (1u << p)) || adv[3]) return false;
+    if (mission >= 0 && mission <= kArmies) {
+        if (!(s.missionDoneBits & (1u << p)) || g.setup.advOption[3]) return false;
         win(g, wipeOutText(g, p, mission));
         return true;
-    case 7:
-        if (!both(Asia, SouthAmerica)) return false;
-        win(g, holding + "Asia and South America.");
-        return true;
-    case 8:
-        if (!both(Asia, Africa)) return false;
-        win(g, holding + "Asia and Africa.");
-        return true;
-    case 9:
-        if (!both(NorthAmerica, Africa)) return false;
-        win(g, holding + "North America and Africa.");
-        return true;
-    case 10:
-        if (!both(NorthAmerica, Australia)) return false;
-        win(g, holding + "North America and" + kCrLf + "Australia.");
-        return true;
-    case 11:
-        if (!three(SouthAmerica)) return false;
-        win(g, holding + "Europe, South America" + kCrLf + "and a third continent.");
-        return true;
-    case 12:
-        if (!three(Australia)) return false;
-        win(g, holding + "Europe, Australia and" + kCrLf + "a third continent.");
-        return true;
-    case 13:
-        if (baseReinforcements(s, p) < 8) return false;
-        win(g, holding + g.phrases[68]);
-        return true;
-    default:
-        return false;
     }
+    if (!continentsHeld(s, p, mission)) return false;
+    const std::string holding =
+        s.players[ix(p)].name + kCrLf + g.phrases[66] + kCrLf + kCrLf + g.phrases[67] + kCrLf;
+    static constexpr const char* kHeld[] = {
+        "Asia and South America.",
+        "Asia and Africa.",
+        "North America and Africa.",
+        "North America and\r\nAustralia.",
+        "Europe, South America\r\nand a third continent.",
+        "Europe, Australia and\r\na third continent.",
+    };
+    win(g, holding + (mission == 13 ? g.phrases[68] : std::string(kHeld[mission - 7])));
+    return true;
+}
+
+i16 confirmedWinner(const GameState& s) {
+    for (i16 a = 1; a <= kArmies; ++a)
+        if (countCountries(s, a) == kCountries) return a;
+    if (!s.missionsOn) return 0;
+    // A wipe-out mission is done once its target holds no country.
+    for (i16 a = 1; a <= kArmies; ++a) {
+        const i16 target = s.players[ix(a)].mission;
+        if (isArmy(target) && countCountries(s, a) > 0 && countCountries(s, target) == 0) return a;
+    }
+    const i16 p = s.playerTurn;
+    if (!isArmy(p)) return 0;
+    const i16 mission = s.players[ix(p)].mission;
+    // The start of a turn finds a wipe-out done in the missions done.
+    if (mission >= 0 && mission <= kArmies) return s.missionDoneBits & (1u << p) ? p : i16{0};
+    return continentsHeld(s, p, mission) ? p : i16{0};
 }
 
 bool okToKill(const Game& g) {

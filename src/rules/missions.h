@@ -12,6 +12,13 @@ void wipeOutCheck(Game& g);
 bool startOfTurnCheck(Game& g);
 
 bool ownsThirdContinent(const GameState& s, i16 first, i16 second, i16 army);
+// Whether army p holds what its continent mission (7..12) or mission 13
+// asks for.
+bool continentsHeld(const GameState& s, i16 p, i16 mission);
+// The army that has won on this board: the whole world, a wipe-out mission
+// whose target holds nothing, or the mission of the army whose turn it is as
+// the start of its turn judges it; 0 when no army has.
+i16 confirmedWinner(const GameState& s);
 
 // For the computer players: wiping out another army's target cannot hand it the win.
 bool okToKill(const Game& g);

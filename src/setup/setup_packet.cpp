@@ -58,6 +58,10 @@ std::optional<Received> readPacket(std::span<const std::uint8_t> p) {
     return r;
 }
 
+i16 cardOptionOf(const Received& r) {
+    return bit(r.moreOptions, 4) ? i16{0} : bit(r.moreOptions, 5) ? i16{1} : i16{2};
+}
+
 } // namespace
 
 std::vector<std::uint8_t> packSetupScreen(const Game& game) {
@@ -89,6 +93,17 @@ bool setupPacketFits(std::span<const std::uint8_t> packet) {
     return readPacket(packet).has_value();
 }
 
+std::optional<PacketWar> packetWar(std::span<const std::uint8_t> packet) {
+    const auto r = readPacket(packet);
+    if (!r) return std::nullopt;
+    PacketWar w;
+    for (std::size_t i = 0; i < kArmies; ++i) w.start[i] = r->plrStrt[i];
+    w.missions = bit(r->options, 5);
+    w.cardOption = cardOptionOf(*r);
+    w.maxCardValue = r->plrStrt[7];
+    return w;
+}
+
 bool unpackSetupScreen(Game& game, std::span<const std::uint8_t> packet) {
     const auto r = readPacket(packet);
     if (!r) return false;
@@ -114,7 +129,7 @@ bool unpackSetupScreen(Game& game, std::span<const std::uint8_t> packet) {
     m.chkExtra = bit(r->moreOptions, 3);
     m.extraEnabled = m.chkExtra;
     setSpinnerEnabled(m, 8, m.chkExtra);
-    m.cardOption = bit(r->moreOptions, 4) ? i16{0} : bit(r->moreOptions, 5) ? i16{1} : i16{2};
+    m.cardOption = cardOptionOf(*r);
     m.maxCardEnabled = m.cardOption == 2;
     setSpinnerEnabled(m, 7, m.cardOption == 2);
     m.cardChecksEnabled = m.cardOption != 0;

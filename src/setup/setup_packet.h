@@ -4,7 +4,9 @@
 
 #include "model/game.h"
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -23,5 +25,17 @@ std::vector<std::uint8_t> packSetupScreen(const Game& game);
 bool unpackSetupScreen(Game& game, std::span<const std::uint8_t> packet);
 // Whether unpackSetupScreen would take the packet.
 [[nodiscard]] bool setupPacketFits(std::span<const std::uint8_t> packet);
+
+// What a packet sets up of the war itself: the armies' starting countries,
+// missions on or off, and the card option (0 None, 1 Fixed, 2 Increasing)
+// with the maximum card value.
+struct PacketWar {
+    std::array<i16, kArmies> start{};
+    bool missions = false;
+    i16 cardOption = 1;
+    i16 maxCardValue = 50;
+};
+// Nothing when unpackSetupScreen would not take the packet.
+[[nodiscard]] std::optional<PacketWar> packetWar(std::span<const std::uint8_t> packet);
 
 } // namespace tarkhal

@@ -2,6 +2,7 @@
 
 #include "rules/cards.h"
 #include "rules/unit_limit.h"
+#include "rules/war_check.h"
 #include "setup/byte_reader.h"
 #include "setup/latin1_text.h"
 
@@ -96,51 +97,6 @@ void writePlayer(ByteWriter& w, const PlayerRecord& p, std::string_view name) {
     w.i16(p.playerType);
 }
 
-// Cards in slots after an empty one, or more of a kind held and in the pack
-// than the pack ever had: the card rules and the computer players count on neither.
-void checkCards(Fields& f, const WarSettings& r) {
-    std::array<int, 5> held{};
-    for (std::size_t a = 1; a <= kArmies; ++a) {
-        bool gap = false;
-        for (std::size_t slot = 1; slot <= kCardSlots; ++slot) {
-            const i16 kind = r.snapshotPlayers[a].cards[slot];
-            if (kind != 0 && gap) f.fail("cards after an empty slot");
-            gap |= kind == 0;
-            if (kind >= 1 && kind <= kWild) ++held[static_cast<std::size_t>(kind)];
-        }
-    }
-    for (std::size_t kind = 1; kind <= 4; ++kind)
-        if (held[kind] + r.snapshotPack[kind] > kFullPack[kind]) f.fail("more cards than the pack");
-}
-
-// Owners, armies at war and missions as a war can have them.
-void checkArmies(Fields& f, const WarSettings& r) {
-    std::array<bool, kArmies + 1> atWar{};
-    int armies = 0;
-    for (std::size_t a = 1; a <= kArmies; ++a) {
-        atWar[a] = r.snapshotPlayers[a].startCountries > 0;
-        armies += atWar[a];
-    }
-    if (armies != r.snapshotPlayersAtWar) f.fail("snapshotPlayersAtWar");
-    // Every country of a war is held by an army at war, with at least one unit.
-    for (std::size_t c = 1; c <= kCountries; ++c) {
-        const i16 owner = r.snapshotOwner[c];
-        if (owner < 1 || r.snapshotScore[c] < 1)
-            f.fail("a country without an army");
-        else if (!atWar[static_cast<std::size_t>(owner)])
-            f.fail("a country of an army not at war");
-    }
-    for (std::size_t a = 1; a <= kArmies; ++a) {
-        const i16 mission = r.snapshotPlayers[a].mission;
-        if (mission == 0) continue;
-        const bool wipeOut = mission <= kArmies;
-        if (r.snapshotMissionsOn == 0 || !atWar[a] ||
-            (wipeOut &&
-             (mission == static_cast<i16>(a) || !atWar[static_cast<std::size_t>(mission)])))
-            f.fail("mission");
-    }
-}
-
 // What the fields cannot say alone.
 void checkWhole(Fields& f, const WarSettings& r) {
     const int supplyOptions =
@@ -150,10 +106,11 @@ void checkWhole(Fields& f, const WarSettings& r) {
     // The spare country records never take part in a war.
     for (std::size_t c = kCountries + 1; c <= kCountrySlots; ++c)
         if (r.snapshotOwner[c] != 0 || r.snapshotScore[c] != 0) f.fail("a spare country");
-    checkCards(f, r);
-    // The value of a set rises to the maximum and stops there.
-    if (r.snapshotCardValue > r.snapshotMaxCardValue) f.fail("snapshotCardValue");
-    if (r.holdsWar()) checkArmies(f, r);
+    // The snapshot as the war it restores: the same check as a state that
+    // arrives from another terminal.
+    GameState s;
+    restoreSnapshot(r, s);
+    if (const auto fault = r.holdsWar() ? warStateFault(s) : cardsFault(s)) f.fail(fault->c_str());
 }
 
 } // namespace

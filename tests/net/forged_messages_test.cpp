@@ -6,6 +6,7 @@
 #include "net/refresh_message.h"
 #include "net/war_messages.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace tarkhal::test {
@@ -143,6 +144,19 @@ TEST_F(ForgedMessages, AreDroppedWholeAndTheConnectionStaysUsable) {
         {"unknown event", 2, edit(refresh, [](ByteBuffer& m) { m.back() = 12, m.push_back(255); })},
         {"event cut short", 2, edit(refresh, [](ByteBuffer& m) { m.back() = 2, m.push_back(1); })},
         {"win of kind 3", 2, edit(refresh, [](ByteBuffer& m) { m[0] = 10, m[1] = 3; })},
+        // Well-formed states the rules could not play on from.
+        {"the war over without a winner", 2, edit(refresh, [](ByteBuffer& m) { m[159] = 13; })},
+        {"a win without a winner", 2,
+         edit(refresh, [](ByteBuffer& m) { m[0] = 10, m[1] = 1, m[159] = 13; })},
+        {"a country of an army not at war", 2, edit(refresh, [](ByteBuffer& m) { m[2] = 4; })},
+        {"ten wild cards in every hand", 2,
+         edit(refresh, [](ByteBuffer& m) { std::fill(m.begin() + 128, m.begin() + 158, 0x44); })},
+        {"a card value of 255", 2, edit(refresh, [](ByteBuffer& m) { m[163] = 255; })},
+        {"a mission without missions", 2, edit(refresh, [](ByteBuffer& m) { m[162] |= 4; })},
+        {"update handing the turn on", 2,
+         edit(update, [&](ByteBuffer& m) { m[7] = static_cast<std::uint8_t>(otherArmy); })},
+        {"update to an army not at war", 2, edit(update, [](ByteBuffer& m) { m[3] = 4; })},
+        {"update to a card value of 255", 2, edit(update, [](ByteBuffer& m) { m[8] = 255; })},
         {"update of country 43", 2, edit(update, [](ByteBuffer& m) { m[2] = 43; })},
         {"update of country 0", 2, edit(update, [](ByteBuffer& m) { m[2] = 0; })},
         {"country twice", 2,
@@ -246,13 +260,21 @@ TEST_F(ForgedMessages, AClientDropsStateItCouldNotPlay) {
     state[159] = 4; // no such mode
     ByteBuffer outside = updateOf(h.state);
     outside[2] = 43;
+    // Well-formed, but no war the rules could play: an army with no country
+    // dealt holds one, and the war is over with nobody's mission done.
+    ByteBuffer strayStart = packOwnerScoreOrder(h);
+    strayStart[86] = 4;
+    ByteBuffer strayState = packWarSettings(h);
+    strayState[86] = 5;
+    ByteBuffer over = packForRefresh(h, kRefreshMedium);
+    over[159] = 18;
     const struct {
         MessageCode code;
         ByteBuffer message;
-    } rows[] = {{ownerScoreOrder, warStart},
-                {warSettings, warState},
-                {MessageCode::refresh, state},
-                {MessageCode::update, outside}};
+    } rows[] = {{ownerScoreOrder, warStart},   {warSettings, warState},
+                {MessageCode::refresh, state}, {MessageCode::update, outside},
+                {ownerScoreOrder, strayStart}, {warSettings, strayState},
+                {MessageCode::refresh, over}};
     const GameState before = north->game().state;
     for (const auto& row : rows) {
         ByteBuffer m = row.message;

@@ -84,7 +84,10 @@ struct HumanWar {
 TEST(NetworkScenes, ACardTradeOnAClientIsSeenAlike) {
     HumanWar w;
     w.passTo(3);
-    w.everywhere([](GameState& s) { s.players[2].cards = {0, 1, 1, 1, 2, 2}; });
+    w.everywhere([](GameState& s) {
+        s.players[2].cards = {0, 1, 1, 1, 2, 2};
+        s.cardsInPack = {0, 11, 12, 14, 2}; // the five came from the pack
+    });
     w.passTo(2);
     Game& g = w.north.game();
     ASSERT_EQ(g.state.currentMode, 6) << "five cards: trade first";

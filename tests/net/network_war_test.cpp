@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
+
 namespace tarkhal {
 namespace {
 
@@ -42,6 +44,28 @@ TEST(NetworkWar, WarsOnThreeTerminalsStayInStepAndEndAlike) {
             compared += r.refreshesCompared;
         }
     EXPECT_GT(compared, 3000);
+}
+
+// Every state the game sends, at every hand-over, update, win and deal,
+// passes the whole-war check each terminal holds it to before taking it: no
+// state of these wars across the options is dropped.
+TEST(NetworkWar, EveryStateTheGameSendsPassesTheWholeWarCheck) {
+    int checked = 0;
+    for (std::uint64_t seed = 1; seed <= 72; ++seed) {
+        NetworkWarOptions o = variedWar(seed, static_cast<std::uint8_t>(seed % 3));
+        o.missions = seed % 2 == 1;
+        o.cardOption = static_cast<i16>(seed / 2 % 3);
+        o.capture = seed / 6 % 2 == 1;
+        o.optimiseDice = seed / 12 % 2 == 1;
+        o.supplyOption = static_cast<i16>(seed / 24 % 3);
+        const NetworkWarResult r = playNetworkWar(o, TARKHAL_BIN_DIR);
+        ASSERT_EQ(r.fault, "") << "seed " << seed; // a dropped state is a fault
+        EXPECT_TRUE(r.ended) << "seed " << seed;
+        checked += r.statesChecked;
+    }
+    RecordProperty("statesChecked", checked);
+    std::cout << "states checked: " << checked << "\n";
+    EXPECT_GT(checked, 5000);
 }
 
 // The terminal holding the turn on the host's copy, when a client holds it.
@@ -99,45 +123,55 @@ TEST(NetworkWar, AClientLeavingDuringItsTurnIsPassedAndPlayedOnByTheHost) {
     }
 }
 
+// North leaves and comes back to its setup screen, which shows the war with
+// Join War. It chooses its armies again there; an army in the middle of its
+// turn is refused until the turn is over, and one whose turn begins while
+// North still waits goes back to the host. Once North holds them all it joins.
 TEST(NetworkWar, AClientThatLeavesAndComesBackClaimsItsArmyAndPlaysOn) {
     for (std::uint64_t seed = 1; seed <= 10; ++seed) {
         NetworkWarOptions o = variedWar(seed, kRefreshMedium);
         std::size_t leftAt = 0;
-        bool back = false;
+        enum { Playing, Left, Choosing, Joined } phase = Playing;
         std::vector<std::size_t> armies; // North's, as indices
         for (std::size_t a = 0; a < kArmies; ++a)
             if (o.types[a] != kNoArmy && o.holders[a] == 1) armies.push_back(a);
         if (armies.empty()) continue;
         o.everyStep = [&](NetworkTable& t, std::size_t step) {
             NetworkTerminal& north = *t.terminals[1];
-            if (leftAt == 0 && step >= 50 && !t.terminals[0]->game().state.warStarting) {
+            Game& g = north.game();
+            const Game& h = t.terminals[0]->game();
+            if (phase == Playing && step >= 50 && !h.state.warStarting) {
                 north.rmote.disConnect(true);
                 t.deliver();
                 leftAt = step;
-            } else if (!back && leftAt != 0 && step >= leftAt + 200) {
-                back = true;
+                phase = Left;
+            } else if (phase == Left && step >= leftAt + 200) {
                 north.rmote.txtRemName_Change("Castle");
                 north.rmote.cmdConnect_Click();
                 t.deliver();
-                Game& g = north.game();
                 ASSERT_EQ(g.state.currentMode, 100) << "shown the war's setup with Join War";
+                phase = Choosing;
+            } else if (phase == Choosing && step % 20 == 0 && !warOver(h.state)) {
+                bool all = true;
                 for (std::size_t a : armies) {
+                    if (h.playerOwner[a + 1] == g.myTerminal) continue;
+                    all = false;
                     g.setup.playerSelect[a] = positionOfPlayerType(o.types[a]);
                     g.setup.setupChanged = true;
                     setupChangeCheck(g);
                 }
                 t.deliver();
+                if (!all) return;
                 cmdSetupOk_Click(g); // Join War
                 t.deliver();
-                const Game& h = t.terminals[0]->game();
-                for (std::size_t a : armies)
-                    EXPECT_EQ(h.playerOwner[a + 1], g.myTerminal) << "seed " << seed;
                 EXPECT_EQ(g.state.countryOwner, h.state.countryOwner) << "seed " << seed;
+                phase = Joined;
             }
         };
         const NetworkWarResult r = playNetworkWar(o, TARKHAL_BIN_DIR);
         ASSERT_EQ(r.fault, "") << "seed " << seed;
         EXPECT_TRUE(r.ended) << "seed " << seed;
+        EXPECT_NE(phase, Left) << "seed " << seed;
     }
 }
 

@@ -7,6 +7,9 @@
 #include "setup/declare_war.h"
 #include "setup/player_types.h"
 #include "setup/setup_screen.h"
+#include "setup/war_commands.h"
+
+#include <functional>
 
 namespace tarkhal::test {
 namespace {
@@ -42,6 +45,14 @@ struct SetupTogether {
         setFastDice(h, true);
         m.setupChanged = true;
         setupChangeCheck(h);
+        n.deliver();
+    }
+    // North claims army 2 and South army 3; the host declares war.
+    void declareClaimed(i16 northType, i16 southType) {
+        choose(north, 2, northType);
+        choose(south, 3, southType);
+        n.deliver();
+        cmdSetupOk_Click(host.game());
         n.deliver();
     }
 };
@@ -89,12 +100,8 @@ TEST(RemoteSetup, AClientPacesItsMessagesAsTheHostAsks) {
 
 TEST(RemoteSetup, AWarSetUpTogetherIsDealtAlikeAndPlayedToTheSameEnd) {
     SetupTogether s;
-    choose(s.north, 2, kSmartComputer);
-    choose(s.south, 3, kAverageComputer);
-    s.n.deliver();
+    s.declareClaimed(kSmartComputer, kAverageComputer);
     Game& h = s.host.game();
-    cmdSetupOk_Click(h);
-    s.n.deliver();
     for (Terminal* t : {&s.north, &s.south}) {
         EXPECT_EQ(t->game().state.countryOwner, h.state.countryOwner) << "dealt alike";
         EXPECT_EQ(t->game().state.playerTurn, h.state.playerTurn);
@@ -114,6 +121,78 @@ TEST(RemoteSetup, AWarSetUpTogetherIsDealtAlikeAndPlayedToTheSameEnd) {
     }
     for (Terminal* t : {&s.host, &s.north, &s.south})
         EXPECT_FALSE(t->saw("dropped")) << t->rmote.model.history;
+}
+
+int unitsInPlay(const GameState& s) {
+    int units = s.pickUp;
+    for (std::size_t c = 1; c <= kCountries; ++c) units += s.countryScore[c];
+    return units;
+}
+
+// Runs the war until `done` holds; false when it never does.
+bool runUntil(Network& n, const std::function<bool()>& done) {
+    for (std::size_t step = 0; step < kSteps; ++step) {
+        if (done()) return true;
+        if (n.run(1) != 1) return false;
+    }
+    return done();
+}
+
+// North left while army 2 was its, and the host's computer player took it
+// over. North comes back while the host plays army 2's turn: its claim is
+// refused until the turn is over, and the units stay as they were. Claimed
+// then, army 2 comes back to the host when its turn begins while North is
+// still on its setup screen, and the war goes on.
+TEST(RemoteSetup, AClaimNeverTakesOverATurnHalfPlayed) {
+    SetupTogether s;
+    s.declareClaimed(kAverageComputer, kAverageComputer);
+    Game& h = s.host.game();
+    s.north.rmote.disConnect(true);
+    s.n.deliver();
+    ASSERT_TRUE(runUntil(s.n, [&] {
+        return h.state.playerTurn == 2 && h.state.currentMode >= 20 && !warOver(h.state);
+    }));
+    Terminal& back = s.n.join("North again");
+    const int units = unitsInPlay(h.state);
+    choose(back, 2, kHuman);
+    s.n.deliver();
+    EXPECT_EQ(h.playerOwner[2], 0) << "refused";
+    EXPECT_EQ(back.game().playerOwner[2], 0);
+    EXPECT_TRUE(back.game().setup.playerSelectEnabled[1]) << "to be chosen again";
+    EXPECT_EQ(back.game().setup.playerSelect[1], kRemotePosition);
+    EXPECT_EQ(unitsInPlay(h.state), units);
+    EXPECT_EQ(h.state.playerTurn, 2);
+
+    ASSERT_TRUE(runUntil(s.n, [&] { return h.state.playerTurn != 2 || warOver(h.state); }));
+    if (warOver(h.state)) return;
+    choose(back, 2, kHuman);
+    s.n.deliver();
+    EXPECT_EQ(h.playerOwner[2], back.game().myTerminal) << "taken between its turns";
+    ASSERT_TRUE(runUntil(s.n, [&] { return h.state.playerTurn == 2 || warOver(h.state); }));
+    ASSERT_TRUE(runUntil(s.n, [&] { return h.state.playerTurn != 2 || warOver(h.state); }))
+        << "the war waits for a terminal that never joins";
+    EXPECT_EQ(h.playerOwner[2], 0);
+    EXPECT_EQ(back.game().playerOwner[2], 0);
+}
+
+// The war before it was saved as "A": the new war is saved under no
+// terminal's "A" without its player naming it.
+TEST(RemoteSetup, ANewWarCarriesNoTitleToAnyTerminal) {
+    SetupTogether s;
+    Game& h = s.host.game();
+    makeWarName(h, "A");
+    // The player's next pointer move over the setup screen, a moment later.
+    s.host.table.clock.waitUntil(s.host.table.clock.monotonicSeconds() + 1);
+    h.setup.setupChanged = true;
+    setupChangeCheck(h);
+    s.n.deliver();
+    ASSERT_EQ(getWarName(s.north.game()), "A");
+    cmdSetupOk_Click(h);
+    s.n.deliver();
+    for (Terminal* t : {&s.host, &s.north, &s.south}) {
+        EXPECT_FALSE(t->game().setup.visible);
+        EXPECT_EQ(getWarName(t->game()), "");
+    }
 }
 
 TEST(RemoteSetup, ATerminalJoiningARunningWarPlaysOnFromTheHostsState) {
