@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tarkhal {
@@ -26,6 +27,12 @@ class ButtonView final : public View {
         passOn = pass;
     }
     bool anyOn() const { return attackOn || moveOn || passOn; }
+    // The test viewer's mode and army, as last shown.
+    i16 viewerMode = -1, viewerArmy = -1;
+    void updateTestViewer(i16 mode, i16 army, bool, bool, std::string_view) override {
+        viewerMode = mode;
+        viewerArmy = army;
+    }
 };
 
 // Keeps every message and answers every question with yes.

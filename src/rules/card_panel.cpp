@@ -169,7 +169,8 @@ void fiveCardCheck(Game& g) {
     if (!slotsOneToFiveFull(currentArmy(s))) return;
     Say(g).clear(true).boldOn().large().phrase(131, true).normal().boldOff();
     turnButtons(g, false);
-    g.view().showCardButtons(true);
+    // Elsewhere a click on them would be refused: another terminal plays the army.
+    if (g.controlsArmy(s.playerTurn)) g.view().showCardButtons(true);
     s.currentMode = 6;
     if (s.CardsUp) openCardPanel(g, 0, 0);
 }

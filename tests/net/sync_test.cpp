@@ -121,6 +121,26 @@ TEST(NetworkSync, ARefreshIsIgnoredByTheTerminalThatHoldsTheTurn) {
     EXPECT_TRUE(other.sync.restoreForRefresh(m) && other.game().state.countryOwner[1] == m[2]);
 }
 
+// A terminal that only follows the war shows the mode and army of the states
+// that arrive in its test viewer.
+TEST(NetworkSync, AFollowersTestViewerFollowsTheStatesThatArrive) {
+    SharedWar w;
+    Terminal& holder = w.holder();
+    Terminal& follower = &holder == w.north ? *w.south : *w.north;
+    Game& g = holder.game();
+    g.state.currentMode = 20;
+    holder.sync.sendRefresh();
+    w.n.deliver();
+    EXPECT_EQ(follower.table.view.viewerMode, 20);
+    EXPECT_EQ(follower.table.view.viewerArmy, g.state.playerTurn);
+    follower.table.view.viewerMode = -1;
+    markChanged(g, 9, kPriorityConquest);
+    holder.sync.updateSent = false;
+    holder.sync.sendUpdate();
+    w.n.deliver();
+    EXPECT_EQ(follower.table.view.viewerMode, follower.game().state.currentMode);
+}
+
 TEST(NetworkSync, ANewOwnerInAnUpdateHandsOverTheCardsOfAnArmyItWipedOut) {
     SharedWar w;
     Terminal& holder = w.holder();

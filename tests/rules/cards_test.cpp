@@ -215,6 +215,20 @@ TEST(Cards, CaptureHandsTheBeatenArmysCardsToTheConquerorInOrder) {
     EXPECT_EQ(t.s.currentMode, 6);
 }
 
+// Exchange and Cancel show only where the army with five cards is played.
+TEST(Cards, TheCardButtonsShowOnlyAtTheTerminalThatPlaysTheArmy) {
+    for (const i16 holder : {i16{1}, i16{2}}) {
+        RulesGame t;
+        t.game.networkRole = 2;
+        t.game.myTerminal = 1;
+        t.game.playerOwner[1] = holder;
+        hand(t.army(1), {1, 1, 2, 3, 1});
+        fiveCardCheck(t.game);
+        EXPECT_EQ(t.s.currentMode, 6);
+        EXPECT_EQ(t.view.cardButtons, holder == 1) << "held by terminal " << holder;
+    }
+}
+
 TEST(Cards, AnExchangeFromAnotherTerminalTakesTheThreeSlots) {
     RulesGame t;
     hand(t.army(1), {3, 1, 2, 1, 1, 4});
