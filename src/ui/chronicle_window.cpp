@@ -2,6 +2,7 @@
 
 #include "lang/chronicle_phrases.h"
 #include "model/game.h"
+#include "model/world.h"
 #include "rules/chronicle_text.h"
 
 #include <QApplication>
@@ -10,6 +11,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -51,6 +55,8 @@ ChronicleWindow::ChronicleWindow(Game& game, QWidget* owner) : QDialog(owner), g
     lines_->setReadOnly(true);
     lines_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     lines_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // The lines are rewritten in place as the war goes on: no undo to keep.
+    lines_->document()->setUndoRedoEnabled(false);
     auto* copy = new QPushButton(this);
     copy->setObjectName(QStringLiteral("cmdCopy"));
     connect(copy, &QPushButton::clicked, this, [this] {
@@ -87,17 +93,64 @@ void ChronicleWindow::refresh() {
     odds_->setVisible(!odds_->text().isEmpty());
     const int lang = game_.phrases.language();
     if (game_.chronicle.version() == shownVersion_ && lang == shownLanguage_) return;
+    const std::uint64_t since = game_.chronicle.version() - shownVersion_;
     shownVersion_ = game_.chronicle.version();
     if (lang != shownLanguage_) applyLanguage();
-    shownLanguage_ = lang;
     luck_->setText(joined(luckLines(game_.chronicle, s, game_.phrases)));
     luck_->setVisible(!luck_->text().isEmpty());
     // Newest at the bottom; a reader scrolled back stays where he is.
     QScrollBar* bar = lines_->verticalScrollBar();
     const bool atBottom = bar->value() >= bar->maximum() - 2;
     const int kept = bar->value();
-    lines_->setPlainText(joined(chronicleLines(game_.chronicle, s, game_.phrases)));
+    rewriteFrom(firstChanged(since));
+    shownLanguage_ = lang;
     bar->setValue(atBottom ? bar->maximum() : kept);
+}
+
+std::size_t ChronicleWindow::firstChanged(std::uint64_t since) const {
+    const std::vector<ChronicleEntry>& entries = game_.chronicle.entries();
+    // Every entry of a war grows the version: one that grew by less than the
+    // entries there are is still the war shown.
+    if (shownCount_ == 0 || since >= entries.size() || entries.size() < shownCount_ ||
+        game_.phrases.language() != shownLanguage_ || namesNow() != shownNames_)
+        return 0;
+    // Within a war the chronicle adds entries and changes only those of the
+    // turn under way: merged placements and moves, a turn taken back.
+    for (std::size_t i = tailStart_; i < shownCount_; ++i)
+        if (!(entries[i] == tail_[i - tailStart_])) return i;
+    return shownCount_;
+}
+
+void ChronicleWindow::rewriteFrom(std::size_t first) {
+    const std::vector<ChronicleEntry>& entries = game_.chronicle.entries();
+    QTextDocument* doc = lines_->document();
+    QTextCursor at(doc);
+    if (first > 0) {
+        const QTextBlock before = doc->findBlockByNumber(static_cast<int>(first - 1));
+        at.setPosition(before.position() + before.length() - 1); // its end, before the break
+    }
+    at.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    QString text;
+    for (std::size_t i = first; i < entries.size(); ++i) {
+        if (i > 0) text += QLatin1Char('\n');
+        text += QString::fromStdString(chronicleLine(entries[i], game_.state, game_.phrases));
+    }
+    at.insertText(text);
+
+    shownCount_ = entries.size();
+    tailStart_ = shownCount_;
+    while (tailStart_ > 0 && entries[tailStart_ - 1].kind != ChronicleEntry::Turn) --tailStart_;
+    if (tailStart_ > 0) --tailStart_;
+    tail_.assign(entries.begin() + static_cast<std::ptrdiff_t>(tailStart_), entries.end());
+    if (first == 0) shownNames_ = namesNow();
+}
+
+std::string ChronicleWindow::namesNow() const {
+    const GameState& s = game_.state;
+    std::string names;
+    for (std::size_t a = 1; a <= kArmies; ++a) names += trimmedName(s.players[a].name) + '\n';
+    for (std::size_t c = 1; c <= kCountries; ++c) names += s.countryRecords[c].trimmedName() + '\n';
+    return names;
 }
 
 QString ChronicleWindow::head() const {

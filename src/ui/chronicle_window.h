@@ -4,9 +4,13 @@
 // selected and copied. The lines come from the game's chronicle.
 #pragma once
 
+#include "rules/chronicle.h"
+
 #include <QDialog>
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 class QLabel;
 class QPlainTextEdit;
@@ -32,6 +36,13 @@ class ChronicleWindow final : public QDialog {
 
   private:
     void tick();
+    // The first entry whose line may differ from the one shown; `since` is
+    // how much the chronicle's version grew since the lines were written.
+    std::size_t firstChanged(std::uint64_t since) const;
+    // Writes the lines of the entries from `first` on in place of those shown.
+    void rewriteFrom(std::size_t first);
+    // The names the lines are written with, as one text.
+    std::string namesNow() const;
 
     Game& game_;
     QLabel* odds_ = nullptr;
@@ -40,6 +51,12 @@ class ChronicleWindow final : public QDialog {
     QTimer* follow_ = nullptr;
     std::uint64_t shownVersion_ = ~std::uint64_t{0};
     int shownLanguage_ = -1;
+    // What the lines show: how many entries, and those of the last turn shown
+    // (from its Turn entry on), the only ones the chronicle may still change.
+    std::size_t shownCount_ = 0;
+    std::size_t tailStart_ = 0;
+    std::vector<ChronicleEntry> tail_;
+    std::string shownNames_;
 };
 
 } // namespace tarkhal
