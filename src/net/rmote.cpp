@@ -6,6 +6,7 @@
 #include "net/lost_player_owner.h"
 #include "setup/setup_screen.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace tarkhal {
@@ -115,6 +116,14 @@ void Rmote::lockSettings(bool enabled) {
 
 void Rmote::cmdConnect_Click() {
     if (port_.state(kHostSocket) != SocketState::Closed) return disConnect(false);
+    // The box empties when a number past the limit is typed, and the number
+    // kept from the typing before is not one the player sees.
+    if (model.portText.empty()) {
+        game_.ports().dialogs.message("Please enter a port number from 0 to " +
+                                          std::to_string(kMaxPortNumber),
+                                      "Missing information", MessageIcon::Warning);
+        return;
+    }
     if (model.hostChosen)
         host();
     else
@@ -164,7 +173,9 @@ void Rmote::host() {
     }
     readers_.assign(1, FrameReader{});
     refreshAsked_.clear();
-    addHistory("Listening for connections." + kCrLf);
+    inUse_.clear();
+    addHistory("Listening for connections on port " + std::to_string(port_.localPort()) + "." +
+               kCrLf);
     if (portNumber == 0)
         addHistory("The system chose port " + std::to_string(port_.localPort()) + "." + kCrLf);
     model.connectCaption = "Disconnect";
@@ -201,6 +212,7 @@ void Rmote::disConnect(bool askedBefore) {
     readers_.assign(1, FrameReader{});
     nextSendTime.assign(2, 0.0);
     refreshAsked_.clear();
+    inUse_.clear();
     backToLocalPlay(wasNetworked);
     addHistory("All connections closed." + kCrLf);
     lockSettings(true);
@@ -263,18 +275,33 @@ void Rmote::Command1_Click() {
 
 // ---- connection events -------------------------------------------------------
 
+std::int32_t Rmote::freeTerminal() const {
+    if (connectionCount < kMaxTerminal) return connectionCount + 1;
+    for (std::int32_t n = 1; n <= kMaxTerminal; ++n)
+        if (!inUse_[static_cast<std::size_t>(n)] && port_.state(n) == SocketState::Closed) return n;
+    return 0;
+}
+
 void Rmote::connectionRequest(SocketNumber socket) {
     if (socket != kHostSocket || game_.networkRole != 1) return;
-    if (connectionCount >= kMaxTerminal) return refuseConnection();
-    const std::int32_t n = connectionCount + 1;
-    connectionCount = n;
-    nextSendTime.resize(static_cast<std::size_t>(n) + 2, 0.0);
-    readers_.resize(static_cast<std::size_t>(n) + 1);
-    refreshAsked_.resize(static_cast<std::size_t>(n) + 1, false);
+    const std::int32_t n = freeTerminal();
+    if (n == 0) return refuseConnection();
+    connectionCount = std::max(connectionCount, n);
+    const auto size = static_cast<std::size_t>(connectionCount) + 1;
+    nextSendTime.resize(size + 1, 0.0);
+    readers_.resize(size);
+    refreshAsked_.resize(size, false);
+    inUse_.resize(size, false);
+    // What the number's last connection left behind does not pass to this one.
+    const auto at = static_cast<std::size_t>(n);
+    nextSendTime[at] = 0.0;
+    readers_[at] = FrameReader{};
+    refreshAsked_[at] = false;
     if (!port_.accept(n)) {
         game_.ports().dialogs.message("An error has occured", "Tarkhal", MessageIcon::Error);
         return;
     }
+    inUse_[at] = true;
     game_.ports().events.letPendingEventsRun();
     const std::string text = "Terminal " + std::to_string(n);
     XmitString(n, byteOf(MessageCode::terminalNumber), static_cast<std::uint8_t>(n), text + kCrLf);
@@ -282,8 +309,8 @@ void Rmote::connectionRequest(SocketNumber socket) {
     postMessage(text + " has connected.");
 }
 
-// A terminal number takes one byte: the 256th connection gets none and is
-// closed at once, on a socket past the numbered ones.
+// A terminal number takes one byte: a connection while 255 terminals are
+// connected gets none and is closed at once, on a socket past the numbered ones.
 void Rmote::refuseConnection() {
     const SocketNumber spare = kMaxTerminal + 1;
     if (port_.accept(spare)) port_.close(spare);
@@ -301,6 +328,7 @@ void Rmote::closed(SocketNumber socket) {
     if (game_.networkRole == 1 && socket >= 1 && socket <= connectionCount) {
         readers_[static_cast<std::size_t>(socket)] = FrameReader{};
         refreshAsked_[static_cast<std::size_t>(socket)] = false;
+        inUse_[static_cast<std::size_t>(socket)] = false;
         const std::string text = "Terminal " + std::to_string(socket) + " has disconnected.";
         addHistory(text + kCrLf);
         lostPlayerOwner(game_, static_cast<i16>(socket));

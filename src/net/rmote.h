@@ -37,7 +37,9 @@ class Rmote final : public SocketEvents {
     Rmote& operator=(const Rmote&) = delete;
 
     RmoteModel model;
-    // Host: connections accepted since listening began, the highest terminal number.
+    // Host: the highest terminal number given since listening began. New
+    // connections are numbered 1, 2, 3 ... in turn; once 255 has been given,
+    // each takes the lowest number whose connection has closed.
     std::int32_t connectionCount = 0;
     std::int32_t portNumber = kDefaultPort;
     std::uint8_t refreshRate = kRefreshMedium;
@@ -111,6 +113,8 @@ class Rmote final : public SocketEvents {
     void chooseConnectionKind(bool hostChosen);
     void backToLocalPlay(bool wasNetworked);
     void refuseConnection();
+    // Host: the number for a new connection; 0 when every one is taken.
+    [[nodiscard]] std::int32_t freeTerminal() const;
     // The sender checks of the host and the client; true when the message may go on.
     bool senderMayDo(SocketNumber index, const ByteBuffer& message);
     void dropped(SocketNumber index, std::uint8_t code, const char* why);
@@ -126,6 +130,8 @@ class Rmote final : public SocketEvents {
     std::vector<FrameReader> readers_;
     // Per terminal: a refresh was asked of it and not answered yet.
     std::vector<bool> refreshAsked_;
+    // Per terminal: its number is taken, and its closing not handled yet.
+    std::vector<bool> inUse_;
 };
 
 } // namespace tarkhal

@@ -41,7 +41,7 @@ TEST(Rmote, ClientsAreNumberedInTurnAndANumberIsNeverGivenTwice) {
     EXPECT_EQ(host.game().networkRole, 1);
     EXPECT_EQ(host.rmote.model.connectCaption, "Disconnect");
     EXPECT_FALSE(host.rmote.model.settingsEnabled);
-    EXPECT_TRUE(host.saw("Listening for connections.\r\n"));
+    EXPECT_TRUE(host.saw("Listening for connections on port 5070.\r\n"));
 
     Terminal& first = n.join("North");
     Terminal& second = n.join("South", "localhost");
@@ -146,6 +146,26 @@ TEST(Rmote, ThePortBoxTakesNumbersUpTo10000) {
     }
 }
 
+// 10001 empties the box while the last number kept is 1000: nothing may
+// listen or connect on a port the player no longer sees.
+TEST(Rmote, AnEmptyPortBoxIsRefused) {
+    for (const bool hosting : {true, false}) {
+        Network n;
+        Terminal& t = n.add("Castle");
+        if (hosting)
+            t.rmote.optHost_Click();
+        else
+            t.rmote.txtRemName_Change("Tower");
+        for (const char* typed : {"1", "10", "100", "1000", "10001"}) t.rmote.txtPort_Change(typed);
+        ASSERT_EQ(t.rmote.model.portText, "");
+        t.rmote.cmdConnect_Click();
+        EXPECT_EQ(shown(t), std::vector<std::string>{"Please enter a port number from 0 to 10000"});
+        EXPECT_EQ(t.port.state(kHostSocket), SocketState::Closed) << hosting;
+        EXPECT_EQ(t.game().networkRole, 0);
+        EXPECT_EQ(t.rmote.model.connectCaption, hosting ? "Listen" : "&Connect");
+    }
+}
+
 TEST(Rmote, ListeningThatFailsSaysWhy) {
     Network n;
     n.host();
@@ -171,7 +191,9 @@ TEST(Rmote, AHostOnPortZeroSaysWhichPortItListensOn) {
     host.rmote.optHost_Click();
     host.rmote.txtPort_Change("0");
     host.rmote.cmdConnect_Click();
-    EXPECT_TRUE(host.saw("The system chose port " + std::to_string(host.port.localPort()) + "."));
+    const std::string port = std::to_string(host.port.localPort());
+    EXPECT_TRUE(host.saw("Listening for connections on port " + port + ".\r\n"));
+    EXPECT_TRUE(host.saw("The system chose port " + port + "."));
 }
 
 TEST(Rmote, TheWindowRemembersItsSettings) {
@@ -194,6 +216,28 @@ TEST(Rmote, TheWindowRemembersItsSettings) {
     t.rmote.txtRemName_Change("");
     t.rmote.cmdConnect_Click();
     EXPECT_EQ(shown(t).back(), "Please enter the name or IP address of the host");
+}
+
+// Past 255 connections come and gone, a host still numbers new ones: each
+// takes the lowest number whose connection has closed.
+TEST(Rmote, NumbersOfClosedConnectionsAreUsedAgainOnceAllHaveBeenGiven) {
+    Network n;
+    Terminal& host = n.host();
+    host.window.visible = true;
+    for (int k = 1; k <= kMaxTerminal + 5; ++k) {
+        SocketPort& c = n.net.addTerminal("C" + std::to_string(k));
+        ASSERT_TRUE(c.connectTo("Castle", kTestPort));
+        n.deliver();
+        ASSERT_EQ(c.state(kHostSocket), SocketState::Connected) << "connection " << k;
+        if (k != 7 && k != 3) c.close(kHostSocket);
+        n.deliver();
+    }
+    EXPECT_FALSE(host.saw("refused"));
+    Terminal& late = n.join("Late");
+    EXPECT_EQ(late.game().myTerminal, 1) << "the lowest number free";
+    EXPECT_EQ(n.join("Later").game().myTerminal, 2);
+    EXPECT_EQ(n.join("Latest").game().myTerminal, 4) << "3 is still connected";
+    EXPECT_EQ(host.rmote.connectionCount, kMaxTerminal);
 }
 
 TEST(Rmote, TheTwoHundredAndFiftySixthConnectionIsRefused) {
