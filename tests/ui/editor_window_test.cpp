@@ -6,6 +6,7 @@
 #include "ui/card_panel.h"
 #include "ui/country_info_window.h"
 #include "ui/editor_window.h"
+#include "ui/info_panel.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -60,6 +61,7 @@ TEST(EditorWindow, RightClicksEditUnitsAndOwnerWhileTheGamePauses) {
     const auto slot = static_cast<std::size_t>(c);
     const QString name = QString::fromStdString(f.s().countryRecords[slot].trimmedName());
     const i16 firstOwner = f.s().countryOwner[slot];
+    const QStringList panel = f.w().infoPanel()->lines();
     const Edit edits[] = {
         {"0", -1, 1, firstOwner},
         {"-5", -1, 1, firstOwner},
@@ -76,6 +78,7 @@ TEST(EditorWindow, RightClicksEditUnitsAndOwnerWhileTheGamePauses) {
         EXPECT_EQ(answer.markedBox, shownOwner - 1) << e.units;
         EXPECT_TRUE(answer.pausedWhileOpen) << e.units;
         EXPECT_FALSE(f.s().paused) << e.units;
+        EXPECT_EQ(f.w().infoPanel()->lines(), panel) << e.units << ": the panel as it was";
         EXPECT_EQ(f.s().countryScore[slot], e.score) << e.units;
         EXPECT_EQ(f.s().countryOwner[slot], e.owner) << e.units;
     }
