@@ -1,6 +1,7 @@
 // The setup screen's handlers work on the setup model; the panel shows it.
 #include "setup/setup_screen.h"
 
+#include "setup/setup_packet.h"
 #include "setup/spinners.h"
 
 namespace tarkhal {
@@ -94,6 +95,9 @@ void cmdSUPcncl_Click(Game& game) {
 
 void enableSetupControls(Game& game, bool on) {
     SetupModel& m = game.setup;
+    // Without a host there is no war to join: the screen sets up a war of its own.
+    if (game.networkRole == 0 && game.state.currentMode == kJoiningMode)
+        game.state.currentMode = kSetupMode;
     m.framesEnabled = on;
     m.cancelEnabled = on;
     game.view().enableWarCommands(on);

@@ -175,6 +175,25 @@ TEST(RemoteSetup, AClaimNeverTakesOverATurnHalfPlayed) {
     EXPECT_EQ(back.game().playerOwner[2], 0);
 }
 
+// A terminal waiting with "Join War" whose host goes away is offered a war
+// of its own, not an empty board to join.
+TEST(RemoteSetup, WithoutItsHostAJoiningTerminalSetsUpAWarOfItsOwn) {
+    SetupTogether s;
+    s.declareClaimed(kAverageComputer, kAverageComputer);
+    Terminal& late = s.n.join("Late");
+    Game& g = late.game();
+    ASSERT_EQ(g.state.currentMode, 100);
+    s.host.rmote.disConnect(true);
+    s.n.deliver();
+    EXPECT_EQ(g.networkRole, 0);
+    EXPECT_NE(g.state.currentMode, 100);
+    EXPECT_FALSE(g.setup.joinCaption);
+    EXPECT_TRUE(g.setup.declareEnabled);
+    cmdSetupOk_Click(g);
+    EXPECT_TRUE(g.state.warStarting) << "a war of its own is dealt";
+    EXPECT_NE(g.state.countryOwner[1], 0);
+}
+
 // The war before it was saved as "A": the new war is saved under no
 // terminal's "A" without its player naming it.
 TEST(RemoteSetup, ANewWarCarriesNoTitleToAnyTerminal) {
