@@ -179,7 +179,8 @@ TEST(EnableSetupControls, LocksAndUnlocksTheScreen) {
     EXPECT_EQ(t.m.spinnerFace[8], kFaceRest);
     EXPECT_FALSE(t.m.joinCaption);
 
-    t.s.currentMode = 100; // joining a network war: "Join &War" stays usable
+    t.game.networkRole = 2; // a client joining a network war: "Join &War" stays usable
+    t.s.currentMode = 100;
     enableSetupControls(t.game, false);
     EXPECT_TRUE(t.m.joinCaption);
     EXPECT_TRUE(t.m.declareEnabled);
