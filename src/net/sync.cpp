@@ -200,7 +200,9 @@ bool NetworkSync::restoreForRefresh(const ByteBuffer& m) {
     game_.view().selectTransferRate(1);
     s.playerValue = game_.getPlayerValue();
     if (stateShared) stateShared();
-    if (playedByComputerHere(game_)) game_.hooks->startComputerTurn(game_);
+    // A terminal still joining plays nothing: it gives its army back below.
+    if (s.currentMode != kJoiningMode && playedByComputerHere(game_))
+        game_.hooks->startComputerTurn(game_);
     // The record "Start turn again" goes back to, as the previous army's Pass takes it.
     const i16 turn = std::max<i16>(s.playerTurn, 1);
     game_.hooks->saveTurnRecord(game_, static_cast<i16>(turn - 1));
