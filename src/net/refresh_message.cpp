@@ -1,6 +1,7 @@
 #include "net/refresh_message.h"
 
 #include "rules/cards.h"
+#include "setup/setup_packet.h"
 
 namespace tarkhal {
 
@@ -34,8 +35,6 @@ ByteBuffer packRefreshState(const GameState& s, std::uint8_t refreshRate) {
 
 namespace {
 
-constexpr i16 kJoining = 100;
-
 // A pack count travels in four bits; counts the pack can never hold again
 // stand for the few below zero that a reshuffle can leave.
 i16 packCount(int nibble, std::size_t kind) {
@@ -58,7 +57,7 @@ void unpackRefreshState(GameState& s, std::span<const std::uint8_t> m) {
         }
     }
     s.playerTurn = static_cast<i16>(m[158] & 7);
-    if (s.currentMode != kJoining) s.currentMode = m[159];
+    if (s.currentMode != kJoiningMode) s.currentMode = m[159];
     s.firstCountry = m[160];
     s.secondCountry = m[161];
     for (std::size_t a = 1; a <= kArmies; ++a)

@@ -182,6 +182,7 @@ void Rmote::host() {
     game_.networkRole = 1;
     game_.myTerminal = 0;
     changePlayerList(game_);
+    endJoining(game_);
     enableSetupControls(game_, true);
     resetPlayerOwners(game_);
     lockSettings(false);
@@ -225,6 +226,7 @@ void Rmote::backToLocalPlay(bool wasNetworked) {
     game_.networkRole = 0;
     game_.myTerminal = 0;
     changePlayerList(game_);
+    endJoining(game_);
     enableSetupControls(game_, true);
     resetPlayerOwners(game_);
     model.connectCaption = model.hostChosen ? "Listen" : "&Connect";

@@ -93,11 +93,12 @@ void cmdSUPcncl_Click(Game& game) {
     if (game.networkRole == 1) game.hooks->setupCancelled(game);
 }
 
+void endJoining(Game& game) {
+    if (game.state.currentMode == kJoiningMode) game.state.currentMode = kSetupMode;
+}
+
 void enableSetupControls(Game& game, bool on) {
     SetupModel& m = game.setup;
-    // Without a host there is no war to join: the screen sets up a war of its own.
-    if (game.networkRole == 0 && game.state.currentMode == kJoiningMode)
-        game.state.currentMode = kSetupMode;
     m.framesEnabled = on;
     m.cancelEnabled = on;
     game.view().enableWarCommands(on);

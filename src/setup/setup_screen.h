@@ -17,6 +17,9 @@ void cmdSUPcncl_Click(Game& game);
 
 // Locks (false) or unlocks the setup screen for network play.
 void enableSetupControls(Game& game, bool on);
+// Without a host there is no war to join: a terminal waiting with "Join War"
+// sets up a war of its own.
+void endJoining(Game& game);
 // Rebuilds the six player lists in the current language, keeping each army's type.
 void changePlayerList(Game& game);
 // Every army back to the host (or to this terminal without a network), its list unlocked.
