@@ -54,7 +54,7 @@ void HeadlessTerminal::runOnce(int maxWaitMs) {
 
 void HeadlessTerminal::flush(double seconds) {
     const double until = wallSeconds() + seconds;
-    while (port.sending() && wallSeconds() < until) port.pump(10);
+    while ((port.sending() || terminal.rmote.sending()) && wallSeconds() < until) runOnce(10);
 }
 
 void HeadlessTerminal::reportHistory(std::ostream& out) {

@@ -23,7 +23,7 @@ struct HeadlessTerminal {
     // Does one thing: fires the timer that is due or raises the socket event
     // that came, waiting at most `maxWaitMs` of wall time for either.
     void runOnce(int maxWaitMs);
-    // Runs until nothing is left to send or the wall seconds have passed.
+    // Runs until nothing waits to be sent or the wall seconds have passed.
     void flush(double wallSeconds);
     // Wall seconds since the terminal began.
     [[nodiscard]] double wallSeconds() const;

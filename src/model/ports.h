@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -29,6 +30,10 @@ class Timers {
     virtual int interval(TimerId id) const = 0;
     virtual void setEnabled(TimerId id, bool on) = 0;
     virtual bool enabled(TimerId id) const = 0;
+    // The network's own timer, outside the named ones and their handler: `tick`
+    // runs once, `ms` (at least 1) from now. A later call replaces it; ms < 1
+    // stops it.
+    virtual void setNetworkTimer(int ms, std::function<void()> tick) = 0;
 };
 
 class Clock {

@@ -1,6 +1,7 @@
 #include "model/virtual_clock.h"
 
 #include <cmath>
+#include <utility>
 
 namespace tarkhal {
 
@@ -16,6 +17,14 @@ void VirtualClock::setEnabled(TimerId id, bool on) {
     Slot& s = slot(id);
     if (on && !s.enabled) s.due = now() + s.interval;
     s.enabled = on;
+}
+
+void VirtualClock::setNetworkTimer(int ms, std::function<void()> tick) {
+    Slot& s = slots_[kNetworkSlot];
+    s.enabled = ms >= 1 && tick;
+    s.interval = ms;
+    s.due = now() + ms;
+    networkTick_ = s.enabled ? std::move(tick) : nullptr;
 }
 
 std::uint64_t VirtualClock::seedValue() const {
@@ -56,7 +65,14 @@ bool VirtualClock::step() {
     Slot* next = &slots_[static_cast<std::size_t>(nextIndex)];
     if (next->due > now()) now() = next->due;
     next->due = now() + next->interval;
-    if (handler_) handler_(static_cast<TimerId>(nextIndex));
+    if (static_cast<std::size_t>(nextIndex) == kNetworkSlot) {
+        next->enabled = false;
+        // The tick may set the timer again.
+        const std::function<void()> tick = std::exchange(networkTick_, nullptr);
+        tick();
+    } else if (handler_) {
+        handler_(static_cast<TimerId>(nextIndex));
+    }
     return true;
 }
 

@@ -22,6 +22,7 @@ class VirtualClock final : public Timers, public Clock {
     int interval(TimerId id) const override { return slot(id).interval; }
     void setEnabled(TimerId id, bool on) override;
     bool enabled(TimerId id) const override { return slot(id).enabled; }
+    void setNetworkTimer(int ms, std::function<void()> tick) override;
 
     double monotonicSeconds() const override { return static_cast<double>(now()) / 1000.0; }
     // Time jumps to the moment; no timer fires on the way. With a waiter the
@@ -62,7 +63,10 @@ class VirtualClock final : public Timers, public Clock {
     long long& now() { return *time_; }
     long long now() const { return *time_; }
 
-    std::array<Slot, kTimerCount> slots_{};
+    // The named timers, then the network's, which fires once and calls its own tick.
+    static constexpr std::size_t kNetworkSlot = kTimerCount;
+    std::array<Slot, kTimerCount + 1> slots_{};
+    std::function<void()> networkTick_;
     std::shared_ptr<long long> time_ = std::make_shared<long long>(0);
     std::uint64_t seedBase_ = 1;
     Handler handler_;

@@ -33,6 +33,9 @@ class FrameReader {
     // not arrived, and nothing ever again once broken.
     [[nodiscard]] std::optional<ByteBuffer> next();
 
+    // Some bytes of the next message came, not all of them.
+    [[nodiscard]] bool midMessage() const { return !broken_ && pending_.size() > at_; }
+
     // A length outside kMinMessageSize..kMaxMessageSize came: the stream has lost
     // its boundaries and the connection must be closed.
     [[nodiscard]] bool broken() const { return broken_; }

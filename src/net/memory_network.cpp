@@ -384,7 +384,16 @@ bool MemoryNetwork::deliverNext() {
 
 std::size_t MemoryNetwork::deliverAll(std::size_t maxDeliveries) {
     std::size_t made = 0;
-    while (made < maxDeliveries && state_->deliverNext()) ++made;
+    while (made < maxDeliveries) {
+        if (state_->deliverNext()) {
+            ++made;
+            continue;
+        }
+        bool sent = false;
+        for (auto& terminal : state_->terminals)
+            if (terminal.events != nullptr) sent |= terminal.events->sendWaitingNow();
+        if (!sent) break;
+    }
     return made;
 }
 

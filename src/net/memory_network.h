@@ -44,6 +44,8 @@ class MemoryNetwork {
     bool deliverNext();
     // Delivers until nothing is due or maxDeliveries are made, so that terminals
     // that keep answering each other still stop; returns how many were made.
+    // The timers stand still meanwhile: when nothing else is due, the terminals
+    // send the messages their pacing holds back (SocketEvents::sendWaitingNow).
     std::size_t deliverAll(std::size_t maxDeliveries);
 
     // The next bytes arriving at this end come in parts, cut at the given

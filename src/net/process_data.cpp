@@ -18,6 +18,9 @@ bool oneOf(std::uint8_t c, std::initializer_list<MessageCode> codes) {
 }
 
 constexpr int kWatchdogInterval = 5000;
+// A terminal's lines and pings, relayed to every other, may take this share
+// of what the pacing lets through to a terminal, so that the war keeps most.
+constexpr double kShareOfPacing = 0.25;
 
 } // namespace
 
@@ -54,33 +57,74 @@ bool Rmote::senderMayDo(SocketNumber index, const ByteBuffer& m) {
         const i16 turn = game_.state.playerTurn;
         const bool holdsTurn = isArmy(turn) && game_.playerOwner[static_cast<std::size_t>(turn)] ==
                                                    static_cast<i16>(index);
-        const auto asked = static_cast<std::size_t>(index);
-        const bool answersRequest =
-            c == byteOf(refresh) && asked < refreshAsked_.size() && refreshAsked_[asked];
+        bool& asked = links_[static_cast<std::size_t>(index)].refreshAsked;
+        const bool answersRequest = c == byteOf(refresh) && asked;
         if (!holdsTurn && !answersRequest) {
             dropped(index, c, "that terminal does not hold the turn");
             return false;
         }
-        if (!holdsTurn) refreshAsked_[asked] = false;
+        if (!holdsTurn) asked = false;
     }
     return true;
 }
 
+// What a client may repeat at will costs the others through the host's relays
+// and answers: its lines and pings are limited in number and bytes a second,
+// and a refresh request waits for the refresh it asked for.
+bool Rmote::withinLimits(SocketNumber index, const ByteBuffer& m) {
+    if (game_.networkRole != 1 || index < 1) return true;
+    Link& link = links_[static_cast<std::size_t>(index)];
+    const std::uint8_t c = m[0];
+    if (c == byteOf(MessageCode::requestRefresh)) {
+        if (link.refreshPending) return false;
+        link.refreshPending = static_cast<bool>(handlers_[c]);
+        return true;
+    }
+    if (!oneOf(c, {publicMessage, privateMessage, kickTheDog})) return true;
+    switch (link.guard.admit(now(), m.size(), kShareOfPacing / refreshInterval())) {
+    case FloodGuard::Verdict::Pass:
+        return true;
+    case FloodGuard::Verdict::Drop:
+        return false;
+    case FloodGuard::Verdict::DropAndTell:
+        addHistory("Terminal " + std::to_string(index) +
+                   " sends lines and pings faster than it may; the rest are ignored.\r\n");
+        return false;
+    case FloodGuard::Verdict::Disconnect:
+        addHistory("Terminal " + std::to_string(index) + " kept sending too much for " +
+                   std::to_string(static_cast<int>(FloodGuard::kFloodSeconds)) +
+                   " seconds; its connection is closed.\r\n");
+        port_.close(index);
+        closed(index);
+        return false;
+    }
+    return false;
+}
+
 void Rmote::processData(SocketNumber index, const ByteBuffer& bytBuf) {
-    if (bytBuf.size() < 2) return;
+    if (bytBuf.size() < 2 || index < 0 || static_cast<std::size_t>(index) >= links_.size()) return;
     const std::uint8_t c = bytBuf[0];
     const std::optional<MessageInfo> info = messageInfo(c);
     if (!info) return; // a code the game does not know
     if (!senderMayDo(index, bytBuf)) return;
     if (!messageFits(bytBuf, game_.state)) return dropped(index, c, "it does not fit its layout");
+    if (!withinLimits(index, bytBuf)) return;
 
     if (game_.networkRole == 1 && c == byteOf(claimPlayer)) {
         const std::uint8_t army = bytBuf[1];
         const std::uint8_t claimant = bytBuf[2];
         const i16 owner = game_.playerOwner[static_cast<std::size_t>(army) + 1];
+        Link& link = links_[static_cast<std::size_t>(index)];
+        const auto bit = static_cast<std::uint8_t>(1u << army);
+        const bool refused = (link.refusedClaims & bit) != 0;
+        link.refusedClaims &= static_cast<std::uint8_t>(~bit);
         if (claimant != 0 && claimant != index) return releasePlayer(index, army);
-        if (claimant == 0 && owner != static_cast<i16>(index))
+        if (claimant == 0 && owner != static_cast<i16>(index)) {
+            // A give-back that crossed the refusal of its claim on the way
+            // changes nothing: the army stays where the host left it.
+            if (refused) return;
             return dropped(index, c, "that terminal does not hold the army");
+        }
     }
     if (game_.networkRole == 1 && info->relay == Relay::Yes) relay(index, bytBuf);
 
@@ -100,7 +144,7 @@ void Rmote::relay(SocketNumber sender, const ByteBuffer& message) {
 
 void Rmote::requestRefreshHost(std::int32_t whichTerminal) {
     if (game_.networkRole != 1 || whichTerminal < 1 || whichTerminal > connectionCount) return;
-    refreshAsked_[static_cast<std::size_t>(whichTerminal)] = true;
+    links_[static_cast<std::size_t>(whichTerminal)].refreshAsked = true;
     ByteBuffer message{0, 0, 0};
     XmitBytes(whichTerminal, byteOf(requestRefresh), 0, message);
 }
@@ -108,6 +152,10 @@ void Rmote::requestRefreshHost(std::int32_t whichTerminal) {
 void Rmote::releasePlayer(SocketNumber claimant, std::uint8_t armyIndex) {
     if (armyIndex >= kArmies) return;
     const i16 owner = game_.playerOwner[static_cast<std::size_t>(armyIndex) + 1];
+    if (game_.networkRole == 1 && claimant >= 1 &&
+        static_cast<std::size_t>(claimant) < links_.size())
+        links_[static_cast<std::size_t>(claimant)].refusedClaims |=
+            static_cast<std::uint8_t>(1u << armyIndex);
     ByteBuffer message{0, 0, static_cast<std::uint8_t>(claimant), static_cast<std::uint8_t>(owner)};
     XmitBytes(claimant, byteOf(MessageCode::releasePlayer), armyIndex, message);
 }

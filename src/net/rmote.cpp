@@ -25,12 +25,13 @@ bool parsePort(const std::string& text, std::int32_t& port) {
 } // namespace
 
 Rmote::Rmote(Game& game, SocketPort& port, RmoteView& view)
-    : nextSendTime(2, 0.0), game_(game), port_(port), view_(view), readers_(1) {
+    : game_(game), port_(port), view_(view), links_(1) {
     port_.setEvents(this);
 }
 
 Rmote::~Rmote() {
     port_.setEvents(nullptr);
+    game_.ports().timers.setNetworkTimer(0, nullptr);
 }
 
 void Rmote::addHistory(const std::string& text) {
@@ -55,7 +56,7 @@ void Rmote::postMessage(const std::string& messageText) {
 
 void Rmote::Form_Load() {
     SettingsStore& settings = game_.ports().settings;
-    nextSendTime.assign(2, 0.0);
+    resetLinks();
     connectionCount = 0;
     if (!parsePort(settings.get("lastPort", std::to_string(kDefaultPort)), portNumber))
         portNumber = kDefaultPort;
@@ -138,7 +139,7 @@ void Rmote::join() {
         return;
     }
     port_.close(kHostSocket);
-    readers_.assign(1, FrameReader{});
+    resetLinks();
     game_.ports().events.letPendingEventsRun();
     if (!port_.connectTo(model.hostName, static_cast<std::uint16_t>(portNumber))) {
         dialogs.message("Please restart this session.", "Error... Address violation",
@@ -171,9 +172,7 @@ void Rmote::host() {
                             MessageIcon::Warning);
         return;
     }
-    readers_.assign(1, FrameReader{});
-    refreshAsked_.clear();
-    inUse_.clear();
+    resetLinks();
     addHistory("Listening for connections on port " + std::to_string(port_.localPort()) + "." +
                kCrLf);
     if (portNumber == 0)
@@ -198,10 +197,14 @@ void Rmote::disConnect(bool askedBefore) {
     }
     const bool wasNetworked = game_.networkRole != 0;
     resetPlayerOwners(game_);
+    // What waits in the outboxes leaves before the connections close.
+    for (SocketNumber n = 0; n <= connectionCount; ++n) sendWaiting(n);
     port_.close(kHostSocket);
     chooseConnectionKind(false);
     game_.ports().events.letPendingEventsRun();
     if (connectionCount == 0) {
+        resetLinks();
+        game_.ports().timers.setNetworkTimer(0, nullptr);
         addHistory("Connection closed." + kCrLf);
         lockSettings(true);
         backToLocalPlay(wasNetworked);
@@ -210,10 +213,8 @@ void Rmote::disConnect(bool askedBefore) {
     for (SocketNumber n = 1; n <= connectionCount; ++n) port_.close(n);
     game_.ports().events.letPendingEventsRun();
     connectionCount = 0;
-    readers_.assign(1, FrameReader{});
-    nextSendTime.assign(2, 0.0);
-    refreshAsked_.clear();
-    inUse_.clear();
+    resetLinks();
+    game_.ports().timers.setNetworkTimer(0, nullptr);
     backToLocalPlay(wasNetworked);
     addHistory("All connections closed." + kCrLf);
     lockSettings(true);
@@ -231,9 +232,10 @@ void Rmote::backToLocalPlay(bool wasNetworked) {
     resetPlayerOwners(game_);
     model.connectCaption = model.hostChosen ? "Listen" : "&Connect";
     show();
+    // A board still being set out hands the turn over itself once it stands.
     const Timers& timers = game_.ports().timers;
-    if (wasNetworked && !game_.setup.visible && playedByComputerHere(game_) &&
-        !timers.enabled(TimerId::Timer2))
+    if (wasNetworked && !game_.setup.visible && !game_.state.warStarting &&
+        playedByComputerHere(game_) && !timers.enabled(TimerId::Timer2))
         game_.hooks->startComputerTurn(game_);
 }
 
@@ -280,7 +282,8 @@ void Rmote::Command1_Click() {
 std::int32_t Rmote::freeTerminal() const {
     if (connectionCount < kMaxTerminal) return connectionCount + 1;
     for (std::int32_t n = 1; n <= kMaxTerminal; ++n)
-        if (!inUse_[static_cast<std::size_t>(n)] && port_.state(n) == SocketState::Closed) return n;
+        if (!links_[static_cast<std::size_t>(n)].inUse && port_.state(n) == SocketState::Closed)
+            return n;
     return 0;
 }
 
@@ -289,21 +292,16 @@ void Rmote::connectionRequest(SocketNumber socket) {
     const std::int32_t n = freeTerminal();
     if (n == 0) return refuseConnection();
     connectionCount = std::max(connectionCount, n);
-    const auto size = static_cast<std::size_t>(connectionCount) + 1;
-    nextSendTime.resize(size + 1, 0.0);
-    readers_.resize(size);
-    refreshAsked_.resize(size, false);
-    inUse_.resize(size, false);
-    // What the number's last connection left behind does not pass to this one.
-    const auto at = static_cast<std::size_t>(n);
-    nextSendTime[at] = 0.0;
-    readers_[at] = FrameReader{};
-    refreshAsked_[at] = false;
+    links_.resize(static_cast<std::size_t>(connectionCount) + 1);
     if (!port_.accept(n)) {
         game_.ports().dialogs.message("An error has occured", "Tarkhal", MessageIcon::Error);
         return;
     }
-    inUse_[at] = true;
+    Link& link = links_[static_cast<std::size_t>(n)];
+    link = Link{};
+    link.inUse = true;
+    link.openedAt = now();
+    setNetworkTimer();
     game_.ports().events.letPendingEventsRun();
     const std::string text = "Terminal " + std::to_string(n);
     XmitString(n, byteOf(MessageCode::terminalNumber), static_cast<std::uint8_t>(n), text + kCrLf);
@@ -321,22 +319,33 @@ void Rmote::refuseConnection() {
 }
 
 void Rmote::connected(SocketNumber socket) {
-    if (socket == kHostSocket && game_.networkRole == 2)
-        addHistory("Connection established." + kCrLf);
+    if (socket != kHostSocket || game_.networkRole != 2) return;
+    // The host speaks first; only a message it leaves half sent is watched.
+    links_[0] = Link{};
+    links_[0].inUse = true;
+    links_[0].spoke = true;
+    addHistory("Connection established." + kCrLf);
+}
+
+void Rmote::closeStalled(SocketNumber socket, const std::string& why) {
+    addHistory((socket == kHostSocket && game_.networkRole == 2
+                    ? std::string("The host")
+                    : "Terminal " + std::to_string(socket)) +
+               " " + why + "; its connection is closed." + kCrLf);
+    port_.close(socket);
+    closed(socket);
 }
 
 void Rmote::closed(SocketNumber socket) {
     port_.close(socket);
     if (game_.networkRole == 1 && socket >= 1 && socket <= connectionCount) {
-        readers_[static_cast<std::size_t>(socket)] = FrameReader{};
-        refreshAsked_[static_cast<std::size_t>(socket)] = false;
-        inUse_[static_cast<std::size_t>(socket)] = false;
+        links_[static_cast<std::size_t>(socket)] = Link{};
         const std::string text = "Terminal " + std::to_string(socket) + " has disconnected.";
         addHistory(text + kCrLf);
         lostPlayerOwner(game_, static_cast<i16>(socket));
         postMessage(text);
     } else if (game_.networkRole == 2 && socket == kHostSocket) {
-        readers_.assign(1, FrameReader{});
+        resetLinks();
         lockSettings(true);
         backToLocalPlay(true);
         addHistory("Connection has been lost." + kCrLf);
@@ -350,21 +359,26 @@ void Rmote::error(SocketNumber socket, std::int32_t number, const std::string& d
     // A client whose connection failed before it stood is not joined to anything.
     if (game_.networkRole == 2 && socket == kHostSocket &&
         port_.state(kHostSocket) == SocketState::Closed) {
-        readers_.assign(1, FrameReader{});
+        resetLinks();
         lockSettings(true);
         backToLocalPlay(true);
     }
 }
 
 void Rmote::dataArrived(SocketNumber socket, std::span<const std::uint8_t> bytes) {
-    if (socket < 0 || static_cast<std::size_t>(socket) >= readers_.size()) return;
-    readers_[static_cast<std::size_t>(socket)].feed(bytes);
+    if (socket < 0 || static_cast<std::size_t>(socket) >= links_.size()) return;
+    Link& fed = links_[static_cast<std::size_t>(socket)];
+    const bool watchedBefore = !fed.spoke || fed.partSince >= 0;
+    fed.reader.feed(bytes);
     // Handlers may send, let events run, close this socket or every socket:
-    // the reader is looked up afresh for each message.
-    while (static_cast<std::size_t>(socket) < readers_.size()) {
-        FrameReader& reader = readers_[static_cast<std::size_t>(socket)];
+    // the link is looked up afresh for each message.
+    while (static_cast<std::size_t>(socket) < links_.size()) {
+        Link& link = links_[static_cast<std::size_t>(socket)];
+        FrameReader& reader = link.reader;
         std::optional<ByteBuffer> message = reader.next();
         if (message) {
+            link.spoke = true;
+            link.partSince = -1;
             processData(socket, *message);
             continue;
         }
@@ -372,10 +386,19 @@ void Rmote::dataArrived(SocketNumber socket, std::span<const std::uint8_t> bytes
             addHistory("Terminal " + std::to_string(socket) + " sent a message " +
                        std::to_string(reader.refusedLength()) +
                        " bytes long; its connection is closed." + kCrLf);
-            readers_[static_cast<std::size_t>(socket)] = FrameReader{};
+            link.reader = FrameReader{};
             port_.close(socket);
             closed(socket);
+            return;
         }
+        // A message half sent is timed from its first bytes, however slowly
+        // the rest trickles in.
+        if (!reader.midMessage())
+            link.partSince = -1;
+        else if (link.partSince < 0)
+            link.partSince = now();
+        const bool watched = !link.spoke || link.partSince >= 0;
+        if (link.inUse && watched != watchedBefore) setNetworkTimer();
         return;
     }
 }

@@ -6,6 +6,7 @@
 
 #include "model/game.h"
 #include "net/byte_buffer.h"
+#include "net/flood_guard.h"
 #include "net/frame_reader.h"
 #include "net/message_codes.h"
 #include "net/rmote_model.h"
@@ -13,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -24,6 +26,9 @@ constexpr std::int32_t kDefaultPort = 707;
 constexpr std::int32_t kMaxPortNumber = 10000;
 // Terminal numbers travel in one byte.
 constexpr std::int32_t kMaxTerminal = 255;
+// A connection that has sent no whole message this long after it was taken,
+// or has left one half sent this long, is closed.
+constexpr double kStallSeconds = 30;
 
 class Rmote final : public SocketEvents {
   public:
@@ -43,8 +48,6 @@ class Rmote final : public SocketEvents {
     std::int32_t connectionCount = 0;
     std::int32_t portNumber = kDefaultPort;
     std::uint8_t refreshRate = kRefreshMedium;
-    // Per terminal: the earliest time the next message may leave for it.
-    std::vector<double> nextSendTime;
 
     // The window's handlers.
     void Form_Load();
@@ -69,8 +72,12 @@ class Rmote final : public SocketEvents {
     // Appends text (ending in CR LF) to the history box.
     void addHistory(const std::string& text);
 
-    // Sending, paced per terminal by the refresh rate. The buffer's bytes 0 and
-    // 1 are written with the command and the player byte.
+    // Sending, paced per terminal by the refresh rate: the message leaves now
+    // or waits its turn in the terminal's outbox, which a timer empties. True
+    // when it left or waits; false when the terminal is not connected, the
+    // message is too long, or it carries the war's state to a terminal the
+    // host has not sent a setup screen yet. The buffer's bytes 0 and 1 are
+    // written with the command and the player byte.
     bool XmitBytes(std::int32_t terminal, std::uint8_t command, std::uint8_t player,
                    ByteBuffer& message);
     void XmitBytesAll(std::int32_t leaveOut, std::uint8_t command, std::uint8_t player,
@@ -105,6 +112,9 @@ class Rmote final : public SocketEvents {
     void dataArrived(SocketNumber socket, std::span<const std::uint8_t> bytes) override;
     void closed(SocketNumber socket) override;
     void error(SocketNumber socket, std::int32_t number, const std::string& description) override;
+    bool sendWaitingNow() override;
+    // Whether any message waits in an outbox for its turn to leave.
+    [[nodiscard]] bool sending() const;
 
   private:
     void join();
@@ -113,25 +123,54 @@ class Rmote final : public SocketEvents {
     void chooseConnectionKind(bool hostChosen);
     void backToLocalPlay(bool wasNetworked);
     void refuseConnection();
-    // Host: the number for a new connection; 0 when every one is taken.
-    [[nodiscard]] std::int32_t freeTerminal() const;
     // The sender checks of the host and the client; true when the message may go on.
     bool senderMayDo(SocketNumber index, const ByteBuffer& message);
     void dropped(SocketNumber index, std::uint8_t code, const char* why);
     void show() { view_.updateNetworkWindow(); }
-    void pause(bool& timer1, bool& timer2);
-    void resume(bool timer1, bool timer2);
+
+    // What this terminal keeps of one connection, by socket number.
+    struct Link {
+        bool inUse = false; // taken, and its closing not yet handled
+        FrameReader reader; // the bytes of the message still on their way
+        // Framed messages waiting for their turn to leave, oldest first, and
+        // when the next may leave: one refresh interval after the last.
+        std::deque<ByteBuffer> waiting;
+        double nextLeave = 0;
+        FloodGuard guard;
+        bool refreshAsked = false;   // host: a refresh was asked of it and not answered yet
+        bool refreshPending = false; // host: it asked for a refresh that has not left yet
+        bool hasSetup = false;       // host: a setup screen has been sent to it
+        // Host: the armies whose last claim from it was refused, one bit each.
+        std::uint8_t refusedClaims = 0;
+        // When it was taken, and when the message it is sending began (negative
+        // once a whole message came, and while none is half sent).
+        double openedAt = 0;
+        bool spoke = false;
+        double partSince = -1;
+    };
+    [[nodiscard]] double now() const { return game_.ports().clock.monotonicSeconds(); }
+    void resetLinks() { links_.assign(1, Link{}); }
+    // Host: the number for a new connection; 0 when every one is taken.
+    [[nodiscard]] std::int32_t freeTerminal() const;
+    [[nodiscard]] bool mayLeave(const Link& link, double at) const;
+    void sendNow(std::int32_t terminal, const ByteBuffer& framed);
+    // Hands every message waiting for the terminal to the port at once; true
+    // when there was any.
+    bool sendWaiting(std::int32_t terminal);
+    // The network timer: sends what may leave, closes stalled connections, and
+    // is set again for whatever comes next.
+    void networkTick();
+    void setNetworkTimer();
+    void afterWaiting();
+    void closeStalled(SocketNumber socket, const std::string& why);
+    // Host: whether a client's line, ping or refresh request stays within its limits.
+    bool withinLimits(SocketNumber index, const ByteBuffer& message);
 
     Game& game_;
     SocketPort& port_;
     RmoteView& view_;
     std::array<Handler, 18> handlers_{};
-    // Per socket: the bytes of the message still on their way.
-    std::vector<FrameReader> readers_;
-    // Per terminal: a refresh was asked of it and not answered yet.
-    std::vector<bool> refreshAsked_;
-    // Per terminal: its number is taken, and its closing not handled yet.
-    std::vector<bool> inUse_;
+    std::vector<Link> links_;
 };
 
 } // namespace tarkhal

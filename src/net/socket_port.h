@@ -43,6 +43,11 @@ class SocketEvents {
     // is left of it.
     virtual void error(SocketNumber socket, std::int32_t number,
                        const std::string& description) = 0;
+    // Only a network that moves everything on its way in one go, with the
+    // timers standing still, asks this: messages held back by their pacing are
+    // handed to the port, the clock moved on to the turn of each as if it had
+    // come. True when any were.
+    virtual bool sendWaitingNow() { return false; }
 };
 
 class SocketPort {

@@ -1,29 +1,37 @@
-// Sending: every message to a terminal waits until one refresh interval has
-// passed since the last one to it, with the game's two turn timers stopped
-// meanwhile, then leaves whole behind its length.
+// Sending: messages to a terminal leave at the pace of the refresh rate, in
+// the order given. What may not leave yet waits in the terminal's outbox, and
+// the network timer sends it when its turn comes; nothing waits in the caller,
+// so the game's timers run on whatever the terminals ask for.
 #include "net/rmote.h"
 
 #include "net/text_message.h"
+#include "setup/setup_screen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
 
 namespace tarkhal {
+
+namespace {
+// Byte 0 of a framed message is behind its length.
+constexpr std::size_t kCodeAt = kLengthPrefix;
+// A terminal just connected still plays its own war until its setup screen
+// comes: the states of this one would not fit it.
+bool carriesWarState(std::uint8_t c) {
+    using enum MessageCode;
+    return c == byteOf(refresh) || c == byteOf(update) || c == byteOf(iHaveWon) ||
+           c == byteOf(changeCards);
+}
+// Times are sums of intervals in seconds, read off a clock in whole
+// milliseconds: a hair early is on time.
+constexpr double kRounding = 1e-6;
+} // namespace
 
 double Rmote::refreshInterval() const {
     constexpr double kIntervals[] = {0.1, 0.2, 0.4}; // High, Medium, Low
     return kIntervals[refreshRate <= kRefreshLow ? refreshRate : std::uint8_t{kRefreshMedium}];
-}
-
-void Rmote::pause(bool& timer1, bool& timer2) {
-    Timers& t = game_.ports().timers;
-    timer1 = t.enabled(TimerId::Timer1);
-    timer2 = t.enabled(TimerId::Timer2);
-    t.setEnabled(TimerId::Timer1, false);
-    t.setEnabled(TimerId::Timer2, false);
-}
-
-void Rmote::resume(bool timer1, bool timer2) {
-    Timers& t = game_.ports().timers;
-    t.setEnabled(TimerId::Timer1, timer1);
-    t.setEnabled(TimerId::Timer2, timer2);
 }
 
 bool Rmote::XmitBytes(std::int32_t terminal, std::uint8_t command, std::uint8_t player,
@@ -31,31 +39,125 @@ bool Rmote::XmitBytes(std::int32_t terminal, std::uint8_t command, std::uint8_t 
     if (message.size() < 2) message.resize(2);
     message[0] = command;
     message[1] = player;
-    if (terminal < 0 || static_cast<std::size_t>(terminal) >= nextSendTime.size()) return false;
-    Clock& clock = game_.ports().clock;
-    double& due = nextSendTime[static_cast<std::size_t>(terminal)];
-    due += refreshInterval();
-    if (due > clock.monotonicSeconds()) {
-        bool timer1 = false, timer2 = false;
-        pause(timer1, timer2);
-        clock.waitUntil(due);
-        due = clock.monotonicSeconds();
-        resume(timer1, timer2);
+    if (terminal < 0 || static_cast<std::size_t>(terminal) >= links_.size() ||
+        port_.state(terminal) != SocketState::Connected)
+        return false;
+    std::optional<ByteBuffer> framed = frameMessage(message);
+    if (!framed) return false;
+    Link& link = links_[static_cast<std::size_t>(terminal)];
+    if (game_.networkRole == 1 && terminal != kHostSocket) {
+        if (command == byteOf(MessageCode::setupScreen)) {
+            link.hasSetup = true;
+        } else if (!link.hasSetup && carriesWarState(command)) {
+            link.refreshPending = false;
+            return false;
+        }
+    }
+    if (link.waiting.empty() && mayLeave(link, now())) {
+        sendNow(terminal, *framed);
     } else {
-        due = clock.monotonicSeconds();
+        link.waiting.push_back(std::move(*framed));
+        if (link.waiting.size() == 1) setNetworkTimer();
     }
+    return true;
+}
+
+bool Rmote::sending() const {
+    return std::any_of(links_.begin(), links_.end(),
+                       [](const Link& link) { return !link.waiting.empty(); });
+}
+
+bool Rmote::mayLeave(const Link& link, double at) const {
+    return at + kRounding >= link.nextLeave;
+}
+
+void Rmote::sendNow(std::int32_t terminal, const ByteBuffer& framed) {
+    Link& link = links_[static_cast<std::size_t>(terminal)];
+    link.nextLeave = now() + refreshInterval();
+    // A refresh on its way answers whatever the terminal asked.
+    if (framed[kCodeAt] == byteOf(MessageCode::refresh)) link.refreshPending = false;
+    (void)port_.send(terminal, framed);
+}
+
+bool Rmote::sendWaiting(std::int32_t terminal) {
+    if (terminal < 0 || static_cast<std::size_t>(terminal) >= links_.size()) return false;
+    const std::deque<ByteBuffer> waiting =
+        std::exchange(links_[static_cast<std::size_t>(terminal)].waiting, {});
+    for (const ByteBuffer& framed : waiting) sendNow(terminal, framed);
+    return !waiting.empty();
+}
+
+// The clock jumps to each message's turn, earliest first; no timer fires on the way.
+bool Rmote::sendWaitingNow() {
     bool sent = false;
-    if (port_.state(terminal) == SocketState::Connected) {
-        const std::optional<ByteBuffer> framed = frameMessage(message);
-        sent = framed && port_.send(terminal, *framed);
+    for (;;) {
+        Link* next = nullptr;
+        std::int32_t terminal = 0;
+        for (std::size_t n = 0; n < links_.size(); ++n)
+            if (!links_[n].waiting.empty() && (!next || links_[n].nextLeave < next->nextLeave)) {
+                next = &links_[n];
+                terminal = static_cast<std::int32_t>(n);
+            }
+        if (!next) break;
+        game_.ports().clock.waitUntil(next->nextLeave);
+        const ByteBuffer framed = std::move(next->waiting.front());
+        next->waiting.pop_front();
+        sendNow(terminal, framed);
+        sent = true;
     }
-    game_.ports().events.letPendingEventsRun();
-    return sent;
+    if (!sent) return false;
+    setNetworkTimer();
+    afterWaiting();
+    return true;
+}
+
+// A host's setup screen changed too soon after the last one was sent goes out
+// once the time has come, whether or not the player moves the pointer again.
+void Rmote::afterWaiting() {
+    if (game_.networkRole == 1 && game_.setup.visible) setupChangeCheck(game_);
+}
+
+void Rmote::networkTick() {
+    const double t = now();
+    for (std::size_t n = 0; n < links_.size(); ++n) {
+        Link& link = links_[n];
+        while (!link.waiting.empty() && mayLeave(link, t)) {
+            const ByteBuffer framed = std::move(link.waiting.front());
+            link.waiting.pop_front();
+            sendNow(static_cast<std::int32_t>(n), framed);
+        }
+    }
+    afterWaiting();
+    for (std::size_t n = 0; n < links_.size(); ++n) {
+        const Link& link = links_[n];
+        const auto socket = static_cast<SocketNumber>(n);
+        if (!link.inUse) continue;
+        if (!link.spoke && t - link.openedAt >= kStallSeconds)
+            closeStalled(socket, "sent no message in " +
+                                     std::to_string(static_cast<int>(kStallSeconds)) + " seconds");
+        else if (link.partSince >= 0 && t - link.partSince >= kStallSeconds)
+            closeStalled(socket, "left a message half sent for " +
+                                     std::to_string(static_cast<int>(kStallSeconds)) + " seconds");
+    }
+    setNetworkTimer();
+}
+
+void Rmote::setNetworkTimer() {
+    double next = std::numeric_limits<double>::infinity();
+    for (const Link& link : links_) {
+        if (!link.waiting.empty()) next = std::min(next, link.nextLeave);
+        if (!link.inUse) continue;
+        if (!link.spoke) next = std::min(next, link.openedAt + kStallSeconds);
+        if (link.partSince >= 0) next = std::min(next, link.partSince + kStallSeconds);
+    }
+    Timers& timers = game_.ports().timers;
+    if (next == std::numeric_limits<double>::infinity()) return timers.setNetworkTimer(0, nullptr);
+    const double ms = std::ceil((next - now()) * 1000);
+    timers.setNetworkTimer(ms < 1 ? 1 : static_cast<int>(ms), [this] { networkTick(); });
 }
 
 void Rmote::XmitBytesAll(std::int32_t leaveOut, std::uint8_t command, std::uint8_t player,
                          ByteBuffer& message) {
-    // A send lets events run, and one of them may close every connection.
     for (std::int32_t n = 1; n <= connectionCount; ++n)
         if (n != leaveOut) XmitBytes(n, command, player, message);
 }

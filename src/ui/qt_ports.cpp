@@ -7,6 +7,8 @@
 #include <QSettings>
 #include <QThread>
 
+#include <utility>
+
 namespace tarkhal {
 
 namespace {
@@ -51,6 +53,13 @@ QtTimers::QtTimers() {
             if (handler_) handler_(static_cast<TimerId>(i));
         });
     }
+    network_.setTimerType(Qt::PreciseTimer);
+    network_.setSingleShot(true);
+    QObject::connect(&network_, &QTimer::timeout, [this] {
+        // The tick may set the timer again.
+        const std::function<void()> tick = std::exchange(networkTick_, nullptr);
+        if (tick) tick();
+    });
 }
 
 // A timer runs while it is enabled and its interval is above 0.
@@ -80,6 +89,14 @@ void QtTimers::setEnabled(TimerId id, bool on) {
 
 bool QtTimers::enabled(TimerId id) const {
     return enabled_[static_cast<std::size_t>(id)];
+}
+
+void QtTimers::setNetworkTimer(int ms, std::function<void()> tick) {
+    networkTick_ = ms >= 1 ? std::move(tick) : nullptr;
+    if (networkTick_)
+        network_.start(ms);
+    else
+        network_.stop();
 }
 
 double QtClock::monotonicSeconds() const {

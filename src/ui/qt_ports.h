@@ -31,6 +31,7 @@ class QtTimers final : public Timers {
     int interval(TimerId id) const override;
     void setEnabled(TimerId id, bool on) override;
     bool enabled(TimerId id) const override;
+    void setNetworkTimer(int ms, std::function<void()> tick) override;
 
   private:
     QTimer& timer(TimerId id) { return timers_[static_cast<std::size_t>(id)]; }
@@ -40,6 +41,8 @@ class QtTimers final : public Timers {
     std::array<QTimer, kTimerCount> timers_;
     std::array<bool, kTimerCount> enabled_{};
     Handler handler_;
+    QTimer network_;
+    std::function<void()> networkTick_;
 };
 
 class QtClock final : public Clock {

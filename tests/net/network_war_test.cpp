@@ -151,7 +151,7 @@ TEST(NetworkWar, AClientThatLeavesAndComesBackClaimsItsArmyAndPlaysOn) {
                 t.deliver();
                 ASSERT_EQ(g.state.currentMode, 100) << "shown the war's setup with Join War";
                 phase = Choosing;
-            } else if (phase == Choosing && step % 20 == 0 && !warOver(h.state)) {
+            } else if (phase == Choosing && !warOver(h.state)) {
                 bool all = true;
                 for (std::size_t a : armies) {
                     if (h.playerOwner[a + 1] == g.myTerminal) continue;

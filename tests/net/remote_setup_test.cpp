@@ -162,6 +162,12 @@ TEST(RemoteSetup, AClaimNeverTakesOverATurnHalfPlayed) {
     EXPECT_EQ(back.game().setup.playerSelect[1], kRemotePosition);
     EXPECT_EQ(unitsInPlay(h.state), units);
     EXPECT_EQ(h.state.playerTurn, 2);
+    // Given back before the refusal came: the two cross, and nothing changes.
+    choose(back, 2, kHuman);
+    choose(back, 2, kRemotePlayer);
+    s.n.deliver();
+    EXPECT_EQ(h.playerOwner[2], 0);
+    EXPECT_FALSE(s.host.saw("dropped")) << s.host.rmote.model.history;
 
     ASSERT_TRUE(runUntil(s.n, [&] { return h.state.playerTurn != 2 || warOver(h.state); }));
     if (warOver(h.state)) return;

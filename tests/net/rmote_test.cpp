@@ -257,23 +257,25 @@ TEST(Rmote, TheTwoHundredAndFiftySixthConnectionIsRefused) {
     EXPECT_TRUE(host.saw("A connection was refused"));
 }
 
-// Pacing: the clock is watched while the sender waits.
+// Pacing: the clock is watched for anybody waiting on it.
 class WatchedClock final : public Clock {
   public:
     explicit WatchedClock(VirtualClock& inner) : inner_(inner) {}
     double monotonicSeconds() const override { return inner_.monotonicSeconds(); }
     std::uint64_t seedValue() const override { return inner_.seedValue(); }
     void waitUntil(double seconds) override {
-        timersDuringWait = {inner_.enabled(TimerId::Timer1), inner_.enabled(TimerId::Timer2)};
+        ++waits;
         inner_.waitUntil(seconds);
     }
-    std::pair<bool, bool> timersDuringWait{true, true};
+    int waits = 0;
 
   private:
     VirtualClock& inner_;
 };
 
-TEST(Rmote, MessagesToOneTerminalLeaveOneIntervalApartWithTheTurnTimersStopped) {
+// Messages given at once wait in the terminal's outbox and leave one interval
+// apart on the network timer, while the sender goes on and the turn timers run.
+TEST(Rmote, MessagesToOneTerminalLeaveOneIntervalApartWhileTheTurnTimersRun) {
     MemoryNetwork net;
     TestGame t;
     WatchedClock clock(t.clock);
@@ -303,22 +305,29 @@ TEST(Rmote, MessagesToOneTerminalLeaveOneIntervalApartWithTheTurnTimersStopped) 
     arrivals.clock = &t.clock;
     client.setEvents(&arrivals);
     ASSERT_TRUE(client.connectTo("Castle", 5070));
-    net.deliverAll(kDeliveries);
+    while (net.deliverNext()) {
+    }
     ASSERT_EQ(arrivals.at.size(), 1u) << "the terminal number";
 
+    int timer1Ticks = 0;
+    t.clock.setHandler([&](TimerId id) { timer1Ticks += id == TimerId::Timer1; });
     t.clock.setInterval(TimerId::Timer1, 50);
     t.clock.setEnabled(TimerId::Timer1, true);
-    t.clock.setInterval(TimerId::Timer2, 50);
-    t.clock.setEnabled(TimerId::Timer2, false);
-    ASSERT_TRUE(host.XmitString(1, kPublic, 0, "one\r\n"));
-    net.deliverAll(kDeliveries);
-    ASSERT_TRUE(host.XmitString(1, kPublic, 0, "two\r\n"));
-    net.deliverAll(kDeliveries);
-    ASSERT_EQ(arrivals.at.size(), 3u);
-    EXPECT_GE(arrivals.at[2] - arrivals.at[1], 400);
-    EXPECT_EQ(clock.timersDuringWait, (std::pair{false, false}));
+    const long long given = t.clock.nowMs();
+    for (const char* line : {"one\r\n", "two\r\n", "three\r\n"})
+        ASSERT_TRUE(host.XmitString(1, kPublic, 0, line));
+    EXPECT_EQ(t.clock.nowMs(), given);
+    EXPECT_EQ(clock.waits, 0);
+    while (arrivals.at.size() < 4 && t.clock.nowMs() < given + 5000) {
+        while (net.deliverNext()) {
+        }
+        ASSERT_TRUE(t.clock.step());
+    }
+    ASSERT_EQ(arrivals.at.size(), 4u);
+    for (std::size_t k = 2; k < 4; ++k) EXPECT_GE(arrivals.at[k] - arrivals.at[k - 1], 400);
+    EXPECT_GE(timer1Ticks, (arrivals.at[3] - given) / 50 - 1) << "Timer1 ran all along";
     EXPECT_TRUE(t.clock.enabled(TimerId::Timer1));
-    EXPECT_FALSE(t.clock.enabled(TimerId::Timer2));
+    EXPECT_EQ(clock.waits, 0);
 }
 
 TEST(Rmote, AClientsPublicLineReachesEveryOtherClientUnderItsOwnNumber) {

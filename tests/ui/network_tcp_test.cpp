@@ -2,7 +2,6 @@
 // with its own socket port, network side and network window, as the program
 // has them: joining and numbering, a public line, and both ways of leaving.
 #include "model/memory_settings.h"
-#include "model/virtual_clock.h"
 #include "net/join_order.h"
 #include "net/rmote.h"
 #include "net/text_message.h"
@@ -21,10 +20,11 @@ namespace {
 
 using test::runEventsUntil;
 
-// The program's clock and event loop; the game's timers stand still.
+// The program's clock, timers and event loop; no war runs, so only the
+// network's timer ticks.
 struct TcpTerminal {
     Rng random{1};
-    VirtualClock timers;
+    QtTimers timers;
     QtClock clock;
     MemorySettings settings;
     test::RecordingDialogs dialogs;
