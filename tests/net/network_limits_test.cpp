@@ -1,66 +1,13 @@
 // What one terminal can cost the others: its floods of lines, pings and
 // refresh requests, and connections that never finish a message.
-#include "arena/network_war.h"
-#include "net/frame_reader.h"
+#include "arena/flood_war.h"
+#include "arena/raw_terminal.h"
 #include "net/net_fixture.h"
-#include "net/text_message.h"
 
-#include <algorithm>
 #include <iostream>
 
 namespace tarkhal::test {
 namespace {
-
-// A public line from terminal `number`.
-ByteBuffer line(std::uint8_t number) {
-    ByteBuffer m = textMessage("hello\r\n");
-    m[0] = byteOf(MessageCode::publicMessage);
-    m[1] = number;
-    return m;
-}
-
-// A connection the test drives byte by byte: it keeps what arrives and sends
-// whatever it is told to, as a program other than the game might.
-struct RawTerminal final : SocketEvents {
-    RawTerminal(MemoryNetwork& net, const VirtualClock& time, const std::string& name)
-        : port(net.addTerminal(name)), clock(time) {
-        port.setEvents(this);
-    }
-
-    SocketPort& port;
-    const VirtualClock& clock;
-    FrameReader reader;
-    std::vector<ByteBuffer> got;
-    long long closedAt = -1;
-
-    void connectionRequest(SocketNumber) override {}
-    void connected(SocketNumber) override {}
-    void dataArrived(SocketNumber, std::span<const std::uint8_t> bytes) override {
-        reader.feed(bytes);
-        while (std::optional<ByteBuffer> m = reader.next()) got.push_back(std::move(*m));
-    }
-    void closed(SocketNumber) override { closedAt = clock.nowMs(); }
-    void error(SocketNumber, std::int32_t, const std::string&) override {}
-
-    // Its terminal number, once the host has given it.
-    std::uint8_t number() const {
-        for (const ByteBuffer& m : got)
-            if (m[0] == byteOf(MessageCode::terminalNumber)) return m[1];
-        return 0;
-    }
-    int count(MessageCode c) const {
-        return static_cast<int>(std::count_if(
-            got.begin(), got.end(), [c](const ByteBuffer& m) { return m[0] == byteOf(c); }));
-    }
-    void sendBytes(std::span<const std::uint8_t> bytes) { ASSERT_TRUE(port.send(0, bytes)); }
-    void send(MessageCode c, ByteBuffer message) {
-        message[0] = byteOf(c);
-        sendBytes(*frameMessage(message));
-    }
-    void sendLine() { sendBytes(*frameMessage(line(number()))); }
-    void sendPing() { send(MessageCode::kickTheDog, ByteBuffer{0, 0, 0}); }
-    void sendRefreshRequest() { send(MessageCode::requestRefresh, ByteBuffer{0, 0, 0}); }
-};
 
 int occurrences(const std::string& text, const std::string& part) {
     int n = 0;
@@ -71,7 +18,9 @@ int occurrences(const std::string& text, const std::string& part) {
 
 // A host, a client that plays, and a raw connection joined after them.
 struct Watched : Network {
-    Watched() : host_(host()), north(join("North")), watcher(net, host_.table.clock, "Watcher") {
+    Watched()
+        : host_(host()), north(join("North")),
+          watcher(net, "Watcher", [this] { return host_.table.clock.nowMs(); }) {
         EXPECT_TRUE(watcher.port.connectTo("Castle", kTestPort));
         deliver();
     }
@@ -114,7 +63,8 @@ TEST(NetworkLimits, AFloodOfLinesOrPingsIsIgnoredThenDisconnected) {
         });
         const long long start = n.now();
         while (n.watcher.closedAt < 0 && n.now() < start + 15000) {
-            for (int k = 0; k < 20; ++k) lines ? n.watcher.sendLine() : n.watcher.sendPing();
+            for (int k = 0; k < 20; ++k)
+                ASSERT_TRUE(lines ? n.watcher.sendLine() : n.watcher.sendPing());
             n.runTo(n.now() + 100);
             const std::string& history = n.host_.rmote.model.history;
             const long long seconds = (n.now() - start) / 1000;
@@ -159,7 +109,8 @@ TEST(NetworkLimits, AConnectionStalledFor30SecondsIsClosed) {
         std::vector<std::uint8_t> first, then; // sent at once, and after 20 seconds
         const char* line;                      // in the host's history; none: stays open
     };
-    const ByteBuffer whole = *frameMessage(line(2));
+    ByteBuffer ping{byteOf(MessageCode::kickTheDog), 0, 0};
+    const ByteBuffer whole = *frameMessage(ping);
     const std::vector<std::uint8_t> half(whole.begin(), whole.begin() + 6);
     const std::vector<std::uint8_t> rest(whole.begin() + 6, whole.end());
     const Case cases[] = {
@@ -174,10 +125,14 @@ TEST(NetworkLimits, AConnectionStalledFor30SecondsIsClosed) {
         Watched n;
         ASSERT_EQ(n.watcher.number(), 2);
         const long long start = n.now();
-        if (!c.first.empty()) n.watcher.sendBytes(c.first);
+        if (!c.first.empty()) {
+            ASSERT_TRUE(n.watcher.sendBytes(c.first));
+        }
         n.runTo(start + 20000);
         const long long partAt = n.now();
-        if (!c.then.empty()) n.watcher.sendBytes(c.then);
+        if (!c.then.empty()) {
+            ASSERT_TRUE(n.watcher.sendBytes(c.then));
+        }
         n.runTo(start + 120000);
         if (!c.line) {
             EXPECT_EQ(n.watcher.closedAt, -1);
@@ -190,64 +145,24 @@ TEST(NetworkLimits, AConnectionStalledFor30SecondsIsClosed) {
     }
 }
 
-// Hand-overs on the host a minute of virtual time, from the moment the war
-// stands, with a watcher joined that sends `burst` refresh requests, lines
-// and pings each 10 ms (none when 0).
-double handOversAMinute(std::uint64_t seed, int burst) {
-    NetworkWarOptions o;
-    o.seed = seed;
-    o.refreshRate = kRefreshHigh;
-    o.types = {kAverageComputer, kAverageComputer, kAverageComputer, kNoArmy, kNoArmy, kNoArmy};
-    o.holders = {0, 1, 2, 0, 0, 0};
-    std::unique_ptr<RawTerminal> watcher;
-    long long start = -1, lastBurst = 0, end = 0;
-    i16 turn = 0;
-    int handOvers = 0;
-    bool asked = false;
-    constexpr long long kMinute = 60000;
-    o.everyStep = [&](NetworkTable& t, std::size_t) {
-        const Game& h = t.terminals[0]->game();
-        const long long now = t.clocks[0]->nowMs();
-        if (!watcher) {
-            watcher = std::make_unique<RawTerminal>(t.net, *t.clocks[0], "Watcher");
-            EXPECT_TRUE(watcher->port.connectTo("Castle", kTablePort));
-        }
-        if (start < 0 && !h.state.warStarting) {
-            start = now;
-            turn = h.state.playerTurn;
-        }
-        if (start < 0 || now >= start + kMinute) return;
-        end = now;
-        if (h.state.playerTurn != turn) ++handOvers;
-        turn = h.state.playerTurn;
-        const std::uint8_t number = watcher->number();
-        if (number != 0 && watcher->count(MessageCode::setupScreen) == 0 && !asked) {
-            watcher->send(MessageCode::setupRequest, ByteBuffer{0, 0});
-            asked = true;
-        }
-        if (burst == 0 || number == 0 || watcher->closedAt >= 0 || now < lastBurst + 10) return;
-        lastBurst = now;
-        for (int k = 0; k < burst; ++k) {
-            watcher->sendRefreshRequest();
-            watcher->sendLine();
-            watcher->sendPing();
-        }
-    };
-    const NetworkWarResult r = playNetworkWar(o, TARKHAL_BIN_DIR);
-    EXPECT_EQ(r.fault, "") << "seed " << seed;
-    EXPECT_GT(end, start);
-    return end > start ? handOvers * static_cast<double>(kMinute) / static_cast<double>(end - start)
-                       : 0;
-}
-
-TEST(NetworkLimits, AFloodingWatcherDoesNotSlowTheWarsHandOversByHalf) {
+// Whatever kind of message it floods, a watcher does not halve the pace of
+// the others' war; a flood of lines or pings ends with its connection.
+TEST(NetworkLimits, AFloodingWatcherDoesNotSlowTheWarByHalf) {
     for (std::uint64_t seed = 1; seed <= 3; ++seed) {
-        const double quiet = handOversAMinute(seed, 0);
-        const double flooded = handOversAMinute(seed, 5);
-        std::cout << "seed " << seed << ": " << quiet << " hand-overs a minute, " << flooded
-                  << " with a flooding watcher\n";
-        EXPECT_GT(quiet, 0) << "seed " << seed;
-        EXPECT_GE(flooded, quiet / 2) << "seed " << seed;
+        const FloodWarResult quiet = floodWar(seed, Flood::None, 0, TARKHAL_BIN_DIR);
+        ASSERT_EQ(quiet.fault, "") << "seed " << seed;
+        EXPECT_GT(quiet.handOversAMinute, 0) << "seed " << seed;
+        for (Flood flood :
+             {Flood::Lines, Flood::Pings, Flood::RefreshRequests, Flood::Everything}) {
+            SCOPED_TRACE(floodName(flood));
+            const FloodWarResult flooded = floodWar(seed, flood, 5, TARKHAL_BIN_DIR);
+            std::cout << "seed " << seed << ", " << floodName(flood) << ": "
+                      << flooded.handOversAMinute << " hand-overs a minute ("
+                      << quiet.handOversAMinute << " without)\n";
+            EXPECT_EQ(flooded.fault, "") << "seed " << seed;
+            EXPECT_GE(flooded.handOversAMinute, quiet.handOversAMinute / 2) << "seed " << seed;
+            EXPECT_EQ(flooded.watcherCut, flood != Flood::RefreshRequests) << "seed " << seed;
+        }
     }
 }
 
