@@ -18,7 +18,6 @@ namespace tarkhal {
 namespace {
 
 constexpr std::size_t kHeader = 2;
-constexpr std::uint8_t kEndOfEntries = 255;
 
 bool isArmyByte(std::uint8_t a) {
     return a >= 1 && a <= kArmies;

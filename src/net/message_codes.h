@@ -7,6 +7,10 @@
 
 namespace tarkhal {
 
+// An update lists changed countries four bytes each (country, owner, units
+// low and high), then this byte and the turn's block.
+constexpr std::uint8_t kEndOfEntries = 255;
+
 // Byte 0 of every message. There is no code 16.
 enum class MessageCode : std::uint8_t {
     terminalNumber = 0,

@@ -5,6 +5,8 @@
 #include "net/message_checks.h"
 #include "rules/board.h"
 
+#include <algorithm>
+
 namespace tarkhal {
 
 namespace {
@@ -70,16 +72,16 @@ bool Rmote::senderMayDo(SocketNumber index, const ByteBuffer& m) {
 
 // What a client may repeat at will costs the others through the host's relays
 // and answers: its lines and pings are limited in number and bytes a second,
-// and a refresh request waits for the refresh it asked for.
+// and a refresh request is not heard while a refresh waits to leave for it
+// (everything after that refresh follows it there).
 bool Rmote::withinLimits(SocketNumber index, const ByteBuffer& m) {
     if (game_.networkRole != 1 || index < 1) return true;
     Link& link = links_[static_cast<std::size_t>(index)];
     const std::uint8_t c = m[0];
-    if (c == byteOf(MessageCode::requestRefresh)) {
-        if (link.refreshPending) return false;
-        link.refreshPending = static_cast<bool>(handlers_[c]);
-        return true;
-    }
+    if (c == byteOf(MessageCode::requestRefresh))
+        return std::none_of(link.waiting.begin(), link.waiting.end(), [](const ByteBuffer& f) {
+            return f[kLengthPrefix] == byteOf(MessageCode::refresh);
+        });
     if (!oneOf(c, {publicMessage, privateMessage, kickTheDog})) return true;
     switch (link.guard.admit(now(), m.size(), kShareOfPacing / refreshInterval())) {
     case FloodGuard::Verdict::Pass:

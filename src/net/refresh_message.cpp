@@ -68,6 +68,18 @@ void unpackRefreshState(GameState& s, std::span<const std::uint8_t> m) {
     s.missionDoneBits = m[166];
 }
 
+std::uint64_t hashRefreshState(std::span<const std::uint8_t> m) {
+    std::uint64_t h = 14695981039346656037ULL;
+    for (std::size_t k = 2; k < kRefreshStateSize && k < m.size(); ++k) {
+        std::uint8_t b = m[k];
+        if (k == 158) b &= 7;
+        if (k == 162) b &= static_cast<std::uint8_t>(~3u);
+        h ^= b;
+        h *= 1099511628211ULL;
+    }
+    return h;
+}
+
 ByteBuffer packForRefresh(Game& game, std::uint8_t refreshRate) {
     ByteBuffer m = packRefreshState(game.state, refreshRate);
     game.state.reshuffled = false;

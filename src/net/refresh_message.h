@@ -25,6 +25,10 @@ constexpr i16 kNoMission = 13;
 // done. Nothing is drawn.
 void unpackRefreshState(GameState& state, std::span<const std::uint8_t> message);
 
+// A hash of the state a refresh carries (bytes 2 up to the event log),
+// without what is the sender's own: its refresh rate and the reshuffle notice.
+[[nodiscard]] std::uint64_t hashRefreshState(std::span<const std::uint8_t> message);
+
 // packForRefresh: the message for the sender's refresh rate. Packing tells of
 // a reshuffle of the pack once, so the flag is cleared.
 [[nodiscard]] ByteBuffer packForRefresh(Game& game, std::uint8_t refreshRate);

@@ -137,9 +137,8 @@ class Rmote final : public SocketEvents {
         std::deque<ByteBuffer> waiting;
         double nextLeave = 0;
         FloodGuard guard;
-        bool refreshAsked = false;   // host: a refresh was asked of it and not answered yet
-        bool refreshPending = false; // host: it asked for a refresh that has not left yet
-        bool hasSetup = false;       // host: a setup screen has been sent to it
+        bool refreshAsked = false; // host: a refresh was asked of it and not answered yet
+        bool hasSetup = false;     // host: a setup screen has been sent to it
         // Host: the armies whose last claim from it was refused, one bit each.
         std::uint8_t refusedClaims = 0;
         // When it was taken, and when the message it is sending began (negative

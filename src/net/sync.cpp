@@ -19,7 +19,6 @@ namespace {
 
 using enum MessageCode;
 
-constexpr std::uint8_t kEndOfEntries = 255;
 constexpr int kWatchdogFirst = 5000;
 constexpr int kWatchdogAgain = 10000;
 
@@ -49,7 +48,12 @@ void NetworkSync::installHandlers() {
     rmote_.setHandler(refresh,
                       [this](SocketNumber, const ByteBuffer& m) { return restoreForRefresh(m); });
     rmote_.setHandler(MessageCode::requestRefresh, [this](SocketNumber sender, const ByteBuffer&) {
-        sendRefreshRequested(sender);
+        // A terminal asks when it does not play the turn. By this copy it does:
+        // the hand-over is on its way to it, and it may even have passed the
+        // turn since; this copy, sent back, would hand it the turn again.
+        const i16 turn = game_.state.playerTurn;
+        if (!isArmy(turn) || game_.playerOwner[static_cast<std::size_t>(turn)] != sender)
+            sendRefreshRequested(sender);
         return true;
     });
     rmote_.setHandler(iHaveWon, [this](SocketNumber, const ByteBuffer& m) {
@@ -178,6 +182,10 @@ ByteBuffer NetworkSync::packForRefresh() {
 bool NetworkSync::restoreForRefresh(const ByteBuffer& m) {
     GameState& s = game_.state;
     if (controlsTurn()) return true;
+    const auto army = static_cast<std::size_t>(m[158] & 7);
+    if (isArmy(static_cast<int>(army)) && turnStarts_[army] != 0 &&
+        turnStarts_[army] == hashRefreshState(m))
+        return true; // the start of a turn played here already
     finishBoardSetupDisplay(game_);
     const auto owners = s.countryOwner, units = s.countryScore;
     std::array<decltype(s.players[0].cards), kArmies + 1> hands;
@@ -209,7 +217,13 @@ bool NetworkSync::restoreForRefresh(const ByteBuffer& m) {
     game_.view().enableStartTurnAgain(isHumanHere(game_, s.playerTurn) || game_.restartAnyTurn);
     updateTestViewer(game_, "Refresh received");
     if (s.currentMode == kJoiningMode && game_.controlsArmy(s.playerTurn)) giveUpTurnArmy();
+    turnBegins(m);
     return true;
+}
+
+void NetworkSync::turnBegins(std::span<const std::uint8_t> refresh) {
+    if (controlsTurn() && !warOver(game_.state))
+        turnStarts_[static_cast<std::size_t>(game_.state.playerTurn)] = hashRefreshState(refresh);
 }
 
 void NetworkSync::giveUpTurnArmy() {
@@ -231,6 +245,7 @@ void NetworkSync::sendFullRefresh(Game&) {
 
 void NetworkSync::sendRefresh() {
     ByteBuffer message = packForRefresh();
+    turnBegins(message);
     sendToAll(refresh, 0, message);
     game_.ports().timers.setEnabled(TimerId::TimerWatch, true);
 }

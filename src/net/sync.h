@@ -66,10 +66,19 @@ class NetworkSync final : public TurnHooks {
     bool controlsTurn() const;
     void installHandlers();
     void giveUpTurnArmy();
+    // Notes the state a turn of this terminal begins from.
+    void turnBegins(std::span<const std::uint8_t> refresh);
 
     Game& game_;
     Rmote& rmote_;
     TurnHooks* next_;
+    // By army, the hash of the state this terminal last began the army's turn
+    // from (0: none yet). The host answers a ping with its copy, and a ping
+    // sent before the turn came here is answered with the turn's first state,
+    // which may arrive after the turn was played and passed: taken, it would
+    // hand the army the same turn again. The war never comes back to a
+    // state, so such a copy is ignored.
+    std::array<std::uint64_t, kArmies + 1> turnStarts_{};
 };
 
 } // namespace tarkhal

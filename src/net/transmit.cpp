@@ -15,8 +15,6 @@
 namespace tarkhal {
 
 namespace {
-// Byte 0 of a framed message is behind its length.
-constexpr std::size_t kCodeAt = kLengthPrefix;
 // A terminal just connected still plays its own war until its setup screen
 // comes: the states of this one would not fit it.
 bool carriesWarState(std::uint8_t c) {
@@ -49,7 +47,6 @@ bool Rmote::XmitBytes(std::int32_t terminal, std::uint8_t command, std::uint8_t 
         if (command == byteOf(MessageCode::setupScreen)) {
             link.hasSetup = true;
         } else if (!link.hasSetup && carriesWarState(command)) {
-            link.refreshPending = false;
             return false;
         }
     }
@@ -74,8 +71,6 @@ bool Rmote::mayLeave(const Link& link, double at) const {
 void Rmote::sendNow(std::int32_t terminal, const ByteBuffer& framed) {
     Link& link = links_[static_cast<std::size_t>(terminal)];
     link.nextLeave = now() + refreshInterval();
-    // A refresh on its way answers whatever the terminal asked.
-    if (framed[kCodeAt] == byteOf(MessageCode::refresh)) link.refreshPending = false;
     (void)port_.send(terminal, framed);
 }
 

@@ -127,6 +127,30 @@ TEST(NetworkWar, AClientLeavingDuringItsTurnIsPassedAndPlayedOnByTheHost) {
 // Join War. It chooses its armies again there; an army in the middle of its
 // turn is refused until the turn is over, and one whose turn begins while
 // North still waits goes back to the host. Once North holds them all it joins.
+// A client asks the host for the state at any moment, also while it plays
+// the turn, whenever nothing else of its own waits to leave: the host's
+// answer never crosses the client's Pass and hands it the turn it has just
+// passed (nothing dropped, every war ends alike).
+TEST(NetworkWar, RefreshRequestsAtAnyMomentNeverHandATurnBack) {
+    for (std::uint64_t seed = 1; seed <= 30; ++seed) {
+        NetworkWarOptions o;
+        o.seed = seed;
+        o.refreshRate = static_cast<std::uint8_t>(seed % 3);
+        o.types = {kAverageComputer, kSmartComputer, kAverageComputer,
+                   kAverageComputer, kNoArmy,        kNoArmy};
+        o.holders = {0, 1, 2, 2, 0, 0};
+        o.everyStep = [](NetworkTable& t, std::size_t step) {
+            Rmote& south = t.terminals[2]->rmote;
+            if (step % 3 != 0 || south.sending()) return;
+            ByteBuffer request{0, 0, 0};
+            south.XmitBytes(kHostSocket, byteOf(MessageCode::requestRefresh), 0, request);
+        };
+        const NetworkWarResult r = playNetworkWar(o, TARKHAL_BIN_DIR);
+        ASSERT_EQ(r.fault, "") << "seed " << seed;
+        EXPECT_TRUE(r.ended) << "seed " << seed;
+    }
+}
+
 TEST(NetworkWar, AClientThatLeavesAndComesBackClaimsItsArmyAndPlaysOn) {
     for (std::uint64_t seed = 1; seed <= 10; ++seed) {
         NetworkWarOptions o = variedWar(seed, kRefreshMedium);

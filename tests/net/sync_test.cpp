@@ -248,6 +248,50 @@ TEST(NetworkSync, ATerminalThatMissesItsHandOverIsWokenByTheWatchdog) {
     EXPECT_LT(waited, 12000);
 }
 
+// The host answers a ping with its copy of the war. A ping sent just before
+// the turn came is answered with the turn's first state, which may arrive
+// once the turn has been played and passed: it never hands the army the
+// same turn again.
+TEST(NetworkSync, AStaleCopyOfATurnsFirstStateIsIgnoredAfterThePass) {
+    SharedWar w;
+    auto pass = [](Game& passer) {
+        passer.state.currentMode = 1;
+        passer.state.boolAutoPressed = true;
+        cmdEnd_Click(passer);
+        passer.state.boolAutoPressed = false;
+    };
+    // The turn comes next to a client's army.
+    const GameState& h = w.host->game().state;
+    while (w.host->game().playerOwner[static_cast<std::size_t>(h.playerTurn % 3 + 1)] == 0) {
+        pass(w.holder().game());
+        w.n.deliver();
+    }
+    Game& g = w.holder().game();
+    const i16 nextArmy = static_cast<i16>(g.state.playerTurn % 3 + 1);
+    const auto nextAt = static_cast<std::size_t>(g.playerOwner[static_cast<std::size_t>(nextArmy)]);
+    Terminal& next = *w.n.terminals[nextAt];
+    ByteBuffer firstState;
+    next.rmote.setHandler(MessageCode::refresh, [&](SocketNumber, const ByteBuffer& m) {
+        if (firstState.empty()) firstState = m;
+        return next.sync.restoreForRefresh(m);
+    });
+    pass(g);
+    w.n.deliver();
+    Game& ng = next.game();
+    ASSERT_EQ(ng.state.playerTurn, nextArmy);
+    ASSERT_FALSE(firstState.empty());
+    pass(ng);
+    ASSERT_NE(ng.state.playerTurn, nextArmy);
+    ByteBuffer copy = firstState;
+    ASSERT_TRUE(w.host->rmote.XmitBytes(static_cast<std::int32_t>(nextAt),
+                                        byteOf(MessageCode::refresh), 0, copy));
+    w.n.deliver();
+    for (Terminal* t : {w.host, w.north, w.south})
+        EXPECT_TRUE(sameBoard(t->game().state, w.host->game().state)) << t->port.localHostName();
+    EXPECT_NE(ng.state.playerTurn, nextArmy);
+    EXPECT_FALSE(next.saw("dropped")) << next.rmote.model.history;
+}
+
 TEST(NetworkSync, AComputerWarPlayedAcrossThreeTerminalsEndsTheSameEverywhere) {
     SharedWar w;
     Terminal& first = w.holder();
