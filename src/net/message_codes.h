@@ -56,4 +56,12 @@ struct MessageInfo {
 // message is ignored).
 [[nodiscard]] std::optional<MessageInfo> messageInfo(std::uint8_t code);
 
+// The messages that change a running war: its board, hands or turn. Only a
+// terminal that holds the war can take them.
+[[nodiscard]] constexpr bool carriesWarState(std::uint8_t code) {
+    using enum MessageCode;
+    return code == byteOf(refresh) || code == byteOf(update) || code == byteOf(iHaveWon) ||
+           code == byteOf(changeCards);
+}
+
 } // namespace tarkhal

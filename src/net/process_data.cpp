@@ -108,6 +108,8 @@ void Rmote::processData(SocketNumber index, const ByteBuffer& bytBuf) {
     const std::uint8_t c = bytBuf[0];
     const std::optional<MessageInfo> info = messageInfo(c);
     if (!info) return; // a code the game does not know
+    if (awaitingWar_ && carriesWarState(c)) return;
+    if (c == byteOf(warSettings) || c == byteOf(ownerScoreOrder)) awaitingWar_ = false;
     if (!senderMayDo(index, bytBuf)) return;
     if (!messageFits(bytBuf, game_.state)) return dropped(index, c, "it does not fit its layout");
     if (!withinLimits(index, bytBuf)) return;

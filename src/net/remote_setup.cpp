@@ -196,6 +196,7 @@ void RemoteSetup::warDeclared(Game&) {
 }
 
 void RemoteSetup::requestWar(Game&) {
+    rmote_.awaitWar();
     ByteBuffer message{0, 0, 0};
     rmote_.XmitBytes(kHostSocket, byteOf(MessageCode::requestWar), 0, message);
 }

@@ -113,6 +113,10 @@ class Rmote final : public SocketEvents {
     void closed(SocketNumber socket) override;
     void error(SocketNumber socket, std::int32_t number, const std::string& description) override;
     bool sendWaitingNow() override;
+    // Client: "Join War" was pressed. Until the war comes, whatever changes it
+    // is skipped: the war carries everything sent before it, and this
+    // terminal's copy is not the war's yet.
+    void awaitWar() { awaitingWar_ = true; }
     // Whether any message waits in an outbox for its turn to leave.
     [[nodiscard]] bool sending() const;
 
@@ -148,7 +152,10 @@ class Rmote final : public SocketEvents {
         double partSince = -1;
     };
     [[nodiscard]] double now() const { return game_.ports().clock.monotonicSeconds(); }
-    void resetLinks() { links_.assign(1, Link{}); }
+    void resetLinks() {
+        links_.assign(1, Link{});
+        awaitingWar_ = false;
+    }
     // Host: the number for a new connection; 0 when every one is taken.
     [[nodiscard]] std::int32_t freeTerminal() const;
     [[nodiscard]] bool mayLeave(const Link& link, double at) const;
@@ -170,6 +177,7 @@ class Rmote final : public SocketEvents {
     RmoteView& view_;
     std::array<Handler, 18> handlers_{};
     std::vector<Link> links_;
+    bool awaitingWar_ = false;
 };
 
 } // namespace tarkhal

@@ -15,13 +15,6 @@
 namespace tarkhal {
 
 namespace {
-// A terminal just connected still plays its own war until its setup screen
-// comes: the states of this one would not fit it.
-bool carriesWarState(std::uint8_t c) {
-    using enum MessageCode;
-    return c == byteOf(refresh) || c == byteOf(update) || c == byteOf(iHaveWon) ||
-           c == byteOf(changeCards);
-}
 // Times are sums of intervals in seconds, read off a clock in whole
 // milliseconds: a hair early is on time.
 constexpr double kRounding = 1e-6;
@@ -47,6 +40,8 @@ bool Rmote::XmitBytes(std::int32_t terminal, std::uint8_t command, std::uint8_t 
         if (command == byteOf(MessageCode::setupScreen)) {
             link.hasSetup = true;
         } else if (!link.hasSetup && carriesWarState(command)) {
+            // A terminal just connected still plays its own war until its
+            // setup screen comes: the states of this one would not fit it.
             return false;
         }
     }

@@ -237,7 +237,11 @@ TEST(RemoteSetup, ATerminalJoiningARunningWarPlaysOnFromTheHostsState) {
     EXPECT_EQ(g.state.currentMode, 100) << "waiting with Join War";
     EXPECT_TRUE(g.setup.joinCaption);
     cmdSetupOk_Click(g);
+    // The war's state crosses "Join War" on its way: it is older than the war
+    // the host sends in answer, and taken by nobody.
+    s.host.sync.sendFullRefresh(h);
     s.n.deliver();
+    EXPECT_FALSE(late.saw("dropped")) << late.rmote.model.history;
     EXPECT_FALSE(g.setup.visible);
     EXPECT_EQ(g.state.countryOwner, h.state.countryOwner);
     EXPECT_EQ(g.state.countryScore, h.state.countryScore);
