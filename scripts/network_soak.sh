@@ -2,12 +2,14 @@
 # Network wars between separate programs over localhost TCP: a headless host
 # and two headless clients (armies 2 and 3), across refresh rates and war
 # options, with faults injected from outside: a client killed in the middle of
-# its turn and started again, a client that stops reading for a while, and a
-# connection cut by the host. Every war must end with the same winner and the
-# same final board on every terminal that took part until the end, the
-# terminals that took part throughout must have passed through the same states
-# at every hand-over, and the arena (built with the sanitizers by soak.sh)
-# must report nothing.
+# its turn and started again, a client that stops reading for a while, a
+# connection cut by the host, and a hostile client (the arena's --hostile)
+# that floods the host, claims what the host must refuse and sends states no
+# war can reach. Every war must end with the same winner and the same final
+# board on every honest terminal that took part until the end, the terminals
+# that took part throughout must have passed through the same states at every
+# hand-over, only the hostile client's messages may be dropped, and the arena
+# (built with the sanitizers by soak.sh) must report nothing.
 #   bash scripts/network_soak.sh          the long soak
 #   bash scripts/network_soak.sh short    the short one the test command runs
 set -uo pipefail
@@ -22,7 +24,7 @@ rm -rf "$work" && mkdir -p "$work"
 # A turn longer than this many seconds of the terminals' clocks is a hang.
 common=(--trace --time-scale "$scale" --turn-limit 900)
 
-rounds=0 wars=0 turns=0 messages=0 faults=0 failed=0
+rounds=0 wars=0 turns=0 messages=0 faults=0 hostileActs=0 failed=0
 seed=1
 
 # Waits (up to 60 s) until the file has a line matching the pattern.
@@ -35,10 +37,12 @@ fail() { echo "network soak FAILED in $dir: $*"; failed=1; }
 
 # The programs run without a wrapper, so that the faults reach them; a turn
 # that never ends stops them (--turn-limit).
-client() { # NAME CLAIMS
-  "$arena" --join "127.0.0.1:$port" --claim "$2" "${common[@]}" \
-    > "$dir/$1.txt" 2> "$dir/$1.err" &
-  eval "pid_$1=$!"
+client() { # NAME CLAIMS [OPTIONS...]
+  local name=$1 claims=$2
+  shift 2
+  "$arena" --join "127.0.0.1:$port" --claim "$claims" "${common[@]}" "$@" \
+    > "$dir/$name.txt" 2> "$dir/$name.err" &
+  eval "pid_$name=$!"
 }
 
 # The outcome of each war ("won by COLOUR ... board HASH") in a terminal's output.
@@ -63,8 +67,14 @@ round() { # FAULT RATE WARS ARMIES [WAR OPTIONS...]
   # South joins second, so that it is the newest terminal the host can cut.
   await "$dir/north.err" 'Your are Terminal 1' || fail "north did not join"
   client south 3:average
-  local finalNorth=north finalSouth=south watchers=""
+  local finalNorth=north finalSouth=south watchers="" rogue=""
   case $fault in
+  hostile) # army 4's client attacks the war from its start
+    await "$dir/south.err" 'Your are Terminal 2' || fail "south did not join"
+    client rogue 4:average --hostile --seed "$seed"
+    await "$dir/rogue.err" 'Your are Terminal' || fail "the hostile client did not join"
+    rogue=$(sed -nE 's/.*Your are Terminal ([0-9]+).*/\1/p' "$dir/rogue.err" | head -n 1)
+    faults=$((faults + 1)) ;;
   kill) # in the middle of one of north's turns
     await "$dir/north.txt" '^hand-over ([5-9]|[1-9][0-9]+): army 2,' || fail "north never got the turn"
     sleep 0.1
@@ -95,8 +105,17 @@ round() { # FAULT RATE WARS ARMIES [WAR OPTIONS...]
     wait "$(eval echo "\$pid_$c")" || fail "$c ended with status $?"
   done
   wait
+  if [ -n "$rogue" ]; then
+    local acts
+    acts=$(sed -nE 's/^hostile: ([0-9]+) acts/\1/p' "$dir/rogue.txt")
+    hostileActs=$((hostileActs + ${acts:-0}))
+  fi
   grep -l 'FAULT\|BROKEN\|ERROR: AddressSanitizer\|runtime error' "$dir"/*.txt "$dir"/*.err && fail "a terminal reports a fault"
-  grep -q 'dropped' "$dir/host.err" && fail "the host dropped a message"
+  grep 'dropped' "$dir/host.err" | grep -qv "from terminal ${rogue:-none} was dropped" &&
+    fail "the host dropped a message of an honest terminal"
+  for c in $finalNorth $finalSouth $watchers; do
+    grep -q 'dropped' "$dir/$c.err" && fail "$c dropped a message"
+  done
   local hostWars
   hostWars=$(outcomes "$dir/host.txt")
   [ "$(echo "$hostWars" | grep -c 'won by')" = "$count" ] || fail "the host did not end every war with a winner"
@@ -121,8 +140,10 @@ round none high 2 average,remote,remote
 round kill medium 1 average,remote,remote --missions
 round stop low 1 smart,remote,remote,average --cards increasing
 round cut medium 1 average,remote,remote --supply lines --capture
+round hostile high 2 average,remote,remote,remote --missions --capture
 if [ $long = 1 ]; then
   for rate in high medium low; do
+    round hostile $rate 3 smart,remote,remote,remote,average --cards increasing
     for fault in none kill stop cut; do
       round $fault $rate 2 average,remote,remote,smart --missions
       round $fault $rate 2 intelligent,remote,remote --cards none --supply none
@@ -132,7 +153,7 @@ if [ $long = 1 ]; then
   done
 fi
 
-echo "network soak: $rounds rounds, $wars wars, $turns turns, $messages messages sent, $faults faults injected"
+echo "network soak: $rounds rounds, $wars wars, $turns turns, $messages messages sent, $faults faults injected, $hostileActs hostile acts"
 if [ $failed = 0 ]; then
   echo "network soak: every terminal ended every war alike, nothing broken"
 else

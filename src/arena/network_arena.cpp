@@ -2,6 +2,7 @@
 
 #include "arena/argument_reader.h"
 #include "arena/headless_terminal.h"
+#include "arena/hostile_acts.h"
 #include "model/personal_settings.h"
 #include "net/refresh_message.h"
 #include "rules/board.h"
@@ -34,6 +35,10 @@ const char* networkArenaUsage() {
            "                       should use the same N), 1-1000 (default 1)\n"
            "  --turn-limit SECONDS a turn not over after this many seconds of the clock stops\n"
            "                       the run as broken (default: no limit)\n"
+           "  --hostile            a client that, besides playing its armies, attacks the war\n"
+           "                       every few seconds: floods of lines, pings and refresh\n"
+           "                       requests, claims the host must refuse, and states no war\n"
+           "                       can reach (the soak of network wars uses it)\n"
            "  --wars, --seed and the war options work as for a local war (on the host).\n"
            "The signal USR1 makes a host close the connection of its newest terminal, as a\n"
            "network fault would (the soak of network wars uses it).\n"
@@ -113,6 +118,8 @@ std::optional<NetworkArenaRun> parseNetworkArenaArguments(const std::vector<std:
             run.refreshRate = static_cast<std::uint8_t>(found - std::begin(rates));
         } else if (a == "--trace") {
             run.trace = true;
+        } else if (a == "--hostile") {
+            run.hostile = true;
         } else if (a == "--time-scale") {
             const auto n = in.number(1, 1000);
             if (!n) return std::nullopt;
@@ -146,8 +153,8 @@ std::optional<NetworkArenaRun> parseNetworkArenaArguments(const std::vector<std:
         error = "give one of --host PORT and --join HOST:PORT";
         return std::nullopt;
     }
-    if (claiming && hosting) {
-        error = "--claim is for a client (--join)";
+    if ((claiming || run.hostile) && hosting) {
+        error = std::string(claiming ? "--claim" : "--hostile") + " is for a client (--join)";
         return std::nullopt;
     }
     const auto parsed = parseArenaArguments(local, error);
@@ -159,14 +166,7 @@ std::optional<NetworkArenaRun> parseNetworkArenaArguments(const std::vector<std:
 }
 
 std::uint64_t hashSharedState(const GameState& s) {
-    ByteBuffer m = packRefreshState(s, 0);
-    m[158] &= 7; // the reshuffle is told once, by whoever packs first
-    std::uint64_t h = 14695981039346656037ULL;
-    for (std::size_t k = 2; k < m.size(); ++k) {
-        h ^= m[k];
-        h *= 1099511628211ULL;
-    }
-    return h;
+    return hashRefreshState(packRefreshState(s, 0));
 }
 
 namespace {
@@ -383,12 +383,15 @@ int runClient(const NetworkArenaRun& run, HeadlessTerminal& c, std::ostream& out
             warArrived = inner(sender, m);
             return warArrived;
         });
+    std::optional<HostileActs> hostile;
+    if (run.hostile) hostile.emplace(g, c.port, run.local.seed);
     int wars = 0, won = 0;
     long long turns = 0;
     std::string broken;
     while (g.networkRole == 2) {
         c.runOnce(kPassMs);
         c.reportHistory(log);
+        if (hostile) hostile->act(c.clockSeconds());
         joined |= g.myTerminal != 0;
         if (watch.running()) {
             watch.check();
@@ -412,6 +415,7 @@ int runClient(const NetworkArenaRun& run, HeadlessTerminal& c, std::ostream& out
         }
     }
     c.reportHistory(log);
+    if (hostile) out << "hostile: " << hostile->acts() << " acts\n";
     if (!joined) {
         log << "tarkhal-arena: cannot join the war of " << where << ": "
             << (c.port.lastError().empty() ? "no answer" : c.port.lastError()) << "\n";

@@ -26,6 +26,7 @@ struct NetworkArenaRun {
     bool trace = false;
     double timeScale = 1;
     double turnLimit = 0; // clock seconds a turn may take; 0 for no limit
+    bool hostile = false; // client: attacks the war as well as playing its armies
 };
 
 // Whether the arguments ask for a war on the network.
