@@ -10,19 +10,9 @@
 // nothing else: no unit bound, no supporters, no chain, no results. Its trees
 // are large, so its nodes a second are what a node costs at the least.
 // "vs_bare" is the planner's nodes a second over the bare search's.
-#include "ai/computer_hooks.h"
-#include "ai/computer_turn.h"
 #include "ai/planner.h"
-#include "model/country_data.h"
-#include "model/game.h"
-#include "model/memory_settings.h"
-#include "model/random.h"
-#include "model/virtual_clock.h"
-#include "model/world.h"
-#include "rules/board_timer.h"
-#include "setup/declare_war.h"
-#include "setup/player_types.h"
-#include "setup/setup_screen.h"
+#include "arena/planner_boards.h"
+#include "arena/war_table.h"
 
 #include <benchmark/benchmark.h>
 
@@ -34,83 +24,9 @@
 namespace tarkhal {
 namespace {
 
-class SilentDialogs final : public Dialogs {
-  public:
-    void message(const std::string&, const std::string&, MessageIcon) override {}
-    bool askYesNo(const std::string&, const std::string&, MessageIcon) override { return true; }
-    bool askOkCancel(const std::string&, const std::string&, MessageIcon) override { return true; }
-};
-
-class NoPump final : public EventPump {
-  public:
-    void letPendingEventsRun() override {}
-};
-
-struct Table {
-    Rng random;
-    VirtualClock clock;
-    MemorySettings settings;
-    SilentDialogs dialogs;
-    NoPump events;
-    View view;
-    Game game{Ports{random, clock, clock, settings, dialogs, events, view}};
-    ComputerTurnHooks hooks;
-    bool mapLoaded = false;
-
-    explicit Table(std::uint64_t seed) : random(seed) {
-        GameState& s = game.state;
-        mapLoaded = loadCountryData(std::string(TARKHAL_BIN_DIR) + "/" + kCountryDataFile, s);
-        applyAllMapCorrections(s);
-        buildContinents(s);
-        game.phrases.build(kEnglish);
-        applyArmyNames(s, game.phrases);
-        buildMissions(s, game.phrases);
-        game.drawBoldness();
-        exportMapToPlanner(game);
-        game.hooks = &hooks;
-        clock.setHandler([this](TimerId id) {
-            if (id == TimerId::Timer1) Timer1_Timer(game);
-            if (id == TimerId::Timer2) Timer2_Timer(game);
-            if (id == TimerId::tmrFindCPUspeed) tmrFindCPUspeed_Timer(game);
-        });
-    }
-};
-
-struct Boards {
-    std::vector<GameState> states;
-    bool mapLoaded = false;
-};
-
-// Turn starts of average and smart armies in wars of six.
-const Boards& midWarBoards() {
-    static const Boards boards = [] {
-        Boards b;
-        for (std::uint64_t seed = 1; seed <= 12; ++seed) {
-            auto t = std::make_unique<Table>(seed);
-            b.mapLoaded = t->mapLoaded;
-            if (!t->mapLoaded) break;
-            SetupModel& m = t->game.setup;
-            for (std::size_t a = 0; a < kArmies; ++a) {
-                m.plrStrt[a] = 7;
-                m.playerSelect[a] =
-                    positionOfPlayerType(a % 2 == 0 ? kAverageComputer : kSmartComputer);
-            }
-            cardOption_Click(t->game, static_cast<i16>(seed % 3));
-            setFastWar(t->game, true);
-            setFastDice(t->game, true);
-            cmdSetupOk_Click(t->game);
-            GameState& s = t->game.state;
-            int turns = 0;
-            i16 last = s.playerTurn;
-            while (turns < 120 && t->clock.step()) {
-                if (s.currentMode == 13 || s.currentMode == 18) break;
-                if (s.playerTurn == last || s.warStarting) continue;
-                last = s.playerTurn;
-                if (++turns >= 20) b.states.push_back(s);
-            }
-        }
-        return b;
-    }();
+// Turn starts of Average and Smart armies in wars of six.
+const std::vector<GameState>& midWarBoards() {
+    static const std::vector<GameState> boards = plannerBoards(TARKHAL_BIN_DIR);
     return boards;
 }
 
@@ -160,18 +76,18 @@ class BareSearch {
 };
 
 void search(benchmark::State& st, SearchKind kind) {
-    const Boards& boards = midWarBoards();
-    if (!boards.mapLoaded || boards.states.empty()) {
+    const std::vector<GameState>& boards = midWarBoards();
+    if (boards.empty()) {
         st.SkipWithError("the world data file was not found beside the benchmark");
         return;
     }
-    Table table(99);
-    Game& g = table.game;
+    const auto table = std::make_unique<WarTable>(99, TARKHAL_BIN_DIR);
+    Game& g = table->game;
     std::uint64_t nodes = 0, bareNodes = 0;
     double slowest = 0, plannerSeconds = 0, bareSeconds = 0;
     std::size_t i = 0;
     for (auto _ : st) {
-        g.state = boards.states[i++ % boards.states.size()];
+        g.state = boards[i++ % boards.size()];
         const auto start = std::chrono::steady_clock::now();
         if (kind == SearchKind::Full)
             fullSearch(g, g.state.playerValue);
@@ -200,7 +116,7 @@ void search(benchmark::State& st, SearchKind kind) {
         st.counters["bare_nodes/s"] = bareRate;
         st.counters["vs_bare"] = planner / bareRate;
     }
-    st.counters["boards"] = static_cast<double>(boards.states.size());
+    st.counters["boards"] = static_cast<double>(boards.size());
 }
 
 void BM_FullSearch(benchmark::State& st) {
