@@ -1,7 +1,6 @@
 #include "ai/planner_map.h"
 
 #include "ai/ai_math.h"
-#include "ai/slot_draw.h"
 #include "model/random.h"
 #include "model/world.h"
 
@@ -15,70 +14,8 @@ bool isCountry(i16 c) {
     return c >= 1 && c <= kCountries;
 }
 
-// Draws a slot 1..6 until every neighbour is placed; a slot already placed
-// (or empty) is drawn again. The slots still to place are bits, so a draw
-// that misses costs no guess and waits for no store: it writes its slot's
-// neighbour where the next one placed will overwrite it.
-template <class SlotOf5> void shuffleWith(PlannerMap& map, SlotOf5 draw) {
-    for (std::size_t c = 1; c <= kCountries; ++c) {
-        const auto& slots = map.neighbourTable[c];
-        // The slots before the first empty one, found without a branch a slot.
-        unsigned open = 0, listed = 1;
-        for (std::size_t s = 1; s <= 6; ++s) {
-            listed &= static_cast<unsigned>(slots[s] != 0);
-            open |= listed << s;
-        }
-        auto& out = map.shuffledNeighbours[c];
-        out.fill(0);
-        for (std::size_t placed = 1; open != 0;) {
-            const auto slot = static_cast<unsigned>(draw() + 1);
-            out[placed] = slots[slot];
-            placed += (open >> slot) & 1u;
-            open &= ~(1u << slot);
-        }
-    }
-}
-
-// Each order draws countries for its places 42 down to 6, a country drawn
-// before being drawn again; the five never drawn fill places 5 to 1, in
-// descending or ascending order. The countries drawn are bits, so neither
-// loop waits on a guess.
-template <class Source, class SlotOf41>
-void storedOrdersWith(PlannerMap& map, Source& random, SlotOf41 draw) {
-    constexpr std::uint64_t kAll = ((std::uint64_t{1} << (kCountries + 1)) - 1) & ~std::uint64_t{1};
-    for (std::size_t k = 0; k < kStoredOrders; ++k) {
-        auto& order = map.randomOrders[k];
-        std::uint64_t taken = 0;
-        for (int pos = kCountries; pos >= 6;) {
-            const auto pick = static_cast<unsigned>(draw() + 1);
-            order[static_cast<std::size_t>(pos)] = static_cast<i16>(pick);
-            pos -= static_cast<int>(~(taken >> pick) & 1u);
-            taken |= std::uint64_t{1} << pick;
-        }
-        const bool descending = random.rnd() <= 0.5;
-        std::uint64_t left = kAll & ~taken;
-        for (std::size_t pos = 5; pos >= 1; --pos) {
-            const int c = descending ? 63 - std::countl_zero(left) : std::countr_zero(left);
-            order[pos] = static_cast<i16>(c);
-            left &= ~(std::uint64_t{1} << c);
-        }
-    }
-}
-
-// Both draw hundreds of numbers (the full search shuffles before every
-// search). `fill(source, slot)` gets slot() drawing nearest(N × random): an
-// Rng is drawn from a local copy, which can live in registers, through the
-// slot table; any other source through the interface.
-template <int N, class Fill> void withSlotDraws(RandomSource& random, Fill fill) {
-    if (auto* rng = dynamic_cast<Rng*>(&random)) {
-        Rng local = *rng;
-        const auto& table = slotTable<N>();
-        fill(local, [&] { return table(local); });
-        *rng = local;
-    } else {
-        fill(random, [&] { return nearestDraw(random, N); });
-    }
-}
+// The board copy reads the first six neighbours of a country.
+constexpr std::size_t kShuffledSlots = 6;
 
 } // namespace
 
@@ -102,13 +39,53 @@ void exportMap(const GameState& state, PlannerMap& map, RandomSource& random) {
     makeStoredOrders(map, random);
 }
 
+// Draws a slot 1..6 until every neighbour is placed; a slot already placed
+// (or empty) is drawn again. The slots still to place are bits, so a draw
+// that misses costs no guess and waits for no store: it writes its slot's
+// neighbour where the next one placed will overwrite it.
 void shuffleNeighbours(PlannerMap& map, RandomSource& random) {
-    withSlotDraws<5>(random, [&](auto&, auto slot) { shuffleWith(map, slot); });
+    for (std::size_t c = 1; c <= kCountries; ++c) {
+        const auto& slots = map.neighbourTable[c];
+        // The slots before the first empty one, found without a branch a slot.
+        unsigned open = 0, listed = 1;
+        for (std::size_t s = 1; s <= kShuffledSlots; ++s) {
+            listed &= static_cast<unsigned>(slots[s] != 0);
+            open |= listed << s;
+        }
+        auto& out = map.shuffledNeighbours[c];
+        out.fill(0);
+        for (std::size_t placed = 1; open != 0;) {
+            const auto slot = static_cast<unsigned>(nearestDraw(random, kShuffledSlots - 1) + 1);
+            out[placed] = slots[slot];
+            placed += (open >> slot) & 1u;
+            open &= ~(1u << slot);
+        }
+    }
 }
 
+// Each order draws countries for its places 42 down to 6, a country drawn
+// before being drawn again; the five never drawn fill places 5 to 1, in
+// descending or ascending order. The countries drawn are bits, so neither
+// loop waits on a guess.
 void makeStoredOrders(PlannerMap& map, RandomSource& random) {
-    withSlotDraws<41>(random,
-                      [&](auto& source, auto slot) { storedOrdersWith(map, source, slot); });
+    constexpr std::uint64_t kAll = ((std::uint64_t{1} << (kCountries + 1)) - 1) & ~std::uint64_t{1};
+    for (std::size_t k = 0; k < kStoredOrders; ++k) {
+        auto& order = map.randomOrders[k];
+        std::uint64_t taken = 0;
+        for (int pos = kCountries; pos >= 6;) {
+            const auto pick = static_cast<unsigned>(nearestDraw(random, kCountries - 1) + 1);
+            order[static_cast<std::size_t>(pos)] = static_cast<i16>(pick);
+            pos -= static_cast<int>(~(taken >> pick) & 1u);
+            taken |= std::uint64_t{1} << pick;
+        }
+        const bool descending = random.rnd() <= 0.5;
+        std::uint64_t left = kAll & ~taken;
+        for (std::size_t pos = 5; pos >= 1; --pos) {
+            const int c = descending ? 63 - std::countl_zero(left) : std::countr_zero(left);
+            order[pos] = static_cast<i16>(c);
+            left &= ~(std::uint64_t{1} << c);
+        }
+    }
 }
 
 void randomCountryOrder(const PlannerMap& map, RandomSource& random,

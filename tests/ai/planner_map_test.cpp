@@ -1,12 +1,10 @@
 #include "ai/planner_map.h"
-#include "ai/slot_draw.h"
 #include "ai_world.h"
 #include "model/random.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <set>
 #include <vector>
 
@@ -50,52 +48,6 @@ TEST(PlannerMap, ShufflesKeepEveryNeighbourAndOrdersHoldEveryCountry) {
         EXPECT_EQ(*seen.rbegin(), 42);
     }
     for (i16 c : m.randomOrders[kStoredOrders]) EXPECT_EQ(c, 0); // never filled
-}
-
-// The table gives the rounded formula for every 53 bits: checked at both ends
-// of every bucket of the table and on each side of every place where the
-// formula steps up (near (k + 1/2) / N of the range, halves going to even).
-template <int N> void expectSlotTableMatchesFormula() {
-    const SlotDraw<N>& table = slotTable<N>();
-    constexpr std::uint64_t top = (std::uint64_t{1} << 53) - 1;
-    std::vector<std::uint64_t> bits{0, top};
-    for (std::uint64_t b = 0; b < 256; ++b) {
-        bits.push_back(b << 45);
-        bits.push_back((b << 45) + ((std::uint64_t{1} << 45) - 1));
-    }
-    for (int k = 0; k < N; ++k) {
-        const auto step = static_cast<std::uint64_t>(std::ldexp((k + 0.5) / N, 53));
-        for (std::uint64_t d = 0; d <= 8; ++d) bits.push_back(step + d - 4);
-    }
-    for (const std::uint64_t x : bits)
-        EXPECT_EQ(table.at(x), SlotDraw<N>::formula(x)) << "N=" << N << " bits " << x;
-}
-
-TEST(PlannerMap, SlotTableGivesTheRoundedFormula) {
-    expectSlotTableMatchesFormula<5>();
-    expectSlotTableMatchesFormula<41>();
-}
-
-// Any random source other than the program's generator takes the plain
-// formula: both ways give the same map and use up the same draws.
-TEST(PlannerMap, TheGeneratorsTableWayShufflesAsThePlainWay) {
-    struct Plain final : RandomSource {
-        Rng inner{5};
-        double rnd() override { return inner.rnd(); }
-        void seed(std::uint64_t value) override { inner.seed(value); }
-        std::uint64_t draws() const override { return inner.draws(); }
-    } plain;
-    Rng fast(5);
-    GameState s;
-    test::buildTestWorld(s);
-    PlannerMap a, b;
-    for (int round = 0; round < 3; ++round) {
-        exportMap(s, a, fast);
-        exportMap(s, b, plain);
-        EXPECT_EQ(a.shuffledNeighbours, b.shuffledNeighbours);
-        EXPECT_EQ(a.randomOrders, b.randomOrders);
-        EXPECT_EQ(fast.draws(), plain.draws());
-    }
 }
 
 // The shuffle and the stored orders for seed 1 are pinned: a change here
