@@ -13,6 +13,10 @@ namespace tarkhal {
 
 namespace {
 
+// Australia's countries farthest from its entry.
+constexpr i16 kNewGuinea = 41;
+constexpr i16 kEasternAustralia = 42;
+
 constexpr int kUnset = -99999;
 constexpr int kNoCost = 99999;
 
@@ -33,7 +37,7 @@ template <SearchKind Kind> class Searcher {
     Searcher(const A3Board& board, ComputerPlayers& ai, i16 army)
         : ai_(ai), results_(ai.results), gate_(ai.map.gateFlags),
           neighbours_(ai.map.shuffledNeighbours), army_(army), units_(board.unitsCopy),
-          supporters_(board.supporters), chain_(ai.chain), worldValue_(results_.worldValue),
+          supporters_(board.supporters), worldValue_(results_.worldValue),
           wipeValue_(results_.wipeValue), continentValue_(results_.continentValue),
           cheapestCost_(results_.cheapestCost) {
         const PlannerMap& map = ai.map;
@@ -85,7 +89,6 @@ template <SearchKind Kind> class Searcher {
             units_[ix(c)] = units;
         }
         ai_.nodes = nodes_;
-        ai_.chain = chain_;
         results_.worldValue = worldValue_;
         results_.wipeValue = wipeValue_;
         results_.continentValue = continentValue_;
@@ -148,8 +151,7 @@ template <SearchKind Kind> class Searcher {
                     }
                 }
             }
-            // The chain ends at `end`: store() writes the end mark, and a
-            // deeper step overwrites the place anyway.
+            // The chain ends at `end`, where store() writes the end mark.
             const unsigned end = last + 1;
 
             if (lastOfArmy) lastCountryTaken(static_cast<i16>(x), former, m, end);
@@ -162,19 +164,16 @@ template <SearchKind Kind> class Searcher {
                 if (((continentValue_[k] - m) | (newCost - cheapestCost_[k])) < 0) [[unlikely]]
                     continentReached(k, m, newCost, end);
             }
-            // A chain that can conquer nothing more takes no step; the place
-            // past its end, which the stores copy, still says where it stands
-            // once it had units enough to beat the weakest enemy country.
-            // Many of the full search's chains end without them, so it asks
-            // that first and spares their neighbours a look; in the smart
-            // search, measured, the test costs more than it spares.
+            // A chain that can conquer nothing more takes no step. Many of
+            // the full search's chains end without units enough to beat the
+            // weakest enemy country, so it asks that first and spares their
+            // neighbours a look; in the smart search, measured, the test
+            // costs more than it spares.
             if constexpr (Depth < kMaxDepth) {
                 if (Kind == SearchKind::Smart || m - 1 > leastDefenders_) {
                     const unsigned next = takeable(static_cast<i16>(x), m - 1);
                     if (next != 0)
                         step<Depth + 1>(static_cast<i16>(x), next, m - 1, newCost + 1, end);
-                    else if (m - 1 > leastDefenders_)
-                        chain_.from[end] = static_cast<i16>(x);
                 }
             }
 
@@ -231,7 +230,7 @@ template <SearchKind Kind> class Searcher {
     // Ending a wipe-out on an entry country, or deep in Australia, or next to
     // more enemies leaves the army better placed.
     int endBonus(i16 x) const {
-        int b = (gate_[ix(x)] || x == 41 || x == 42) ? 1 : 0;
+        int b = (gate_[ix(x)] || x == kNewGuinea || x == kEasternAustralia) ? 1 : 0;
         const auto& list = neighbours_[ix(x)];
         for (std::size_t s = 1; s <= 6 && list[s] != 0; ++s)
             if (place_[ix(list[s])].need != kHeld) return b + 1;
@@ -243,7 +242,7 @@ template <SearchKind Kind> class Searcher {
             out.from[i] = chain_.from[i];
             out.conquered[i] = chain_.conquered[i];
         }
-        out.from[end] = chain_.from[end];
+        out.from[end] = 0;
         out.conquered[end] = kChainEnd;
     }
 
@@ -270,8 +269,7 @@ template <SearchKind Kind> class Searcher {
     std::array<int, kArmies + 1> left_{};
     int leastDefenders_ = 1 << 20;
     std::uint64_t nodes_ = 0;
-    // The chain being built. It lives on between searches: a store copies the
-    // place just past the chain's end as it finds it.
+    // The chain being built.
     StoredChain chain_;
     int worldValue_;
     std::array<int, kArmies + 1> wipeValue_;
@@ -328,7 +326,7 @@ int cardGain(Game& game, i16 army) {
     for (std::size_t slot = 1; slot <= kCardSlots; ++slot) {
         const i16 kind = s.players[ix(army)].cards[slot];
         if (kind != 0) ++x;
-        if (kind == 4) wild = true;
+        if (kind == kWild) wild = true;
         if (s.players[ix(s.playerTurn)].cards[slot] != 0) ++m;
     }
     if (x == 0) return 0;
