@@ -6,10 +6,12 @@
 // The yardstick is a bare depth-first search over the same graph, run on the
 // same board right after each planner search in the same loop: the same
 // roots, the same shuffled neighbours and the same depth, each country not
-// yet held conquered (owner and units changed and undone in place), and
-// nothing else: no unit bound, no supporters, no chain, no results. Its trees
-// are large, so its nodes a second are what a node costs at the least.
-// "vs_bare" is the planner's nodes a second over the bare search's.
+// yet held conquered and undone in place, and nothing else: no unit bound,
+// no supporters, no chain, no results. It takes the liberties the planner
+// takes: the countries held as a 64-bit mask, neighbour lists of bytes, and
+// the depth a constant of each copy of the step. Its trees are large, so its
+// nodes a second are what a node costs at the least. "vs_bare" is the
+// planner's nodes a second over the bare search's.
 #include "ai/planner.h"
 #include "arena/planner_boards.h"
 #include "arena/war_table.h"
@@ -31,49 +33,55 @@ const std::vector<GameState>& midWarBoards() {
 }
 
 // The bare search: conquers and undoes in place, counting nodes.
-class BareSearch {
+template <int MaxDepth> class BareSearch {
   public:
-    BareSearch(A3Board& board, const PlannerMap& map, i16 army, int maxDepth)
-        : owner_(board.ownerCopy), units_(board.unitsCopy), shuffled_(map.shuffledNeighbours),
-          army_(army), maxDepth_(maxDepth) {}
-
-    std::uint64_t run(int extra) {
-        nodes_ = 0;
+    BareSearch(const A3Board& board, const PlannerMap& map, i16 army, int extra) {
         for (std::size_t c = 1; c <= kCountries; ++c) {
-            if (owner_[c] != army_) continue;
-            const i16 units = units_[c];
-            if (extra + units - 1 <= 2) continue;
-            units_[c] = 1;
-            step(static_cast<i16>(c), 0);
-            units_[c] = units;
+            if (board.ownerCopy[c] == army) {
+                held_ |= std::uint64_t{1} << c;
+                if (extra + board.unitsCopy[c] - 1 > 2)
+                    roots_.push_back(static_cast<std::uint8_t>(c));
+            }
+            for (std::size_t s = 1; s <= kShuffledSlots; ++s)
+                lists_[c][s - 1] = static_cast<std::uint8_t>(map.shuffledNeighbours[c][s]);
         }
+    }
+
+    std::uint64_t run() {
+        nodes_ = 0;
+        for (std::uint8_t c : roots_) step<0>(c);
         return nodes_;
     }
 
   private:
-    void step(i16 from, int depth) {
-        const auto& list = shuffled_[static_cast<std::size_t>(from)];
-        for (std::size_t s = 1; s <= 6 && list[s] != 0; ++s) {
-            const auto x = static_cast<std::size_t>(list[s]);
-            if (owner_[x] == army_) continue;
-            const i16 defenders = units_[x];
+    static constexpr std::size_t kShuffledSlots = 6;
+
+    template <int Depth> void step(std::uint8_t from) {
+        for (std::uint8_t x : lists_[from]) {
+            if (x == 0) break;
+            const std::uint64_t bit = std::uint64_t{1} << x;
+            if (held_ & bit) continue;
             ++nodes_;
-            const i16 former = owner_[x];
-            owner_[x] = army_;
-            units_[x] = 1;
-            if (depth < maxDepth_) step(list[s], depth + 1);
-            units_[x] = defenders;
-            owner_[x] = former;
+            held_ |= bit;
+            if constexpr (Depth < MaxDepth) step<Depth + 1>(x);
+            held_ &= ~bit;
         }
     }
 
-    std::array<i16, kCountries + 1>& owner_;
-    std::array<i16, kCountries + 1>& units_;
-    const std::array<std::array<i16, kNeighbourSlots + 1>, kCountries + 1>& shuffled_;
-    i16 army_;
-    int maxDepth_;
+    std::uint64_t held_ = 0;
+    std::vector<std::uint8_t> roots_;
+    std::array<std::array<std::uint8_t, kShuffledSlots>, kCountries + 1> lists_{};
     std::uint64_t nodes_ = 0;
 };
+
+template <int MaxDepth> std::uint64_t bareSearch(const Game& g, double& seconds) {
+    // Timed from its setup, as the planner is.
+    const auto start = std::chrono::steady_clock::now();
+    BareSearch<MaxDepth> bare(g.a3, g.ai.map, g.state.playerTurn, g.state.playerValue);
+    const std::uint64_t nodes = bare.run();
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return nodes;
+}
 
 void search(benchmark::State& st, SearchKind kind) {
     const std::vector<GameState>& boards = midWarBoards();
@@ -100,11 +108,8 @@ void search(benchmark::State& st, SearchKind kind) {
         st.SetIterationTime(took.count() / 1000);
         nodes += g.ai.nodes;
         // The yardstick on the board copy the planner has just refreshed.
-        BareSearch bare(g.a3, g.ai.map, g.state.playerTurn, kind == SearchKind::Full ? 9 : 7);
-        const auto bareStart = std::chrono::steady_clock::now();
-        bareNodes += bare.run(g.state.playerValue);
-        bareSeconds +=
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - bareStart).count();
+        bareNodes += kind == SearchKind::Full ? bareSearch<9>(g, bareSeconds)
+                                              : bareSearch<7>(g, bareSeconds);
     }
     // The reported time is the planner's alone (manual time); the bare search
     // runs beside it untimed by the library.
