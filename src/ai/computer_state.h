@@ -77,6 +77,7 @@ struct ComputerPlayers {
     // Search state
     i16 plannerArmy = 0;
     std::uint64_t nodes = 0;
+    StoredChain chain; // the chain being built, ended by kChainEnd
     PlannerResults results;
 
     ConquestPlan conquestPlan;

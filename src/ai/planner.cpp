@@ -37,7 +37,7 @@ template <SearchKind Kind> class Searcher {
     Searcher(const A3Board& board, ComputerPlayers& ai, i16 army)
         : ai_(ai), results_(ai.results), gate_(ai.map.gateFlags),
           neighbours_(ai.map.shuffledNeighbours), army_(army), units_(board.unitsCopy),
-          supporters_(board.supporters), worldValue_(results_.worldValue),
+          supporters_(board.supporters), chain_(ai.chain), worldValue_(results_.worldValue),
           wipeValue_(results_.wipeValue), continentValue_(results_.continentValue),
           cheapestCost_(results_.cheapestCost) {
         const PlannerMap& map = ai.map;
@@ -89,6 +89,7 @@ template <SearchKind Kind> class Searcher {
             units_[ix(c)] = units;
         }
         ai_.nodes = nodes_;
+        ai_.chain = chain_;
         results_.worldValue = worldValue_;
         results_.wipeValue = wipeValue_;
         results_.continentValue = continentValue_;
@@ -151,7 +152,8 @@ template <SearchKind Kind> class Searcher {
                     }
                 }
             }
-            // The chain ends at `end`, where store() writes the end mark.
+            // The chain ends at `end`: store() writes the end mark, and a
+            // deeper step overwrites the place anyway.
             const unsigned end = last + 1;
 
             if (lastOfArmy) lastCountryTaken(static_cast<i16>(x), former, m, end);
@@ -164,16 +166,19 @@ template <SearchKind Kind> class Searcher {
                 if (((continentValue_[k] - m) | (newCost - cheapestCost_[k])) < 0) [[unlikely]]
                     continentReached(k, m, newCost, end);
             }
-            // A chain that can conquer nothing more takes no step. Many of
-            // the full search's chains end without units enough to beat the
-            // weakest enemy country, so it asks that first and spares their
-            // neighbours a look; in the smart search, measured, the test
-            // costs more than it spares.
+            // A chain that can conquer nothing more takes no step; the place
+            // past its end, which the stores copy, still says where it stands
+            // once it had units enough to beat the weakest enemy country.
+            // Many of the full search's chains end without them, so it asks
+            // that first and spares their neighbours a look; in the smart
+            // search, measured, the test costs more than it spares.
             if constexpr (Depth < kMaxDepth) {
                 if (Kind == SearchKind::Smart || m - 1 > leastDefenders_) {
                     const unsigned next = takeable(static_cast<i16>(x), m - 1);
                     if (next != 0)
                         step<Depth + 1>(static_cast<i16>(x), next, m - 1, newCost + 1, end);
+                    else if (m - 1 > leastDefenders_)
+                        chain_.from[end] = static_cast<i16>(x);
                 }
             }
 
@@ -242,7 +247,7 @@ template <SearchKind Kind> class Searcher {
             out.from[i] = chain_.from[i];
             out.conquered[i] = chain_.conquered[i];
         }
-        out.from[end] = 0;
+        out.from[end] = chain_.from[end];
         out.conquered[end] = kChainEnd;
     }
 
@@ -269,7 +274,8 @@ template <SearchKind Kind> class Searcher {
     std::array<int, kArmies + 1> left_{};
     int leastDefenders_ = 1 << 20;
     std::uint64_t nodes_ = 0;
-    // The chain being built.
+    // The chain being built. It lives on between searches: a store copies the
+    // place just past the chain's end as it finds it.
     StoredChain chain_;
     int worldValue_;
     std::array<int, kArmies + 1> wipeValue_;

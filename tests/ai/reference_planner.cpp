@@ -23,7 +23,8 @@ template <SearchKind Kind> class Searcher {
         : owner_(board.ownerCopy), units_(board.unitsCopy), count_(board.countryCount),
           supporterCount_(board.supporterCount), supporters_(board.supporters),
           shuffled_(ai.map.shuffledNeighbours), continentOf_(ai.map.continentOfCountry),
-          gate_(ai.map.gateFlags), results_(ai.results), nodes_(ai.nodes), army_(army) {}
+          gate_(ai.map.gateFlags), chain_(ai.chain), results_(ai.results), nodes_(ai.nodes),
+          army_(army) {}
 
     void step(i16 from, int depth, int moving, int cost, int pos) {
         chain_.from[ix(pos)] = from;
@@ -133,7 +134,7 @@ template <SearchKind Kind> class Searcher {
     const std::array<std::array<i16, kNeighbourSlots + 1>, kCountries + 1>& shuffled_;
     const std::array<i16, kCountries + 1>& continentOf_;
     const std::array<bool, kCountries + 1>& gate_;
-    StoredChain chain_;
+    StoredChain& chain_;
     PlannerResults& results_;
     std::uint64_t& nodes_;
     i16 army_;
@@ -170,6 +171,7 @@ void referenceSearch(const GameState& state, A3Board& board, ComputerPlayers& ai
     r.wipeValue.fill(kUnset);
     r.continentValue.fill(kUnset);
     r.cheapestCost.fill(kNoCost);
+    ai.chain.conquered[0] = kChainEnd;
     if (army < 1 || army > kArmies) return;
 
     const auto& order = ai.map.randomOrders[ix(k)];
