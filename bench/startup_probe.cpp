@@ -181,9 +181,10 @@ int saveDefaultWar(tarkhal::MainWindow& window) {
     // The board's set-up display runs on timers before the war is on.
     QElapsedTimer clock;
     clock.start();
-    while ((game.state.warStarting || game.state.currentMode != 2) && clock.elapsed() < 60000)
+    while ((game.state.warStarting || game.state.currentMode != tarkhal::mode::Placing) &&
+           clock.elapsed() < 60000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    const bool on = game.state.currentMode == 2 && !game.state.warStarting;
+    const bool on = game.state.currentMode == tarkhal::mode::Placing && !game.state.warStarting;
     return on && tarkhal::saveWar(game, "Default war", "", false) ? 0 : 1;
 }
 #endif

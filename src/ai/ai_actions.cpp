@@ -58,7 +58,7 @@ void clearBreakthroughPlan(Game& g) {
 }
 
 bool warEnded(const GameState& s) {
-    return s.currentMode == 13 || s.currentMode == 18;
+    return s.currentMode == mode::WarWon || s.currentMode == mode::VictoryShown;
 }
 
 } // namespace tarkhal

@@ -26,7 +26,7 @@ void pressPass(Game& g);
 void pressExchange(Game& g);
 
 void timer2Off(Game& g);
-// Enables Timer2 unless the war is over (modes 13 and 18).
+// Enables Timer2 unless the war is over (mode::WarWon and mode::VictoryShown).
 void timer2On(Game& g);
 // Sets Timer2's interval to `multiple` × playSpeed.
 void paceTimer2(Game& g, int multiple);

@@ -25,13 +25,13 @@ int neighbourCount(const GameState& s, i16 c) {
 void moveOrPass(Game& g, int searchPace) {
     GameState& s = g.state;
     moveDecision(g);
-    if (s.currentMode == 10) return;
+    if (s.currentMode == mode::ChooseDestination) return;
     if (moveSearch(g)) {
-        s.currentMode = 16;
+        s.currentMode = mode::ComputerMove;
         paceTimer2(g, searchPace);
         timer2On(g);
     } else {
-        s.currentMode = 14;
+        s.currentMode = mode::ComputerPass;
     }
 }
 
@@ -62,7 +62,8 @@ bool cheapestConquest(Game& g) {
     }
     if (defenders >= 9999) return false;
     clickCountry(g, target);
-    if (s.currentMode == 20) return false; // AutoCountry stays on the refused target
+    if (s.currentMode == mode::ChooseDefender)
+        return false; // AutoCountry stays on the refused target
     s.AutoCountry = ac;
     return true;
 }
@@ -102,7 +103,7 @@ bool bestConquest(Game& g) {
     if (best <= 0 || target == 0) return false;
     clickCountry(g, target);
     s.AutoCountry = ac;
-    return s.currentMode == 21;
+    return s.currentMode == mode::ChooseAttacker;
 }
 
 bool cardGrab(Game& g) {
@@ -246,7 +247,7 @@ void averageTarget(Game& g) {
         }
     }
     moveDecision(g);
-    if (s.currentMode != 10) pressPass(g);
+    if (s.currentMode != mode::ChooseDestination) pressPass(g);
 }
 
 void averageAttackers(Game& g) {
@@ -274,7 +275,7 @@ void gatherAttackers(Game& g) {
     if (s.pickUp != 0) return;
     clearPlan(g.ai.conquestPlan);
     if (autoGoAgain(g)) {
-        s.currentMode = 1;
+        s.currentMode = mode::Idle;
         return;
     }
     moveOrPass(g, 9);
@@ -288,14 +289,14 @@ void smartTarget(Game& g) {
         const bool country = c >= 1 && c <= kCountries;
         if (country && !ownsCountry(s, c, s.playerTurn)) {
             clickCountry(g, c);
-            if (s.currentMode != 20) return;
+            if (s.currentMode != mode::ChooseDefender) return;
         }
         clearPlan(ai.conquestPlan);
         if (c > 0) return;
     }
     if (ai.breakthroughActive) {
         clickCountry(g, ai.breakthroughTarget);
-        if (s.currentMode == 20) s.currentMode = 16;
+        if (s.currentMode == mode::ChooseDefender) s.currentMode = mode::ComputerMove;
         return;
     }
     if (planSearch(g, s.pickUp)) return clickCountry(g, ai.conquestPlan.countries[0]);
@@ -325,12 +326,12 @@ void smartAttackers(Game& g) {
         if (ai.breakthroughTarget != f) {
             const i16 from = ai.breakthroughFrom, target = ai.breakthroughTarget;
             pressAttack(g);
-            if (s.currentMode == 20) {
+            if (s.currentMode == mode::ChooseDefender) {
                 ai.breakthroughFrom = from;
                 ai.breakthroughTarget = target;
                 ai.breakthroughActive = true;
             } else {
-                s.currentMode = 16;
+                s.currentMode = mode::ComputerMove;
             }
             return;
         }
@@ -403,11 +404,11 @@ void breakthroughFollowUp(Game& g) {
         return;
     }
     if (moveSearch(g)) {
-        s.currentMode = 16;
+        s.currentMode = mode::ComputerMove;
         paceTimer2(g, 14);
         timer2On(g);
     } else {
-        s.currentMode = 14;
+        s.currentMode = mode::ComputerPass;
     }
 }
 

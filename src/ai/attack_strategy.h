@@ -1,5 +1,5 @@
 // What a computer army attacks and with what: the choice of the defending
-// country in mode 20 and of the attacking countries in mode 21.
+// country in mode::ChooseDefender and of the attacking countries in mode::ChooseAttacker.
 #pragma once
 
 #include "model/game_state.h"
@@ -8,13 +8,13 @@ namespace tarkhal {
 
 class Game;
 
-void averageTarget(Game& g);    // mode 20
-void smartTarget(Game& g);      // mode 20
-void averageAttackers(Game& g); // mode 21
-void smartAttackers(Game& g);   // mode 21
+void averageTarget(Game& g);    // mode::ChooseDefender
+void smartTarget(Game& g);      // mode::ChooseDefender
+void averageAttackers(Game& g); // mode::ChooseAttacker
+void smartAttackers(Game& g);   // mode::ChooseAttacker
 // Picks up units around firstCountry after the first attacking country.
 void gatherAttackers(Game& g);
-// Back in mode 1 after a breakthrough attack: bring units back, or move on.
+// Back in mode::Idle after a breakthrough attack: bring units back, or move on.
 void breakthroughFollowUp(Game& g);
 // Units the own countries around `target` could add to an attack from `attacker`.
 int supportEstimate(const Game& g, i16 attacker, i16 target);

@@ -140,8 +140,8 @@ bool worthKilling(const Game& game, i16 country) {
     if (game.setup.chkVultr) {
         const auto& cards = s.players[ix(owner)].cards;
         const bool richHand = cards[2] != 0 || cards[1] == 4;
-        const bool wipeOutHandsAWin =
-            s.missionsOn && !game.setup.advOption[2] && game.setup.advOption[0];
+        const bool wipeOutHandsAWin = s.missionsOn && !game.setup.advOption[adv::MustCompleteOwn] &&
+                                      game.setup.advOption[adv::WipeOutMissions];
         if (held < 4 && richHand && !wipeOutHandsAWin) return true;
     }
     if (s.missionsOn && held < 6 && s.playerTurn >= 1 && s.playerTurn <= kArmies) {

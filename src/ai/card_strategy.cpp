@@ -37,7 +37,7 @@ void announce(Game& g) {
 
 void take(Game& g, int position) {
     g.ai.cardChoice[12] = static_cast<i16>(position);
-    g.state.currentMode = 8;
+    g.state.currentMode = mode::ComputerMark;
     announce(g);
 }
 
@@ -69,7 +69,7 @@ void chooseCards(Game& g) {
     // Hold: with rising set values a smart army waits while it is safe.
     if (p->cards[5] == 0 && s.cardmode == 2 && !weak && s.currentCardValue < 20 &&
         s.currentCardValue < s.maxCardValue && p->playerType != kAverageComputer) {
-        s.currentMode = 2;
+        s.currentMode = mode::Placing;
         return;
     }
 
@@ -114,7 +114,7 @@ void chooseCards(Game& g) {
     };
     int n = copyHand();
     if (n <= 2) {
-        s.currentMode = 2;
+        s.currentMode = mode::Placing;
         return;
     }
     sortEntries(e, n);
@@ -152,14 +152,14 @@ void markChosenCards(Game& g) {
         for (std::size_t slot = 1; slot <= kCardSlots; ++slot) {
             if (p->cards[slot] != kind || kind == 0 || !p->cardKeep[slot]) continue;
             p->cardKeep[slot] = false;
-            const i16 mode = s.currentMode;
-            s.currentMode = 5; // the card panel draws chosen cards in mode 5
+            const i16 before = s.currentMode;
+            s.currentMode = mode::CardPanel; // the card panel draws chosen cards in this mode
             g.view().drawCard(static_cast<i16>(slot), kind, false);
-            s.currentMode = mode;
+            s.currentMode = before;
             break;
         }
     }
-    s.currentMode = 7;
+    s.currentMode = mode::ComputerTrade;
     paceTimer2(g, 15);
 }
 

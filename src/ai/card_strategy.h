@@ -11,9 +11,10 @@ class Game;
 int totalUnits(const GameState& s);
 // The army whose turn it is holds too little of the board to wait for better sets.
 bool isWeak(const GameState& s);
-// Mode 8 with a chosen set in cardChoice, mode 2 to trade nothing now, or the mode unchanged.
+// mode::ComputerMark with a chosen set in cardChoice, mode::Placing to trade nothing now, or the
+// mode unchanged.
 void chooseCards(Game& g);
-// Marks the chosen three cards for the exchange (mode 8 to 7).
+// Marks the chosen three cards for the exchange (mode::ComputerMark to mode::ComputerTrade).
 void markChosenCards(Game& g);
 
 } // namespace tarkhal

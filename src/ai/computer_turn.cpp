@@ -38,9 +38,9 @@ void reconsiderCards(Game& g) {
     timer2Off(g);
     g.view().enableAttackButton(false); // as the Move button: off in a computer turn
     s.attackAllowed = true;
-    const i16 mode = s.currentMode;
+    const i16 before = s.currentMode;
     chooseCards(g);
-    if (s.currentMode != 8) s.currentMode = mode;
+    if (s.currentMode != mode::ComputerMark) s.currentMode = before;
     g.ai.cardsAcquired = false;
     timer2On(g);
     checkpoint(g, "T2 Cards aquired ");
@@ -51,7 +51,7 @@ void afterBattle(Game& g) {
     GameState& s = g.state;
     if (autoGoAgain(g)) {
         paceTimer2(g, 10);
-        s.currentMode = 1;
+        s.currentMode = mode::Idle;
         timer2On(g);
         return checkpoint(g, "T2 AutoGoAgain ");
     }
@@ -59,11 +59,11 @@ void afterBattle(Game& g) {
         timer2Off(g);
         moveDecision(g);
         timer2On(g);
-        if (s.currentMode == 10) return checkpoint(g, "T2 mode 10x");
+        if (s.currentMode == mode::ChooseDestination) return checkpoint(g, "T2 mode 10x");
     }
     paceTimer2(g, 10);
     timer2On(g);
-    s.currentMode = 14;
+    s.currentMode = mode::ComputerPass;
     checkpoint(g, "T2 fell through ");
 }
 
@@ -74,7 +74,7 @@ void battleThrow(Game& g) {
     if (warEnded(s)) return checkpoint(g, "T2 mode 23a");
     timer2On(g);
     if (!averageArmy(s)) {
-        if (s.currentMode == 1 && g.ai.breakthroughActive) {
+        if (s.currentMode == mode::Idle && g.ai.breakthroughActive) {
             breakthroughFollowUp(g);
             return checkpoint(g, "T2 mode 23b");
         }
@@ -109,7 +109,7 @@ bool goingNowhere(Game& g) {
     return false;
 }
 
-// Ends a turn that is going nowhere as mode 14 ends one. Units picked up for
+// Ends a turn that is going nowhere as mode::ComputerPass ends one. Units picked up for
 // an attack go back to the army's countries first; reinforcements not yet
 // placed are given up, as they are by any Pass.
 void passGoingNowhere(Game& g) {
@@ -117,7 +117,7 @@ void passGoingNowhere(Game& g) {
     returnPickedUpUnits(g);
     clearBreakthroughPlan(g);
     g.ai.cardsAcquired = false;
-    s.currentMode = 1;
+    s.currentMode = mode::Idle;
     timer2Off(g);
     pressPass(g);
     checkpoint(g, "T2 going nowhere, pass");
@@ -126,7 +126,8 @@ void passGoingNowhere(Game& g) {
 // A card trade in progress, which the intelligent player also makes this way.
 bool tradingCards(const Game& g) {
     const i16 m = g.state.currentMode;
-    return g.ai.cardsAcquired || m == 6 || m == 7 || m == 8;
+    return g.ai.cardsAcquired || m == mode::MustTrade || m == mode::ComputerTrade ||
+           m == mode::ComputerMark;
 }
 
 } // namespace
@@ -141,7 +142,7 @@ bool playedByComputerHere(const Game& g) {
 
 void startComputerTurn(Game& g) {
     GameState& s = g.state;
-    if (warEnded(s) || (g.networkRole != 0 && !g.controlsArmy(s.playerTurn))) {
+    if (warEnded(s) || (g.networkRole != role::Alone && !g.controlsArmy(s.playerTurn))) {
         timer2Off(g);
         return;
     }
@@ -162,18 +163,18 @@ void Timer2_Timer(Game& g) {
 void computerTimerTick(Game& g) {
     GameState& s = g.state;
     if (s.warStarting) return;
-    if (s.currentMode == 13) return timer2Off(g);
-    if (s.currentMode == 18) return;
+    if (s.currentMode == mode::WarWon) return timer2Off(g);
+    if (s.currentMode == mode::VictoryShown) return;
     if (typeOfTurn(s) == kHuman) {
         timer2Off(g);
         return checkpoint(g, "Who = 0 ");
     }
-    if (g.networkRole != 0 && !g.controlsArmy(s.playerTurn)) {
+    if (g.networkRole != role::Alone && !g.controlsArmy(s.playerTurn)) {
         timer2Off(g);
         return checkpoint(g, "Remote player ");
     }
     computerStep(g);
-    if (g.networkRole != 0) g.hooks->offerUpdate(g);
+    if (g.networkRole != role::Alone) g.hooks->offerUpdate(g);
     if (playedByComputerHere(g)) timer2On(g);
 }
 
@@ -187,18 +188,18 @@ void computerStep(Game& g) {
         intelligentStep(g);
         return checkpoint(g, "T2 process A3 ");
     }
-    if (s.currentMode == 6) s.currentMode = 2;
+    if (s.currentMode == mode::MustTrade) s.currentMode = mode::Placing;
     if (g.ai.cardsAcquired) return reconsiderCards(g);
 
     switch (s.currentMode) {
-    case 1:
+    case mode::Idle:
         paceTimer2(g, 10);
         timer2Off(g);
         pressAttack(g);
-        if (s.currentMode != 20) s.currentMode = 14;
+        if (s.currentMode != mode::ChooseDefender) s.currentMode = mode::ComputerPass;
         timer2On(g);
         return checkpoint(g, "T2 mode 1 ");
-    case 2:
+    case mode::Placing:
         paceTimer2(g, 10);
         timer2Off(g);
         if (average) {
@@ -209,52 +210,52 @@ void computerStep(Game& g) {
         }
         timer2On(g);
         return checkpoint(g, "T2 Mode2 ");
-    case 7:
+    case mode::ComputerTrade:
         timer2Off(g);
         pressExchange(g);
-        s.currentMode = 2;
+        s.currentMode = mode::Placing;
         if (s.players[static_cast<std::size_t>(s.playerTurn)].cards[5] != 0)
             g.ai.cardsAcquired = true;
         // The intelligent player plans again with the units of the set.
         if (typeOfTurn(s) == kIntelligentComputer) g.ai.intelligent.startOfTurn = true;
         timer2On(g);
         return checkpoint(g, "T2 mode 7 ");
-    case 8:
+    case mode::ComputerMark:
         timer2Off(g);
         markChosenCards(g);
         timer2On(g);
         return checkpoint(g, "T2 mode 8 ");
-    case 10:
+    case mode::ChooseDestination:
         timer2Off(g);
         chooseMoveDestination(g);
         timer2On(g);
-        if (s.currentMode == 10) s.currentMode = 14;
+        if (s.currentMode == mode::ChooseDestination) s.currentMode = mode::ComputerPass;
         return checkpoint(g, "T2 mode 10");
-    case 11:
+    case mode::ChooseSource:
         timer2Off(g);
         return chooseMoveSource(g);
-    case 14:
+    case mode::ComputerPass:
         clearBreakthroughPlan(g);
-        s.currentMode = 1;
+        s.currentMode = mode::Idle;
         timer2Off(g);
         pressPass(g);
         return checkpoint(g, "T2 mode 14a");
-    case 16:
+    case mode::ComputerMove:
         moveStart(g);
         return timer2On(g);
-    case 20:
+    case mode::ChooseDefender:
         timer2Off(g);
         average ? averageTarget(g) : smartTarget(g);
         timer2On(g);
-        if (s.currentMode == 20) s.currentMode = 16;
+        if (s.currentMode == mode::ChooseDefender) s.currentMode = mode::ComputerMove;
         return checkpoint(g, "T2 mode 20");
-    case 21:
+    case mode::ChooseAttacker:
         timer2Off(g);
         average ? averageAttackers(g) : smartAttackers(g);
         timer2On(g);
-        if (s.currentMode == 21) s.currentMode = 16;
+        if (s.currentMode == mode::ChooseAttacker) s.currentMode = mode::ComputerMove;
         return checkpoint(g, "T2 mode 21");
-    case 22:
+    case mode::PickUp:
         g.ports().timers.setInterval(TimerId::Timer2, s.diceSpeed);
         timer2Off(g);
         clickWith(g, s.firstCountry, 9999);
@@ -262,7 +263,7 @@ void computerStep(Game& g) {
         if (warEnded(s)) return checkpoint(g, "T2 mode 22a");
         if (s.pickUp >= 1) checkpoint(g, "T2 mode 22b");
         return;
-    case 23:
+    case mode::Battle:
         return battleThrow(g);
     default:
         return afterBattle(g);

@@ -29,7 +29,7 @@ void replan(Game& g) {
     intelligentPlan(g);
     const IntelligentState& in = g.ai.intelligent;
     const i16 kind = in.actionCount > 0 ? in.actions[0].kind : kPass;
-    if (kind == kAttack) g.state.currentMode = 1;
+    if (kind == kAttack) g.state.currentMode = mode::Idle;
     if (kind == kAttack || kind == kAttackMore) waitPaces(g, 17);
 }
 
@@ -48,17 +48,17 @@ void attackStep(Game& g, const IntelligentAction& a) {
     GameState& s = g.state;
     IntelligentState& in = g.ai.intelligent;
     switch (s.currentMode) {
-    case 1:
+    case mode::Idle:
         pressAttack(g);
         return waitPaces(g, 10);
-    case 20:
+    case mode::ChooseDefender:
         clickWith(g, a.target, 1);
         return waitPaces(g, 10);
-    case 21:
+    case mode::ChooseAttacker:
         clickWith(g, a.source, a.amount);
         if (s.pickUp < 2) return replan(g);
         return waitPaces(g, 10);
-    case 22:
+    case mode::PickUp:
         if (a.kind == kAttack) {
             clickWith(g, a.target, 1);
             return waitFor(g, s.diceSpeed);
@@ -66,7 +66,7 @@ void attackStep(Game& g, const IntelligentAction& a) {
         ++in.actionIndex;
         if (in.actionIndex < in.actionCount) clickWith(g, current(in).source, current(in).amount);
         return waitPaces(g, 10);
-    case 23:
+    case mode::Battle:
         if (ownsCountry(s, a.target, s.playerTurn)) {
             ++in.actionIndex;
             pressAttack(g);

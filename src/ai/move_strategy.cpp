@@ -23,7 +23,7 @@ void moveDecision(Game& g) {
     if (g.ai.breakthroughActive) return breakthroughFollowUp(g);
     const i16 f = s.firstCountry;
     if (f == 0) {
-        s.currentMode = 14;
+        s.currentMode = mode::ComputerPass;
     } else if (ownsCountry(s, f, s.playerTurn) && score(s, f) > 1 &&
                !hasForeignNeighbour(s, f, s.playerTurn, 0)) {
         paceTimer2(g, 13);
@@ -108,7 +108,7 @@ void chooseMoveSource(Game& g) {
         const double t = strengthThreshold(s), k = boldnessOf(g);
         const bool held = ownsContinent(s, continentOf(s, ai.breakthroughFrom));
         clickWith(g, ai.breakthroughTarget, nearest(held ? t / (1.5 * k) : t / (2 * k)));
-        s.currentMode = 16;
+        s.currentMode = mode::ComputerMove;
         return;
     }
     if (ai.secondDestination != 0)
@@ -125,15 +125,15 @@ void chooseMoveSource(Game& g) {
     }
     if (ai.australiaShuttle) {
         ai.australiaShuttle = false;
-        s.currentMode = 10;
+        s.currentMode = mode::ChooseDestination;
         paceTimer2(g, 14);
         return;
     }
     if (moveSearch(g)) {
-        s.currentMode = 16;
+        s.currentMode = mode::ComputerMove;
         paceTimer2(g, 14);
     } else {
-        s.currentMode = 14;
+        s.currentMode = mode::ComputerPass;
     }
     updateTestViewer(g, "T2 mode 11b");
 }
@@ -144,7 +144,7 @@ void moveStart(Game& g) {
     const i16 f = s.firstCountry;
     if (!ownsCountry(s, f, s.playerTurn) || score(s, f) < 2) {
         if (!moveSearch(g)) {
-            s.currentMode = 14;
+            s.currentMode = mode::ComputerPass;
             paceTimer2(g, 18);
             updateTestViewer(g, "T2 mode 16a");
             return;
@@ -152,8 +152,8 @@ void moveStart(Game& g) {
     }
     paceTimer2(g, 14);
     pressMove(g);
-    if (s.currentMode != 10) {
-        s.currentMode = 14;
+    if (s.currentMode != mode::ChooseDestination) {
+        s.currentMode = mode::ComputerPass;
         paceTimer2(g, 18);
     }
     updateTestViewer(g, "T2 mode 16b");

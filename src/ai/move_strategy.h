@@ -10,8 +10,8 @@ class Game;
 void moveDecision(Game& g);
 // Smart armies only: an interior country worth emptying becomes firstCountry.
 bool moveSearch(Game& g);
-void chooseMoveDestination(Game& g); // mode 10
-void chooseMoveSource(Game& g);      // mode 11
-void moveStart(Game& g);             // mode 16: start a move or give up
+void chooseMoveDestination(Game& g); // mode::ChooseDestination
+void chooseMoveSource(Game& g);      // mode::ChooseSource
+void moveStart(Game& g);             // mode::ComputerMove: start a move or give up
 
 } // namespace tarkhal

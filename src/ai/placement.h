@@ -1,4 +1,4 @@
-// Where a computer army places its reinforcements in mode 2.
+// Where a computer army places its reinforcements in mode::Placing.
 #pragma once
 
 namespace tarkhal {

@@ -169,13 +169,13 @@ std::optional<ArenaRun> parseArenaArguments(const std::vector<std::string>& args
         } else if (a == "--missions") {
             o.missions = true;
         } else if (a == "--no-wipe-out") {
-            o.missionOptions[0] = false;
+            o.missionOptions[adv::WipeOutMissions] = false;
         } else if (a == "--no-hold") {
-            o.missionOptions[1] = false;
+            o.missionOptions[adv::HoldMissions] = false;
         } else if (a == "--must-complete-own") {
-            o.missionOptions[2] = true;
+            o.missionOptions[adv::MustCompleteOwn] = true;
         } else if (a == "--win-next-turn") {
-            o.missionOptions[3] = false;
+            o.missionOptions[adv::WinImmediately] = false;
         } else if (a == "--extra") {
             const auto n = number(1, 200);
             if (!n) return std::nullopt;
@@ -220,7 +220,8 @@ std::optional<ArenaRun> parseArenaArguments(const std::vector<std::string>& args
             return std::nullopt;
         }
     }
-    if (!o.missionOptions[0] && !o.missionOptions[1] && o.missions) {
+    if (!o.missionOptions[adv::WipeOutMissions] && !o.missionOptions[adv::HoldMissions] &&
+        o.missions) {
         error = "with --missions, --no-wipe-out and --no-hold cannot both be given";
         return std::nullopt;
     }

@@ -60,7 +60,7 @@ void fillArenaSetup(Game& game, const ArenaOptions& o) {
     m.plrStrt[6] = static_cast<i16>(armies);
     m.plrStrt[7] = o.maxCardValue;
     m.plrStrt[8] = o.extraCount;
-    for (std::size_t k = 0; k < 4; ++k) m.advOption[k] = o.missionOptions[k];
+    for (std::size_t k = 0; k < adv::MissionSlots; ++k) m.advOption[k] = o.missionOptions[k];
     cardOption_Click(game, o.cardOption);
     supplyOption_Click(game, o.supplyOption);
     chkExtra_Click(game, o.extraUnits);
@@ -134,7 +134,9 @@ ArenaResult playOn(WarTable& table, std::uint64_t seed, int maxTurns, bool check
     i16 lastTurn = s.playerTurn;
     bool started = !s.warStarting;
     long long turnTicks = 0;
-    auto over = [&s] { return s.currentMode == 13 || s.currentMode == 18; };
+    auto over = [&s] {
+        return s.currentMode == mode::WarWon || s.currentMode == mode::VictoryShown;
+    };
     while (r.turns < maxTurns) {
         if (started && over()) {
             r.ended = true;

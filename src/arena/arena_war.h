@@ -27,7 +27,7 @@ struct ArenaOptions {
     bool hidden = true;
     i16 supplyOption = 1; // 0 supply lines, 1 limit, 2 none
     bool missions = false;
-    std::array<bool, 4> missionOptions{true, true, false, true}; // advOption(0..3)
+    std::array<bool, adv::MissionSlots> missionOptions{true, true, false, true}; // advOption(0..3)
     bool extraUnits = false;
     i16 extraCount = 20;
     bool optimiseDice = false;

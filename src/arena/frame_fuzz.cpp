@@ -240,7 +240,7 @@ FrameFuzzReport fuzzFrames(const FrameFuzzOptions& o, const std::string& worldFo
         SocketPort& from = toHost ? rig->attacker : rig->rawHostPort;
         const SocketNumber socket = toHost ? kHostSocket : rig->rawHost.socket;
         if (toHost && from.state(kHostSocket) != SocketState::Connected) rig->connectAttacker();
-        if (!toHost && rig->victim.table.game.networkRole == 0)
+        if (!toHost && rig->victim.table.game.networkRole == role::Alone)
             rig->join(rig->victim, "Keep", kRawHostPort);
         const auto terminal =
             static_cast<std::uint8_t>(toHost ? rig->host.rmote.connectionCount : 0);

@@ -17,7 +17,6 @@ constexpr double kMostBetweenActs = 4;
 // this act, so that the war has had some of everything before.
 constexpr double kLongFloodSeconds = 12;
 constexpr int kLongFloodAt = 60;
-constexpr std::uint8_t kWarOverMode = 13;
 } // namespace
 
 HostileActs::HostileActs(Game& game, SocketPort& port, std::uint64_t seed)
@@ -138,7 +137,7 @@ void HostileActs::impossibleState() {
         s.currentCardValue = 255;
         break;
     default: // the war over, with nobody's victory on the board
-        s.currentMode = kWarOverMode;
+        s.currentMode = mode::WarWon;
         break;
     }
     ByteBuffer refresh = packRefreshState(s, 0);

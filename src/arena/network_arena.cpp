@@ -7,7 +7,6 @@
 #include "net/refresh_message.h"
 #include "rules/board.h"
 #include "setup/declare_war.h"
-#include "setup/setup_packet.h"
 #include "setup/setup_screen.h"
 
 #include <csignal>
@@ -388,7 +387,7 @@ int runClient(const NetworkArenaRun& run, HeadlessTerminal& c, std::ostream& out
     int wars = 0, won = 0;
     long long turns = 0;
     std::string broken;
-    while (g.networkRole == 2) {
+    while (g.networkRole == role::Client) {
         c.runOnce(kPassMs);
         c.reportHistory(log);
         if (hostile) hostile->act(c.clockSeconds());
@@ -408,7 +407,7 @@ int runClient(const NetworkArenaRun& run, HeadlessTerminal& c, std::ostream& out
         }
         if (joined && g.setup.visible) {
             claimMine(g, run);
-            if (g.state.currentMode == kJoiningMode) cmdSetupOk_Click(g); // "Join War"
+            if (g.state.currentMode == mode::Joining) cmdSetupOk_Click(g); // "Join War"
         } else if (warArrived) {
             warArrived = false;
             watch.begin();

@@ -10,7 +10,6 @@
 #include "rules/turn.h"
 #include "setup/declare_war.h"
 #include "setup/player_types.h"
-#include "setup/setup_packet.h"
 #include "setup/setup_screen.h"
 
 namespace tarkhal {
@@ -79,11 +78,11 @@ void tradeFirstSet(Game& g) {
 void humanStep(Game& g) {
     GameState& s = g.state;
     if (s.warStarting || warOver(s) || !isHumanHere(g, s.playerTurn)) return;
-    if (s.currentMode == 6) {
+    if (s.currentMode == mode::MustTrade) {
         tradeFirstSet(g);
         return;
     }
-    if (s.currentMode == 2 && s.playerValue > 0) {
+    if (s.currentMode == mode::Placing && s.playerValue > 0) {
         i16 own = 1;
         while (own < kCountries && s.countryOwner[static_cast<std::size_t>(own)] != s.playerTurn)
             ++own;
@@ -117,7 +116,7 @@ void compareEveryRefresh(NetworkTerminal& t, NetworkWarResult& r) {
     // A terminal holding the turn ignores a refresh; one still joining keeps its mode.
     auto ignores = [&t] {
         const GameState& s = t.game().state;
-        return s.currentMode == kJoiningMode ||
+        return s.currentMode == mode::Joining ||
                (isArmy(s.playerTurn) && t.game().controlsArmy(s.playerTurn));
     };
     auto check = [&t, &r, ignores](const ByteBuffer& m, bool ignored) {
@@ -190,7 +189,7 @@ NetworkWarResult playNetworkWar(const NetworkWarOptions& o, const std::string& w
     table.deliver(); // every client deals the same war
 
     // A client that left plays on alone; the war is the others'.
-    auto inWar = [](NetworkTerminal& t) { return t.game().networkRole != 0; };
+    auto inWar = [](NetworkTerminal& t) { return t.game().networkRole != role::Alone; };
     auto allOver = [&table, &inWar] {
         for (auto& t : table.terminals)
             if (inWar(*t) && !warOver(t->game().state)) return false;

@@ -45,7 +45,7 @@ bool stateSound(const GameState& s, bool turnButtonsOn) {
         bad |= (owner < 1) | (owner > kArmies) | (s.countryScore[c] < 1);
         held += owner == turn;
     });
-    const bool over = s.currentMode == 13 || s.currentMode == 18;
+    const bool over = s.currentMode == mode::WarWon || s.currentMode == mode::VictoryShown;
     if (bad || (!over && held == 0) || (turnButtonsOn && s.pickUp != 0)) return false;
     // Kinds 1..4 up to the first empty slot, and no card after an empty slot.
     for (std::size_t a = 1; a <= kArmies; ++a) {
@@ -61,7 +61,7 @@ bool stateSound(const GameState& s, bool turnButtonsOn) {
 // Names everything that is wrong; only called when something is.
 std::string describeBroken(const GameState& s, bool turnButtonsOn) {
     std::ostringstream out;
-    const bool over = s.currentMode == 13 || s.currentMode == 18;
+    const bool over = s.currentMode == mode::WarWon || s.currentMode == mode::VictoryShown;
     int held = 0;
     for (std::size_t c = 1; c <= kCountries; ++c) {
         const i16 owner = s.countryOwner[c];

@@ -39,7 +39,7 @@ void Game::loadCardList(i16 army, std::array<i16, kCardSlots + 1>& list) const {
 }
 
 bool Game::controlsArmy(i16 army) const {
-    if (networkRole == 0) return true;
+    if (networkRole == role::Alone) return true;
     return isArmy(army) && playerOwner[static_cast<std::size_t>(army)] == myTerminal;
 }
 
@@ -52,7 +52,7 @@ bool Game::isComputerPlayer(i16 army) const {
 }
 
 void Game::resetNetwork() {
-    networkRole = 0;
+    networkRole = role::Alone;
     myTerminal = 0;
     playerOwner.fill(0);
     seeAllCards = seeAllMissions = editorOn = false;

@@ -7,6 +7,7 @@
 #include "lang/phrases.h"
 #include "model/event_log.h"
 #include "model/game_state.h"
+#include "model/network_role.h"
 #include "model/ports.h"
 #include "model/view.h"
 #include "rules/chronicle.h"
@@ -45,7 +46,7 @@ class Game {
     WarSettings previousSettings;
 
     // Network bookkeeping: without a network every army is controlled here.
-    i16 networkRole = 0; // 0 none, 1 host, 2 client
+    i16 networkRole = role::Alone;
     i16 myTerminal = 0;
     std::array<i16, kArmies + 1> playerOwner{};
 

@@ -2,6 +2,8 @@
 // options and turn variables, indexed as the game indexes them.
 #pragma once
 
+#include "model/modes.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -116,7 +118,7 @@ struct GameState {
     i16 playersAtWar = 6;
 
     // Turn variables
-    i16 currentMode = 1;
+    i16 currentMode = mode::Idle;
     i16 playerTurn = 0;
     i16 playerValue = 0;
     i16 transferNmbr = 1;
@@ -133,7 +135,7 @@ struct GameState {
 
     // Turn engine bookkeeping
     i16 withdrawnCount = 0;     // units withdrawn since the last switch to withdrawal
-    i16 markerCountry = 0;      // the country last painted in mode 0
+    i16 markerCountry = 0;      // the country last painted in mode::Marker
     i16 cardSelection = 0;      // 1 when the card panel opens, +1/-1 per card chosen/put back
     bool reshuffled = false;    // the pack was rebuilt during the last card issue
     bool cardsTraded = false;   // an exchange from another terminal is still drawn as chosen

@@ -17,7 +17,7 @@ template <typename Step> void guarded(StartupUi& ui, bool playable, Step step) {
 // opened before the file was read.
 void refuseWars(Game& game, StartupUi& ui) {
     game.setup.visible = false;
-    game.state.currentMode = 1;
+    game.state.currentMode = mode::Idle;
     game.ports().timers.setEnabled(TimerId::Timer1, false);
     game.ports().timers.setEnabled(TimerId::Timer2, false);
     const std::string path = game.programFolder + "/" + kCountryDataFile;
@@ -73,7 +73,7 @@ void mainWindowLoad(Game& game, StartupUi& ui) {
         return true;
     });
     // 16: the map redraws itself.
-    s.currentMode = 1; // 17
+    s.currentMode = mode::Idle; // 17
     applyMapCorrection(s, MapCorrection::Country26Slot4);
     s.pickUp = 0;
     s.transferNmbr = 1;

@@ -107,7 +107,7 @@ bool Chat::commandCheck() {
     const std::string w = trimmed(s.substr(3));
     GameState& st = game_.state;
     std::string said;
-    if (w == "reinforce" && st.currentMode == 2) {
+    if (w == "reinforce" && st.currentMode == mode::Placing) {
         st.playerValue = static_cast<i16>(st.playerValue + 50);
         printPlaceUnits(game_);
         said = "50 extra units are at your disposal.";
@@ -147,7 +147,7 @@ void Chat::sendLine() {
     const auto code = static_cast<std::uint8_t>(isPrivate ? MessageCode::privateMessage
                                                           : MessageCode::publicMessage);
     const auto player = static_cast<std::uint8_t>(game_.myTerminal);
-    if (game_.networkRole == 1 && rmote_.connectionCount > 0)
+    if (game_.networkRole == role::Host && rmote_.connectionCount > 0)
         rmote_.XmitStringAll(kHostSocket, code, player, text);
     else
         rmote_.XmitString(kHostSocket, code, player, text);
@@ -179,14 +179,14 @@ void Chat::showLine(std::uint8_t sender, const std::string& line) {
 }
 
 void Chat::historyKey(char key) {
-    const bool connected =
-        (game_.networkRole == 1 && rmote_.connectionCount > 0) || (game_.networkRole == 2);
+    const bool connected = (game_.networkRole == role::Host && rmote_.connectionCount > 0) ||
+                           (game_.networkRole == role::Client);
     if (!connected) return;
     std::string& line = model.historyLine;
     if (key == '\r' || key == '\n') {
         const auto player = static_cast<std::uint8_t>(game_.myTerminal);
         const auto code = byteOf(MessageCode::publicMessage);
-        if (game_.networkRole == 1)
+        if (game_.networkRole == role::Host)
             rmote_.XmitStringAll(kHostSocket, code, player, line + kCrLf);
         else
             rmote_.XmitString(kHostSocket, code, player, line + kCrLf);

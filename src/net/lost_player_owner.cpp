@@ -13,8 +13,8 @@ void lostPlayerOwner(Game& game, i16 terminal) {
     bool turnLost = false;
     {
         // Taking the armies over is no news for the other terminals.
-        const i16 role = game.networkRole;
-        game.networkRole = 0;
+        const i16 roleBefore = game.networkRole;
+        game.networkRole = role::Alone;
         for (i16 army = 1; army <= kArmies; ++army) {
             const auto a = static_cast<std::size_t>(army);
             if (game.playerOwner[a] != terminal) continue;
@@ -23,7 +23,7 @@ void lostPlayerOwner(Game& game, i16 terminal) {
             if (inWar) s.players[a].playerType = kRemotePlayer;
             turnLost |= army == s.playerTurn;
         }
-        game.networkRole = role;
+        game.networkRole = roleBefore;
     }
     if (inWar && turnLost && !warOver(s)) {
         // The pass runs networked, so that the other clients are sent the turn

@@ -109,7 +109,7 @@ bool recipientMaskFits(std::span<const std::uint8_t> m) {
 // Whether the rules can play on from the state a message would leave. A
 // terminal joining a war takes no state but the one it asks for.
 bool playable(const GameState& next, const GameState& now) {
-    return now.currentMode == kJoiningMode || !stateInPlayFault(next);
+    return now.currentMode == mode::Joining || !stateInPlayFault(next);
 }
 
 // A refresh, a win notice or a cancelled setup: the state it carries.
@@ -122,7 +122,7 @@ bool refreshPlayable(std::span<const std::uint8_t> m, const GameState& state) {
 // An update changes countries and the card value; the turn passes only by a
 // Pass, which sends the whole state.
 bool updatePlayable(std::span<const std::uint8_t> m, const GameState& state) {
-    if (state.currentMode == kJoiningMode) return true; // taken by nobody joining
+    if (state.currentMode == mode::Joining) return true; // taken by nobody joining
     GameState next = state;
     std::size_t at = kHeader;
     for (; m[at] != kEndOfEntries; at += 4) {

@@ -39,14 +39,14 @@ void Rmote::dropped(SocketNumber index, std::uint8_t c, const char* why) {
 // its own lines, claims and the turn it holds; a client hears only the host.
 bool Rmote::senderMayDo(SocketNumber index, const ByteBuffer& m) {
     const std::uint8_t c = m[0];
-    if (game_.networkRole == 2) {
+    if (game_.networkRole == role::Client) {
         if (oneOf(c, {setupRequest, requestWar})) {
             dropped(index, c, "only a client sends it");
             return false;
         }
         return true;
     }
-    if (game_.networkRole != 1 || index < 1) return false;
+    if (game_.networkRole != role::Host || index < 1) return false;
     if (messageInfo(c)->direction == Direction::HostToClient) {
         dropped(index, c, "only the host sends it");
         return false;
@@ -75,7 +75,7 @@ bool Rmote::senderMayDo(SocketNumber index, const ByteBuffer& m) {
 // and a refresh request is not heard while a refresh waits to leave for it
 // (everything after that refresh follows it there).
 bool Rmote::withinLimits(SocketNumber index, const ByteBuffer& m) {
-    if (game_.networkRole != 1 || index < 1) return true;
+    if (game_.networkRole != role::Host || index < 1) return true;
     Link& link = links_[static_cast<std::size_t>(index)];
     const std::uint8_t c = m[0];
     if (c == byteOf(MessageCode::requestRefresh))
@@ -114,7 +114,7 @@ void Rmote::processData(SocketNumber index, const ByteBuffer& bytBuf) {
     if (!messageFits(bytBuf, game_.state)) return dropped(index, c, "it does not fit its layout");
     if (!withinLimits(index, bytBuf)) return;
 
-    if (game_.networkRole == 1 && c == byteOf(claimPlayer)) {
+    if (game_.networkRole == role::Host && c == byteOf(claimPlayer)) {
         const std::uint8_t army = bytBuf[1];
         const std::uint8_t claimant = bytBuf[2];
         const i16 owner = game_.playerOwner[static_cast<std::size_t>(army) + 1];
@@ -130,7 +130,7 @@ void Rmote::processData(SocketNumber index, const ByteBuffer& bytBuf) {
             return dropped(index, c, "that terminal does not hold the army");
         }
     }
-    if (game_.networkRole == 1 && info->relay == Relay::Yes) relay(index, bytBuf);
+    if (game_.networkRole == role::Host && info->relay == Relay::Yes) relay(index, bytBuf);
 
     const Handler& handler = handlers_[c];
     if (handler && !handler(index, bytBuf)) dropped(index, c, "it cannot be applied");
@@ -147,7 +147,8 @@ void Rmote::relay(SocketNumber sender, const ByteBuffer& message) {
 }
 
 void Rmote::requestRefreshHost(std::int32_t whichTerminal) {
-    if (game_.networkRole != 1 || whichTerminal < 1 || whichTerminal > connectionCount) return;
+    if (game_.networkRole != role::Host || whichTerminal < 1 || whichTerminal > connectionCount)
+        return;
     links_[static_cast<std::size_t>(whichTerminal)].refreshAsked = true;
     ByteBuffer message{0, 0, 0};
     XmitBytes(whichTerminal, byteOf(requestRefresh), 0, message);
@@ -156,7 +157,7 @@ void Rmote::requestRefreshHost(std::int32_t whichTerminal) {
 void Rmote::releasePlayer(SocketNumber claimant, std::uint8_t armyIndex) {
     if (armyIndex >= kArmies) return;
     const i16 owner = game_.playerOwner[static_cast<std::size_t>(armyIndex) + 1];
-    if (game_.networkRole == 1 && claimant >= 1 &&
+    if (game_.networkRole == role::Host && claimant >= 1 &&
         static_cast<std::size_t>(claimant) < links_.size())
         links_[static_cast<std::size_t>(claimant)].refusedClaims |=
             static_cast<std::uint8_t>(1u << armyIndex);

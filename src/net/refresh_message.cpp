@@ -1,7 +1,6 @@
 #include "net/refresh_message.h"
 
 #include "rules/cards.h"
-#include "setup/setup_packet.h"
 
 namespace tarkhal {
 
@@ -57,7 +56,7 @@ void unpackRefreshState(GameState& s, std::span<const std::uint8_t> m) {
         }
     }
     s.playerTurn = static_cast<i16>(m[158] & 7);
-    if (s.currentMode != kJoiningMode) s.currentMode = m[159];
+    if (s.currentMode != mode::Joining) s.currentMode = m[159];
     s.firstCountry = m[160];
     s.secondCountry = m[161];
     for (std::size_t a = 1; a <= kArmies; ++a)

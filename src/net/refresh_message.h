@@ -20,7 +20,7 @@ constexpr i16 kNoMission = 13;
 [[nodiscard]] ByteBuffer packRefreshState(const GameState& state, std::uint8_t refreshRate);
 
 // The message's state put into `state`: owners, units, hands, the turn, the
-// mode (unless the state is joining a war, mode 100), the attack's
+// mode (unless the state is joining a war, mode::Joining), the attack's
 // countries, missions given up, the card value, the pack and the missions
 // done. Nothing is drawn.
 void unpackRefreshState(GameState& state, std::span<const std::uint8_t> message);

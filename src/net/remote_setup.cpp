@@ -80,12 +80,12 @@ bool RemoteSetup::sendSetupScreenNow() {
 
 void RemoteSetup::checkSetupForChange(Game&) {
     SetupModel& m = game_.setup;
-    if (game_.networkRole == 0) {
+    if (game_.networkRole == role::Alone) {
         m.setupChanged = false;
         return;
     }
     if (!m.setupChanged) return;
-    if (game_.networkRole == 1) {
+    if (game_.networkRole == role::Host) {
         // Without a client the change waits for the first one.
         if (rmote_.connectionCount == 0) return;
         // A change made too soon after the last send waits for the next check
@@ -135,7 +135,7 @@ bool RemoteSetup::turnUnderWay(i16 army) const {
     // while it waits with "Join War".
     const GameState& s = game_.state;
     const bool warRuns =
-        game_.networkRole == 1 ? !game_.setup.visible : s.currentMode == kJoiningMode;
+        game_.networkRole == role::Host ? !game_.setup.visible : s.currentMode == mode::Joining;
     return warRuns && s.countryOwner[1] != 0 && !warOver(s) && army == s.playerTurn;
 }
 
@@ -151,7 +151,7 @@ void RemoteSetup::dibsOnPlayer(const ByteBuffer& m, SocketNumber sender) {
     const std::size_t index = m[1];
     const auto army = static_cast<i16>(index + 1);
     const std::uint8_t claimant = m[2];
-    const bool isHost = game_.networkRole == 1;
+    const bool isHost = game_.networkRole == role::Host;
     if (isHost && claimant != 0) {
         const bool free =
             game_.setup.playerSelect[index] == kRemotePosition && game_.playerOwner[index + 1] == 0;

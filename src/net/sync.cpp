@@ -9,7 +9,6 @@
 #include "rules/missions.h"
 #include "rules/turn.h"
 #include "setup/player_types.h"
-#include "setup/setup_packet.h"
 
 #include <algorithm>
 
@@ -76,9 +75,9 @@ bool NetworkSync::controlsTurn() const {
 }
 
 void NetworkSync::sendToAll(MessageCode c, std::uint8_t player, ByteBuffer& message) {
-    if (game_.networkRole == 1)
+    if (game_.networkRole == role::Host)
         rmote_.XmitBytesAll(kHostSocket, byteOf(c), player, message);
-    else if (game_.networkRole == 2)
+    else if (game_.networkRole == role::Client)
         rmote_.XmitBytes(kHostSocket, byteOf(c), player, message);
 }
 
@@ -86,7 +85,7 @@ void NetworkSync::sendToAll(MessageCode c, std::uint8_t player, ByteBuffer& mess
 
 void NetworkSync::markChanged(Game&, i16 country, int priority) {
     // The victory display draws on a board that is settled everywhere.
-    if (game_.networkRole == 0 || !controlsTurn() || warOver(game_.state)) return;
+    if (game_.networkRole == role::Alone || !controlsTurn() || warOver(game_.state)) return;
     updatePriority = std::max(updatePriority, priority);
     const auto c = static_cast<std::uint8_t>(country);
     for (std::uint8_t& entry : changeList) {
@@ -100,7 +99,7 @@ void NetworkSync::markChanged(Game&, i16 country, int priority) {
 }
 
 void NetworkSync::offerUpdate(Game&) {
-    if (game_.networkRole == 0) return;
+    if (game_.networkRole == role::Alone) return;
     handleUpdate(updatePriority);
     // A step played here is over: the next one may send again.
     if (controlsTurn()) updateSent = false;
@@ -114,7 +113,8 @@ void NetworkSync::sendUpdate() {
     ByteBuffer message;
     if (!composeUpdate(message) || message.size() <= 3) return;
     game_.ports().events.letPendingEventsRun();
-    const auto player = static_cast<std::uint8_t>(game_.networkRole == 1 ? 0 : game_.myTerminal);
+    const auto player =
+        static_cast<std::uint8_t>(game_.networkRole == role::Host ? 0 : game_.myTerminal);
     sendToAll(update, player, message);
 }
 
@@ -142,7 +142,7 @@ bool NetworkSync::composeUpdate(ByteBuffer& message) {
 
 bool NetworkSync::updateGame(const ByteBuffer& m) {
     GameState& s = game_.state;
-    if ((game_.setup.visible && s.currentMode == kJoiningMode) || controlsTurn()) return true;
+    if ((game_.setup.visible && s.currentMode == mode::Joining) || controlsTurn()) return true;
     finishBoardSetupDisplay(game_);
     if (s.cardsTraded) {
         redrawTradedCards(game_);
@@ -157,10 +157,10 @@ bool NetworkSync::updateGame(const ByteBuffer& m) {
         s.countryScore[c] = static_cast<i16>(m[at + 2] | m[at + 3] << 8);
         if (previousOwner == s.countryOwner[c]) continue;
         paintOwner(s, c);
-        const i16 mode = s.currentMode;
-        s.currentMode = 2;
+        const i16 before = s.currentMode;
+        s.currentMode = mode::Placing;
         captureCards(game_, previousOwner);
-        s.currentMode = mode;
+        s.currentMode = before;
     }
     s.playerTurn = static_cast<i16>(m[at + 1] & 7);
     s.currentCardValue = m[at + 2];
@@ -194,7 +194,7 @@ bool NetworkSync::restoreForRefresh(const ByteBuffer& m) {
     bool differed = owners != s.countryOwner || units != s.countryScore;
     for (std::size_t a = 1; a <= kArmies; ++a) differed |= hands[a] != s.players[a].cards;
     for (std::size_t c = 1; c <= kCountries; ++c) paintOwner(s, c);
-    if (game_.networkRole == 2) rmote_.optRefresh_Click(m[162] & 3);
+    if (game_.networkRole == role::Client) rmote_.optRefresh_Click(m[162] & 3);
     if (m[158] > 7) showReshuffleNotice(game_);
     turnBackgrounds(game_);
     showLog(game_, std::span(m).subspan(kRefreshStateSize));
@@ -209,14 +209,14 @@ bool NetworkSync::restoreForRefresh(const ByteBuffer& m) {
     s.playerValue = game_.getPlayerValue();
     if (stateShared) stateShared();
     // A terminal still joining plays nothing: it gives its army back below.
-    if (s.currentMode != kJoiningMode && playedByComputerHere(game_))
+    if (s.currentMode != mode::Joining && playedByComputerHere(game_))
         game_.hooks->startComputerTurn(game_);
     // The record "Start turn again" goes back to, as the previous army's Pass takes it.
     const i16 turn = std::max<i16>(s.playerTurn, 1);
     game_.hooks->saveTurnRecord(game_, static_cast<i16>(turn - 1));
     game_.view().enableStartTurnAgain(isHumanHere(game_, s.playerTurn) || game_.restartAnyTurn);
     updateTestViewer(game_, "Refresh received");
-    if (s.currentMode == kJoiningMode && game_.controlsArmy(s.playerTurn)) giveUpTurnArmy();
+    if (s.currentMode == mode::Joining && game_.controlsArmy(s.playerTurn)) giveUpTurnArmy();
     turnBegins(m);
     return true;
 }
@@ -287,7 +287,7 @@ void NetworkSync::TimerWatch_Timer() {
     if (game_.setup.visible) return;
     Timers& timers = game_.ports().timers;
     timers.setEnabled(TimerId::TimerWatch, false);
-    if (game_.networkRole == 0 || controlsTurn()) {
+    if (game_.networkRole == role::Alone || controlsTurn()) {
         timers.setInterval(TimerId::TimerWatch, kWatchdogFirst);
         return;
     }
@@ -299,9 +299,9 @@ void NetworkSync::TimerWatch_Timer() {
 
 void NetworkSync::kickTheDog(std::int32_t terminal) {
     ByteBuffer message{0, 0, 0};
-    if (game_.networkRole == 2)
+    if (game_.networkRole == role::Client)
         rmote_.XmitBytes(kHostSocket, byteOf(MessageCode::kickTheDog), lowByte(terminal), message);
-    else if (game_.networkRole == 1 && terminal != 0)
+    else if (game_.networkRole == role::Host && terminal != 0)
         rmote_.XmitBytes(terminal, byteOf(MessageCode::kickTheDog), lowByte(terminal), message);
 }
 
@@ -312,11 +312,11 @@ void NetworkSync::dogYipe(std::int32_t terminal, std::int32_t lastPlr) {
         // Every state passes through the host in order, so its own copy is as
         // new as any a client can have seen. Asking the pinging terminal for
         // its copy instead could hand an army a turn it has already passed.
-        if (game_.networkRole == 1)
+        if (game_.networkRole == role::Host)
             sendRefreshRequested(lastPlr);
         else
             requestRefresh();
-    } else if (game_.networkRole == 1) {
+    } else if (game_.networkRole == role::Host) {
         kickTheDog(terminal);
     }
 }

@@ -135,7 +135,7 @@ GameState takenUpState(const GameState& now, std::span<const std::uint8_t> m, bo
     if (!s.missionsOn) clearMissions(s);
     if (war && war->cardOption == 2) s.maxCardValue = war->maxCardValue;
     s.currentCardValue = start ? i16{4} : static_cast<i16>(m[151]);
-    s.currentMode = 2;
+    s.currentMode = mode::Placing;
     return s;
 }
 
@@ -194,7 +194,7 @@ void unpackWarSettings(Game& game, const ByteBuffer& m) {
     game.view().updateSetupScreen();
     placingMessage(game, true);
     turnButtons(game, s.playerValue == 0);
-    s.currentMode = 2;
+    s.currentMode = mode::Placing;
     if (playedByComputerHere(game)) game.hooks->startComputerTurn(game);
 }
 

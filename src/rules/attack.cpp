@@ -60,7 +60,7 @@ void chooseDefender(Game& g, i16 c) {
     attacksLine(g);
     Say(g).boldOn().phrase(101, true).boldOff(true).newLine().phrase(109, true);
     s.pickUp = 0;
-    s.currentMode = 21;
+    s.currentMode = mode::ChooseAttacker;
     markChanged(g, s.firstCountry, kPriorityStep);
 }
 
@@ -69,7 +69,7 @@ void chooseAttackingCountry(Game& g, i16 c) {
     if (!isOwnFront(s, c)) return;
     if (unitsOn(s, c) > 1) {
         s.secondCountry = c;
-        s.currentMode = 22;
+        s.currentMode = mode::PickUp;
         pickUpUnits(g, c);
         markChanged(g, c, kPriorityUnits);
     } else {
@@ -80,7 +80,7 @@ void chooseAttackingCountry(Game& g, i16 c) {
 void pickUpUnits(Game& g, i16 c) {
     GameState& s = g.state;
     if (c == s.firstCountry) {
-        s.currentMode = 23;
+        s.currentMode = mode::Battle;
         battleClick(g, c);
         markChanged(g, c, kPriorityStep);
         return;
@@ -125,7 +125,7 @@ void battleClick(Game& g, i16 c) {
             .phrase(104, true)
             .phrase(65, true);
         turnButtons(g, false);
-        s.currentMode = 24;
+        s.currentMode = mode::Withdraw;
         s.withdrawnCount = 0;
         withdrawUnits(g, c);
         markChanged(g, s.firstCountry, kPriorityStep);
@@ -138,7 +138,7 @@ void battleClick(Game& g, i16 c) {
 void withdrawUnits(Game& g, i16 c) {
     GameState& s = g.state;
     if (c == s.firstCountry) {
-        s.currentMode = 23;
+        s.currentMode = mode::Battle;
         turnButtons(g, true);
         attacksLine(g);
         throwDice(g);
@@ -159,7 +159,7 @@ void withdrawUnits(Game& g, i16 c) {
     s.withdrawnCount = static_cast<i16>(s.withdrawnCount + k);
     setUnits(g, c, unitsOn(s, c) + k);
     markChanged(g, c, kPriorityStep);
-    if (s.currentMode == 23) return;
+    if (s.currentMode == mode::Battle) return;
     Say(g)
         .clear()
         .army(s.playerTurn, true)
@@ -238,7 +238,7 @@ void throwDice(Game& g) {
         } else {
             markChanged(g, defender, kPriorityStep);
             if (!isHumanHere(g, s.playerTurn))
-                s.currentMode = 1;
+                s.currentMode = mode::Idle;
             else
                 cmdAttack_Click(g);
         }

@@ -9,11 +9,11 @@ namespace tarkhal {
 // Picking up stops at kMaxUnits, the most the conquered country can hold,
 // and withdrawing at kMaxUnits on the country the units go back to; units
 // that do not fit stay where they were.
-void chooseDefender(Game& g, i16 country);         // mode 20
-void chooseAttackingCountry(Game& g, i16 country); // mode 21
-void pickUpUnits(Game& g, i16 country);            // mode 22
-void battleClick(Game& g, i16 country);            // mode 23
-void withdrawUnits(Game& g, i16 country);          // mode 24
+void chooseDefender(Game& g, i16 country);         // mode::ChooseDefender
+void chooseAttackingCountry(Game& g, i16 country); // mode::ChooseAttacker
+void pickUpUnits(Game& g, i16 country);            // mode::PickUp
+void battleClick(Game& g, i16 country);            // mode::Battle
+void withdrawUnits(Game& g, i16 country);          // mode::Withdraw
 
 // One throw of the dice between the picked-up units and firstCountry; a
 // defender left without units is conquered.

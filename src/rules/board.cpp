@@ -45,12 +45,12 @@ bool isHumanHere(const Game& g, i16 army) {
 }
 
 bool warOver(const GameState& s) {
-    return s.currentMode == 13 || s.currentMode == 18;
+    return s.currentMode == mode::WarWon || s.currentMode == mode::VictoryShown;
 }
 
 void turnButtons(Game& g, bool on) {
     const GameState& s = g.state;
-    if (s.currentMode == 6 || warOver(s) || !isHumanHere(g, s.playerTurn)) on = false;
+    if (s.currentMode == mode::MustTrade || warOver(s) || !isHumanHere(g, s.playerTurn)) on = false;
     g.view().setTurnButtons(on && s.attackAllowed, on, on);
 }
 

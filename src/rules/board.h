@@ -41,9 +41,9 @@ const PlayerRecord& currentArmy(const GameState& s);
 // A human (type 0) army controlled at this terminal.
 bool isHumanHere(const Game& g, i16 army);
 
-bool warOver(const GameState& s); // modes 13 and 18
+bool warOver(const GameState& s); // mode::WarWon or mode::VictoryShown
 
-// Turn buttons on/off: Attack also needs attackAllowed; in mode 6, after a win
+// Turn buttons on/off: Attack also needs attackAllowed; in mode::MustTrade, after a win
 // and for any army that is not a human here all three are off.
 void turnButtons(Game& g, bool on);
 // "Turn buttons on when the fifth card slot is empty and nothing is picked up".

@@ -11,15 +11,15 @@ void Timer1_Timer(Game& g) {
     GameState& s = g.state;
     Timers& t = timers(g);
     updateTestViewer(g, "Start T1");
-    if (s.currentMode == 13 && !s.warStarting) {
+    if (s.currentMode == mode::WarWon && !s.warStarting) {
         t.setEnabled(TimerId::Timer1, false);
-        s.currentMode = 18;
+        s.currentMode = mode::VictoryShown;
         g.hooks->startVictoryDisplay(g);
-    } else if (s.currentMode == 3) {
+    } else if (s.currentMode == mode::BoardSetup) {
         if (boardSetupTick(g)) endBoardSetupDisplay(g);
-    } else if (s.currentMode == 25 && !s.warStarting) {
+    } else if (s.currentMode == mode::AutoThrows && !s.warStarting) {
         throwDice(g);
-        if (s.currentMode == 25) {
+        if (s.currentMode == mode::AutoThrows) {
             if (s.pickUp == 0) {
                 turnButtons(g, true);
                 t.setEnabled(TimerId::Timer1, false);
@@ -31,9 +31,9 @@ void Timer1_Timer(Game& g) {
             }
             victoryChecks(g);
         }
-        if (s.currentMode == 13) {
+        if (s.currentMode == mode::WarWon) {
             t.setInterval(TimerId::Timer1, 1700); // the next tick shows the victory
-        } else if (s.currentMode != 25) {
+        } else if (s.currentMode != mode::AutoThrows) {
             t.setEnabled(TimerId::Timer1, false);
             turnButtonsWhenFree(g);
         }

@@ -45,8 +45,9 @@ void pctCards_Click(Game& g, int x, int y) {
 void openCardPanel(Game& g, int x, int y) {
     GameState& s = g.state;
     if (warOver(s) || s.warStarting || s.pickUp > 0) return; // an attack or move is half done
-    if (s.currentMode != 4 && s.currentMode != 5 && s.currentMode != 6) {
-        s.currentMode = 5;
+    if (s.currentMode != mode::CardsFaceUp && s.currentMode != mode::CardPanel &&
+        s.currentMode != mode::MustTrade) {
+        s.currentMode = mode::CardPanel;
         s.cardSelection = 1;
         currentArmy(s).cardKeep.fill(true);
         turnButtons(g, false);
@@ -60,8 +61,8 @@ void openCardPanel(Game& g, int x, int y) {
             return;
         }
     }
-    if (s.currentMode == 6) {
-        s.currentMode = 5;
+    if (s.currentMode == mode::MustTrade) {
+        s.currentMode = mode::CardPanel;
         g.view().drawCardPanel();
     } else {
         g.view().drawCardPanel();
@@ -97,11 +98,11 @@ void toggleCardUnderPointer(Game& g, int x, int y) {
 void closeCardPanel(Game& g) {
     GameState& s = g.state;
     if (s.warStarting) return;
-    s.currentMode = 2;
+    s.currentMode = mode::Placing;
     currentArmy(s).cardKeep.fill(true);
     placingMessage(g);
     fiveCardCheck(g);
-    if (s.currentMode == 6) {
+    if (s.currentMode == mode::MustTrade) {
         if (g.setup.chkVultr) g.view().clearSecondCardPanel();
         g.view().drawCardPanel();
         return;
@@ -122,7 +123,7 @@ void cmdExchange_Click(Game& g) {
     if (warOver(s)) return;
     const bool human = isHumanHere(g, s.playerTurn);
     if (!human && !s.boolAutoPressed) return;
-    if (s.currentMode == 6) {
+    if (s.currentMode == mode::MustTrade) {
         openCardPanel(g, 0, 0);
         return;
     }
@@ -152,7 +153,7 @@ void cmdExchange_Click(Game& g) {
         g.view().drawBanner();
     else
         g.view().showSecondCardPanel(true);
-    if (g.networkRole != 0) g.hooks->sendExchange(g, s.playerTurn, chosen);
+    if (g.networkRole != role::Alone) g.hooks->sendExchange(g, s.playerTurn, chosen);
     closeCardPanel(g);
 }
 
@@ -171,7 +172,7 @@ void fiveCardCheck(Game& g) {
     turnButtons(g, false);
     // Elsewhere a click on them would be refused: another terminal plays the army.
     if (g.controlsArmy(s.playerTurn)) g.view().showCardButtons(true);
-    s.currentMode = 6;
+    s.currentMode = mode::MustTrade;
     if (s.CardsUp) openCardPanel(g, 0, 0);
 }
 
@@ -207,10 +208,10 @@ void captureCards(Game& g, i16 previousOwner) {
 void redrawTradedCards(Game& g) {
     GameState& s = g.state;
     if (!s.cardsTraded) return;
-    const i16 mode = s.currentMode;
-    s.currentMode = 2;
+    const i16 before = s.currentMode;
+    s.currentMode = mode::Placing;
     g.view().drawCardPanel();
-    s.currentMode = mode;
+    s.currentMode = before;
     s.cardsTraded = false;
 }
 
@@ -223,7 +224,7 @@ void exchangeTheseCards(Game& g, i16 army, i16 slot1, i16 slot2, i16 slot3) {
     PlayerRecord& p = currentArmy(s);
     redrawTradedCards(g);
     for (i16 slot : slots) {
-        s.currentMode = 5;
+        s.currentMode = mode::CardPanel;
         g.view().drawCard(slot, p.cards[ix(slot)], false);
         p.cardKeep[ix(slot)] = false;
         if (p.cards[6] == 0) g.view().showSecondCardPanel(false);

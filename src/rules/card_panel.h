@@ -20,7 +20,7 @@ void toggleCardUnderPointer(Game& g, int cardPointerX, int cardPointerY);
 // The card slot 1..10 under the pointer, 0 between or beside the cards.
 i16 cardSlotAt(int cardPointerX, int cardPointerY);
 
-// An army holding five cards must trade before anything else (mode 6).
+// An army holding five cards must trade before anything else (mode::MustTrade).
 void fiveCardCheck(Game& g);
 
 // After a conquest: with Capture on, the conqueror takes the cards of an army

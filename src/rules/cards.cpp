@@ -24,7 +24,7 @@ void showReshuffleNotice(Game& g) {
         if (!isHumanHere(g, a) || countCountries(g.state, a) == 0) continue;
         Say(g).clear();
         const bool dontShow =
-            v.showInformation(g.phrases[134], g.phrases[135], true, g.networkRole == 0);
+            v.showInformation(g.phrases[134], g.phrases[135], true, g.networkRole == role::Alone);
         if (dontShow) v.setReshuffleNoticeOn(false);
         return;
     }

@@ -99,7 +99,7 @@ std::vector<std::string> chronicleLines(const Chronicle& chronicle, const GameSt
 }
 
 std::string oddsLine(const GameState& s, const PhraseTable& phrases) {
-    const bool attacking = s.currentMode >= 22 && s.currentMode <= 25;
+    const bool attacking = s.currentMode >= mode::PickUp && s.currentMode <= mode::AutoThrows;
     const i16 defender = s.firstCountry;
     if (!attacking || s.pickUp <= 0 || !isCountry(defender) || unitsOn(s, defender) <= 0) return {};
     const int lang = phrases.language();

@@ -16,46 +16,46 @@ constexpr Rgb kMarkerColor = 0xFF;
 void dispatchByMode(Game& g, i16 c) {
     GameState& s = g.state;
     switch (s.currentMode) {
-    case 0:
+    case mode::Marker:
         g.view().paintCountry(c, kMarkerColor);
         s.markerCountry = c;
         g.view().enableAttackButton(true);
         break;
-    case 2:
+    case mode::Placing:
         placeUnits(g, c);
         turnButtons(g, s.playerValue == 0);
         break;
-    case 10:
+    case mode::ChooseDestination:
         chooseDestination(g, c);
         break;
-    case 11:
+    case mode::ChooseSource:
         chooseSource(g, c);
         break;
-    case 12:
+    case mode::MoveMore:
         moveMore(g, c);
         break;
-    case 20:
+    case mode::ChooseDefender:
         chooseDefender(g, c);
         break;
-    case 21:
+    case mode::ChooseAttacker:
         chooseAttackingCountry(g, c);
         turnButtons(g, s.pickUp == 0);
         break;
-    case 22:
+    case mode::PickUp:
         pickUpUnits(g, c);
         turnButtonsWhenFree(g);
         break;
-    case 23:
+    case mode::Battle:
         battleClick(g, c);
         turnButtonsWhenFree(g);
         break;
-    case 24:
+    case mode::Withdraw:
         withdrawUnits(g, c);
         turnButtonsWhenFree(g);
         break;
-    case 25:
-        // A click stops the automatic throws; the next Timer1 tick finds mode 24.
-        s.currentMode = 24;
+    case mode::AutoThrows:
+        // A click stops the automatic throws; the next Timer1 tick finds mode::Withdraw.
+        s.currentMode = mode::Withdraw;
         s.withdrawnCount = 0;
         turnButtonsWhenFree(g);
         break;
@@ -75,8 +75,8 @@ void Map1_Click(Game& g, i16 countryUnderPointer, int pointerX, int pointerY) {
     updateTestViewer(g, "Start map click");
     if (s.warStarting) return;
     if (s.playerTurn == 0) s.playerTurn = 1;
-    if (g.networkRole != 0 && !g.controlsArmy(s.playerTurn)) return;
-    if (s.currentMode == 5) {
+    if (g.networkRole != role::Alone && !g.controlsArmy(s.playerTurn)) return;
+    if (s.currentMode == mode::CardPanel) {
         closeCardPanel(g);
         offerUpdate(g);
         return;
@@ -102,21 +102,21 @@ void Map1_Click(Game& g, i16 countryUnderPointer, int pointerX, int pointerY) {
 void Map1_DblClick(Game& g, i16 countryUnderPointer, int pointerX, int pointerY) {
     GameState& s = g.state;
     updateTestViewer(g, "Start map dbl click");
-    if (g.networkRole != 0 && !g.controlsArmy(s.playerTurn)) return;
+    if (g.networkRole != role::Alone && !g.controlsArmy(s.playerTurn)) return;
     switch (s.currentMode) {
-    case 2:
-    case 12:
-    case 22:
-    case 24:
+    case mode::Placing:
+    case mode::MoveMore:
+    case mode::PickUp:
+    case mode::Withdraw:
         Map1_Click(g, countryUnderPointer, pointerX, pointerY);
         break;
-    case 23:
-        s.currentMode = 25;
+    case mode::Battle:
+        s.currentMode = mode::AutoThrows;
         timers(g).setInterval(TimerId::Timer1, s.diceSpeed);
         timers(g).setEnabled(TimerId::Timer1, true);
         throwDice(g);
         break;
-    case 25:
+    case mode::AutoThrows:
         throwDice(g);
         break;
     default:
@@ -129,7 +129,7 @@ void tfRate_Click(Game& g, i16 units) {
     GameState& s = g.state;
     if (buttonRefused(g)) return;
     s.transferNmbr = units;
-    if (s.currentMode == 5) closeCardPanel(g);
+    if (s.currentMode == mode::CardPanel) closeCardPanel(g);
 }
 
 } // namespace tarkhal

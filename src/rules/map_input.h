@@ -11,7 +11,7 @@ namespace tarkhal {
 void Map1_Click(Game& g, i16 countryUnderPointer, int pointerX, int pointerY);
 void Map1_DblClick(Game& g, i16 countryUnderPointer, int pointerX, int pointerY);
 
-// Sets transferNmbr; in mode 5 the card panel closes.
+// Sets transferNmbr; in mode::CardPanel the card panel closes.
 void tfRate_Click(Game& g, i16 units);
 inline void tfRate1_Click(Game& g) {
     tfRate_Click(g, 1);

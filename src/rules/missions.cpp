@@ -34,11 +34,11 @@ void win(Game& g, std::string text) {
     backgroundsOf(g, currentArmy(s));
     Say(g).clear();
     turnButtons(g, false);
-    s.currentMode = 13;
+    s.currentMode = mode::WarWon;
     g.view().drawBanner();
     s.winText = std::move(text);
     g.chronicle.warWon(s, s.playerTurn);
-    if (g.networkRole != 0) g.hooks->sendWinNotice(g, 2);
+    if (g.networkRole != role::Alone) g.hooks->sendWinNotice(g, 2);
     g.hooks->startVictoryDisplay(g);
 }
 
@@ -57,7 +57,7 @@ void worldDominationCheck(Game& g, i16 p) {
     turnButtons(g, false);
     g.view().refreshMap();
     backgroundsOf(g, s.players[ix(p)]);
-    s.currentMode = 13;
+    s.currentMode = mode::WarWon;
     g.view().drawBanner();
     Say(g).clear();
     s.winText =
@@ -69,23 +69,23 @@ void worldDominationCheck(Game& g, i16 p) {
 void wipeOutCheck(Game& g) {
     GameState& s = g.state;
     if (warOver(s)) return;
-    const auto& adv = g.setup.advOption;
+    const auto& options = g.setup.advOption;
     for (i16 i = 1; i <= kArmies; ++i) {
         const i16 target = s.players[ix(i)].mission;
         if (!isArmy(target) || countCountries(s, i) == 0) continue;
         if (countCountries(s, target) > 0) continue;
         const auto bit = static_cast<std::uint8_t>(1u << i);
-        if (adv[2] && !(s.missionDoneBits & bit) && i != s.playerTurn) {
+        if (options[adv::MustCompleteOwn] && !(s.missionDoneBits & bit) && i != s.playerTurn) {
             // The target fell to another army: this army must now hold 24 countries.
             s.players[ix(i)].mission = 13;
             return;
         }
-        if (adv[3]) {
+        if (options[adv::WinImmediately]) {
             timers(g).setEnabled(TimerId::Timer2, false);
             backgroundsOf(g, s.players[ix(i)]);
             g.view().drawBanner();
             turnButtons(g, false);
-            s.currentMode = 13;
+            s.currentMode = mode::WarWon;
             Say(g).clear();
             s.winText = wipeOutText(g, i, target);
             g.chronicle.warWon(s, i);
@@ -138,7 +138,8 @@ bool startOfTurnCheck(Game& g) {
     if (!isArmy(p)) return false;
     const i16 mission = s.players[ix(p)].mission;
     if (mission >= 0 && mission <= kArmies) {
-        if (!(s.missionDoneBits & (1u << p)) || g.setup.advOption[3]) return false;
+        if (!(s.missionDoneBits & (1u << p)) || g.setup.advOption[adv::WinImmediately])
+            return false;
         win(g, wipeOutText(g, p, mission));
         return true;
     }
@@ -175,7 +176,7 @@ i16 confirmedWinner(const GameState& s) {
 }
 
 bool okToKill(const Game& g) {
-    return g.setup.advOption[2] || !g.state.missionsOn;
+    return g.setup.advOption[adv::MustCompleteOwn] || !g.state.missionsOn;
 }
 
 bool isTarget(const Game& g, i16 enemy) {
@@ -186,9 +187,9 @@ bool isTarget(const Game& g, i16 enemy) {
 void gameWon(Game& g, i16 kind) {
     GameState& s = g.state;
     // Set the network aside so that no notice goes back.
-    const i16 role = g.networkRole;
-    g.networkRole = 0;
-    s.currentMode = 1;
+    const i16 roleBefore = g.networkRole;
+    g.networkRole = role::Alone;
+    s.currentMode = mode::Idle;
     Say(g).clear();
     if (kind == 1) {
         victoryChecks(g);
@@ -197,7 +198,7 @@ void gameWon(Game& g, i16 kind) {
             s.missionDoneBits = static_cast<std::uint8_t>(s.missionDoneBits | (1u << s.playerTurn));
         (void)startOfTurnCheck(g);
     }
-    g.networkRole = role;
+    g.networkRole = roleBefore;
     g.hooks->markUpdateSent(g);
 }
 

@@ -27,7 +27,7 @@ void chooseDestination(Game& g, i16 c) {
     movesLine(g);
     Say(g).country(c).boldOn().phrase(107).spaces(1, true).boldOff(true).newLine().phrase(108,
                                                                                           true);
-    s.currentMode = 11;
+    s.currentMode = mode::ChooseSource;
 }
 
 void chooseSource(Game& g, i16 c) {
@@ -39,7 +39,7 @@ void chooseSource(Game& g, i16 c) {
     if (ownerOf(s, c) != s.playerTurn || !isNeighbour(s, s.firstCountry, c) || unitsOn(s, c) <= 1)
         return;
     s.secondCountry = c;
-    s.currentMode = 12;
+    s.currentMode = mode::MoveMore;
     moveMore(g, c);
     markChanged(g, c, kPriorityStep);
 }

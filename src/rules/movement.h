@@ -6,9 +6,9 @@
 
 namespace tarkhal {
 
-void chooseDestination(Game& g, i16 country); // mode 10
-void chooseSource(Game& g, i16 country);      // mode 11
-void moveMore(Game& g, i16 country);          // mode 12
+void chooseDestination(Game& g, i16 country); // mode::ChooseDestination
+void chooseSource(Game& g, i16 country);      // mode::ChooseSource
+void moveMore(Game& g, i16 country);          // mode::MoveMore
 
 // Moves units from secondCountry into firstCountry, never more than bring it
 // to kMaxUnits: the units that do not fit stay where they are.

@@ -26,7 +26,7 @@ void placeUnits(Game& g, i16 c) {
     turnButtons(g, true);
     Say(g).clear().army(s.playerTurn, true);
     if (!isHumanHere(g, s.playerTurn))
-        s.currentMode = 1; // the computer turn goes on from here
+        s.currentMode = mode::Idle; // the computer turn goes on from here
     else
         cmdAttack_Click(g);
 }

@@ -17,7 +17,7 @@ void mnuMissionSee_Click(Game& g) {
         (void)v.showInformation(p.name, text, false, true);
         return;
     }
-    if (g.networkRole != 0 && !g.controlsArmy(s.playerTurn)) s.missionPeeked = true;
+    if (g.networkRole != role::Alone && !g.controlsArmy(s.playerTurn)) s.missionPeeked = true;
     if (!s.missionPeeked) {
         refusalWithTimersHeld(g, 190);
         s.missionPeeked = true;

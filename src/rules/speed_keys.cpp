@@ -54,12 +54,12 @@ void Form_KeyPress(Game& g, char key) {
 void pausePlay(Game& g, bool stopNow) {
     GameState& s = g.state;
     Timers& t = timers(g);
-    if (g.networkRole != 0 && !g.controlsArmy(s.playerTurn)) return;
+    if (g.networkRole != role::Alone && !g.controlsArmy(s.playerTurn)) return;
     const bool running = t.enabled(TimerId::Timer1) || t.enabled(TimerId::Timer2);
     if (s.paused && running) s.paused = false; // the pause was overtaken
     if (s.paused) {
         if (!stopNow) {
-            if (s.currentMode == 3)
+            if (s.currentMode == mode::BoardSetup)
                 Say(g).clear();
             else if (g.eventLog.bytes() == s.logOfPause)
                 showLog(g.eventLog, s.logBeforePause, s, g.phrases, g.view());

@@ -19,12 +19,12 @@ bool buttonRefused(const Game& g) {
 
 void cmdAttack_Click(Game& g) {
     GameState& s = g.state;
-    if (s.currentMode == 6 || buttonRefused(g)) return;
+    if (s.currentMode == mode::MustTrade || buttonRefused(g)) return;
     g.hooks->clearBreakthrough(g);
     victoryChecks(g);
     // A war won by the checks stays won.
     if (warOver(s) || !s.attackAllowed) return;
-    s.currentMode = 20;
+    s.currentMode = mode::ChooseDefender;
     Say(g)
         .clear()
         .army(s.playerTurn)
@@ -39,13 +39,13 @@ void cmdAttack_Click(Game& g) {
 
 void cmdMove_Click(Game& g) {
     GameState& s = g.state;
-    // The Move and Pass buttons are off in mode 6; a press that reaches here anyway is refused
-    // too, so five cards are always traded first.
-    if (s.currentMode == 6 || buttonRefused(g)) return;
+    // The Move and Pass buttons are off in mode::MustTrade; a press that reaches here anyway is
+    // refused too, so five cards are always traded first.
+    if (s.currentMode == mode::MustTrade || buttonRefused(g)) return;
     victoryChecks(g);
     if (warOver(s)) return;
     s.attackAllowed = false;
-    s.currentMode = 10;
+    s.currentMode = mode::ChooseDestination;
     g.view().enableAttackButton(false);
     Say(g)
         .clear()
@@ -64,7 +64,7 @@ void cmdMove_Click(Game& g) {
 
 void cmdEnd_Click(Game& g) {
     GameState& s = g.state;
-    if (s.currentMode == 6 || buttonRefused(g)) return;
+    if (s.currentMode == mode::MustTrade || buttonRefused(g)) return;
     g.hooks->clearBreakthrough(g);
     if (s.playersAtWar == 0) return;
     const bool passerControlledHere = g.controlsArmy(s.playerTurn);
@@ -74,7 +74,7 @@ void cmdEnd_Click(Game& g) {
     if (s.boolIssueCard) issueCard(g);
     s.boolIssueCard = false;
     s.attackAllowed = true;
-    s.currentMode = 1;
+    s.currentMode = mode::Idle;
     turnButtons(g, false);
     g.view().showCardButtons(false);
     g.view().selectTransferRate(1);
@@ -84,7 +84,7 @@ void cmdEnd_Click(Game& g) {
     g.view().refreshMap();
     if (startOfTurnCheck(g)) return;
     turnStart(g);
-    if (g.networkRole != 0 && passerControlledHere) g.hooks->sendFullRefresh(g);
+    if (g.networkRole != role::Alone && passerControlledHere) g.hooks->sendFullRefresh(g);
     if (g.isComputerPlayer(s.playerTurn) && !warOver(s))
         timers(g).setEnabled(TimerId::Timer2, true);
 }
@@ -104,7 +104,7 @@ bool nextArmy(Game& g) {
     if (type == kSmartComputer) g.hooks->shuffleNeighbours(g, army);
     if (type == kIntelligentComputer) g.hooks->raiseStartOfTurnFlag(g, army);
     s.playerValue = value;
-    s.currentMode = 2;
+    s.currentMode = mode::Placing;
     return true;
 }
 
@@ -192,7 +192,7 @@ void endBoardSetupDisplay(Game& g) {
     placingMessage(g, true);
     g.chronicle.warBegins(s);
     g.chronicle.turnBegins(s);
-    s.currentMode = 2;
+    s.currentMode = mode::Placing;
     handToPlayer(g);
     s.warStarting = false;
 }
@@ -227,7 +227,7 @@ bool beginVictoryDisplay(Game& g) {
     if (s.victoryShown) return false;
     g.hooks->clearBreakthrough(g);
     s.victoryShown = true;
-    s.currentMode = 18;
+    s.currentMode = mode::VictoryShown;
     saveRecordOfThisTurn(g);
     return true;
 }
@@ -243,7 +243,7 @@ void resumeTurn(Game& g) {
     if (s.boolIssueCard) issueCard(g);
     s.boolIssueCard = false;
     s.attackAllowed = true;
-    s.currentMode = 1;
+    s.currentMode = mode::Idle;
     turnButtons(g, false);
     g.view().showCardButtons(false);
     g.view().selectTransferRate(1);
@@ -265,7 +265,7 @@ void victoryChecks(Game& g) {
     worldDominationCheck(g, s.playerTurn);
     wipeOutCheck(g);
     if (!warOver(s)) return;
-    if (g.networkRole != 0) g.hooks->sendWinNotice(g, 1);
+    if (g.networkRole != role::Alone) g.hooks->sendWinNotice(g, 1);
     g.hooks->startVictoryDisplay(g);
 }
 

@@ -18,7 +18,7 @@ void cmdEnd_Click(Game& g); // Pass
 bool buttonRefused(const Game& g);
 
 // Next army: the next army that holds a country gets the turn, with its
-// reinforcements in playerValue and mode 2. False when no army holds a country.
+// reinforcements in playerValue and mode::Placing. False when no army holds a country.
 bool nextArmy(Game& g);
 
 // Turn start, steps 1 to 4. The first turn after the board set-up greets the army.

@@ -5,7 +5,6 @@
 #include "setup/deal.h"
 #include "setup/mission_deal.h"
 #include "setup/player_types.h"
-#include "setup/setup_packet.h"
 #include "setup/setup_screen.h"
 #include "setup/war_commands.h"
 
@@ -14,8 +13,6 @@
 namespace tarkhal {
 
 namespace {
-
-constexpr i16 kBoardSetupMode = 3;
 
 std::size_t at(int i) {
     return static_cast<std::size_t>(i);
@@ -27,7 +24,7 @@ void joinHostWar(Game& game) {
     m.joinCaption = false;
     m.declareEnabled = false;
     m.visible = false;
-    game.state.currentMode = 2;
+    game.state.currentMode = mode::Placing;
     clearTurnLeftovers(game);
     game.view().updateSetupScreen();
     game.hooks->requestWar(game);
@@ -111,7 +108,7 @@ void beginBoardSetup(Game& game) {
     t.setEnabled(TimerId::Timer2, false);
     t.setInterval(TimerId::Timer1, s.playSpeed);
     t.setEnabled(TimerId::Timer1, true);
-    s.currentMode = kBoardSetupMode;
+    s.currentMode = mode::BoardSetup;
 }
 
 void tmrFindCPUspeed_Timer(Game& game) {
@@ -120,7 +117,7 @@ void tmrFindCPUspeed_Timer(Game& game) {
     game.state.speedTimerFired = true;
     if (!game.state.warStarting) return;
     // The board set-up display stalled (a dialog, a pause): carry it to its end.
-    game.state.currentMode = kBoardSetupMode;
+    game.state.currentMode = mode::BoardSetup;
     t.setEnabled(TimerId::Timer1, true);
     t.setInterval(TimerId::tmrFindCPUspeed, kSpeedTimerInterval);
     t.setEnabled(TimerId::tmrFindCPUspeed, true);
@@ -133,7 +130,7 @@ void cmdSetupOk_Click(Game& game) {
     Timers& t = game.ports().timers;
     // A terminal joining a war takes the host's war whatever its own board
     // was doing, even a set-up display cut short by leaving an earlier war.
-    if (s.currentMode == kJoiningMode || game.networkRole == 2) {
+    if (s.currentMode == mode::Joining || game.networkRole == role::Client) {
         m.advancedVisible = false;
         joinHostWar(game);
         return;
@@ -170,7 +167,7 @@ void cmdSetupOk_Click(Game& game) {
         clearMissions(s);
 
     openWarOnBoard(game);
-    if (game.networkRole == 1) game.hooks->warDeclared(game);
+    if (game.networkRole == role::Host) game.hooks->warDeclared(game);
 }
 
 void applyWarOptions(Game& game) {

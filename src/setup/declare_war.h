@@ -30,7 +30,7 @@ void chooseFirstArmy(Game& game);
 void clearTurnMarks(GameState& state);
 // Empties every army's cards, all kept, and recounts the pack.
 void resetCards(GameState& state);
-// Clears the map and runs the display of the deal on Timer1 in mode 3.
+// Clears the map and runs the display of the deal on Timer1 in mode::BoardSetup.
 void beginBoardSetup(Game& game);
 
 // The 1.7-second timer: makes sure the board set-up display finishes.

@@ -85,16 +85,16 @@ void clearMissions(GameState& s) {
 }
 
 void applyMissionOptions(Game& game) {
-    std::array<bool, 8>& adv = game.setup.advOption;
+    auto& options = game.setup.advOption;
     GameState& s = game.state;
-    if (!adv[0] && !adv[1]) {
-        adv[0] = adv[1] = true;
+    if (!options[adv::WipeOutMissions] && !options[adv::HoldMissions]) {
+        options[adv::WipeOutMissions] = options[adv::HoldMissions] = true;
         clearMissions(s);
         return;
     }
-    if (!adv[0])
+    if (!options[adv::WipeOutMissions])
         for (int m = 1; m <= 6; ++m) s.missions[at(m)].missionAvailable = false;
-    if (!adv[1])
+    if (!options[adv::HoldMissions])
         for (int m = 7; m < kMissions; ++m) s.missions[at(m)].missionAvailable = false;
 }
 
@@ -104,7 +104,7 @@ void dealMissions(Game& game) {
     clearMissions(s);
     applyMissionOptions(game);
     game.ports().random.seed(game.ports().clock.seedValue());
-    if (game.setup.advOption[1])
+    if (game.setup.advOption[adv::HoldMissions])
         dealConquerAndHold(game);
     else
         dealWipeOutRings(game);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/game_state.h"
+#include "setup/advanced_slots.h"
 
 #include <array>
 #include <cstdint>
@@ -33,8 +34,8 @@ struct SetupModel {
     bool chkOpDice = false;
     bool chkBorder = false;
     bool chkExtra = false;
-    // Advanced war options: 0..3 mission options, 4..7 graphics options.
-    std::array<bool, 8> advOption{true, true, false, true, false, false, false, false};
+    // Advanced war options, indexed by the slots of adv.
+    std::array<bool, adv::Slots> advOption{true, true, false, true, false, false, false, false};
 
     // What the screen shows besides the values.
     bool visible = false;         // the panel Setup is showing
@@ -64,7 +65,7 @@ struct SetupModel {
     bool forNewWar = false;
 
     // Remembered when the setup screen opens, given back by Cancel Set Up.
-    i16 savedMode = 1;
+    i16 savedMode = mode::Idle;
     Rgb savedBackColor = kLightGrey;
     std::uint8_t savedMissionOptions = 0;
     bool savedCapture = false;

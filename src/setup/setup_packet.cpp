@@ -75,7 +75,8 @@ std::vector<std::uint8_t> packSetupScreen(const Game& game) {
                   m.chkOpDice, m.supplyOption == 0});
     p[15] = bits({m.supplyOption == 1, m.supplyOption == 2, m.chkBorder, m.chkExtra,
                   m.cardOption == 0, m.cardOption == 1, m.cardOption == 2, m.visible});
-    p[16] = bits({m.advOption[0], m.advOption[1], m.advOption[2], m.advOption[3]});
+    p[16] = bits({m.advOption[adv::WipeOutMissions], m.advOption[adv::HoldMissions],
+                  m.advOption[adv::MustCompleteOwn], m.advOption[adv::WinImmediately]});
     p[17] = static_cast<std::uint8_t>(m.plrStrt[7]);
     p[18] = static_cast<std::uint8_t>(m.plrStrt[6]);
     p[19] = static_cast<std::uint8_t>(m.plrStrt[8]);
@@ -133,11 +134,11 @@ bool unpackSetupScreen(Game& game, std::span<const std::uint8_t> packet) {
     m.maxCardEnabled = m.cardOption == 2;
     setSpinnerEnabled(m, 7, m.cardOption == 2);
     m.cardChecksEnabled = m.cardOption != 0;
-    for (std::size_t k = 0; k < 4; ++k)
+    for (std::size_t k = 0; k < adv::MissionSlots; ++k)
         m.advOption[k] = bit(r->missionOptions, static_cast<int>(k));
 
     // Which armies this terminal may claim.
-    if (game.networkRole == 2) {
+    if (game.networkRole == role::Client) {
         for (std::size_t i = 0; i < kArmies; ++i) {
             const int spinner = static_cast<int>(9 + i);
             m.playerSelectEnabled[i] = true;
@@ -155,7 +156,7 @@ bool unpackSetupScreen(Game& game, std::span<const std::uint8_t> packet) {
         }
     }
     if (!bit(r->moreOptions, 7)) {
-        game.state.currentMode = kJoiningMode;
+        game.state.currentMode = mode::Joining;
         enableSetupControls(game, false);
     }
     m.visible = true;

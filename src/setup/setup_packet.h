@@ -13,9 +13,6 @@
 namespace tarkhal {
 
 constexpr std::size_t kSetupPacketHeader = 24;
-// A client shown a host that is at war waits in this mode with "Join &War".
-constexpr i16 kJoiningMode = 100;
-
 // The packet, bytes 0 and 1 left for the message header.
 std::vector<std::uint8_t> packSetupScreen(const Game& game);
 

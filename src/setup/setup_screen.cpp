@@ -1,15 +1,11 @@
 // The setup screen's handlers work on the setup model; the panel shows it.
 #include "setup/setup_screen.h"
 
-#include "setup/setup_packet.h"
 #include "setup/spinners.h"
 
 namespace tarkhal {
 
 namespace {
-
-constexpr i16 kSetupMode = 3;
-constexpr i16 kWonMode = 13;
 
 void refresh(Game& game) {
     game.view().updateSetupScreen();
@@ -29,7 +25,7 @@ void fillFromWar(Game& game) {
 
 void mnuFileNew_Click(Game& game) {
     // A second "New war" while the screen shows must not remember the setup
-    // mode itself, or Cancel would leave the war stuck in mode 3.
+    // mode itself, or Cancel would leave the war stuck in mode::BoardSetup.
     if (game.setup.visible) return;
     Timers& t = game.ports().timers;
     game.setup.savedTimer1 = t.enabled(TimerId::Timer1);
@@ -38,7 +34,7 @@ void mnuFileNew_Click(Game& game) {
     t.setEnabled(TimerId::Timer2, false);
     openSetup(game);
     game.setup.forNewWar = true;
-    if (game.networkRole == 1) {
+    if (game.networkRole == role::Host) {
         game.hooks->sendSetupScreen(game);
         game.setup.setupChanged = false;
     }
@@ -52,12 +48,12 @@ void openSetup(Game& game) {
     m.savedMode = s.currentMode;
     m.savedBackColor = view.windowBackground();
     m.savedMissionOptions = 0;
-    for (int i = 0; i < 4; ++i)
-        if (m.advOption[static_cast<std::size_t>(i)])
-            m.savedMissionOptions = static_cast<std::uint8_t>(m.savedMissionOptions | (1 << i));
+    for (std::size_t i = 0; i < adv::MissionSlots; ++i)
+        if (m.advOption[i])
+            m.savedMissionOptions = static_cast<std::uint8_t>(m.savedMissionOptions | (1u << i));
     m.savedCapture = m.chkVultr;
-    if (s.currentMode != kWonMode) view.setWindowBackground(kLightGrey);
-    s.currentMode = kSetupMode;
+    if (s.currentMode != mode::WarWon) view.setWindowBackground(kLightGrey);
+    s.currentMode = mode::BoardSetup;
     view.setWindowCaption("Tarkhal Set Up... " + trimmedWarTitle(game));
     s.transferNmbr = 1;
     view.selectTransferRate(1);
@@ -71,7 +67,8 @@ void cmdSUPcncl_Click(Game& game) {
     GameState& s = game.state;
     m.advancedVisible = false;
     m.forNewWar = false;
-    for (std::size_t i = 0; i < 4; ++i) m.advOption[i] = (m.savedMissionOptions >> i) & 1;
+    for (std::size_t i = 0; i < adv::MissionSlots; ++i)
+        m.advOption[i] = (m.savedMissionOptions >> i) & 1;
     if (s.countryOwner[1] == 0 || s.playersAtWar == 0) { // no war to go back to
         refresh(game);
         return;
@@ -82,7 +79,7 @@ void cmdSUPcncl_Click(Game& game) {
     if (m.savedBackColor != 0) game.view().setWindowBackground(m.savedBackColor);
     Timers& t = game.ports().timers;
     const bool validTurn = s.playerTurn >= 1 && s.playerTurn <= kArmies;
-    if (m.savedMode != kWonMode && validTurn &&
+    if (m.savedMode != mode::WarWon && validTurn &&
         s.players[static_cast<std::size_t>(s.playerTurn)].playerType > 0)
         t.setEnabled(TimerId::Timer2, true);
     m.chkVultr = m.savedCapture;
@@ -90,11 +87,11 @@ void cmdSUPcncl_Click(Game& game) {
     t.setEnabled(TimerId::Timer1, m.savedTimer1);
     t.setEnabled(TimerId::Timer2, m.savedTimer2);
     refresh(game);
-    if (game.networkRole == 1) game.hooks->setupCancelled(game);
+    if (game.networkRole == role::Host) game.hooks->setupCancelled(game);
 }
 
 void endJoining(Game& game) {
-    if (game.state.currentMode == kJoiningMode) game.state.currentMode = kSetupMode;
+    if (game.state.currentMode == mode::Joining) game.state.currentMode = mode::BoardSetup;
 }
 
 void enableSetupControls(Game& game, bool on) {
@@ -107,17 +104,17 @@ void enableSetupControls(Game& game, bool on) {
     setSpinnerEnabled(m, 7, on && m.cardOption == 2);
     setSpinnerEnabled(m, 8, on && m.chkExtra);
     m.missionOptionsEnabled = on;
-    m.joinCaption = game.state.currentMode == 100;
+    m.joinCaption = game.state.currentMode == mode::Joining;
     m.declareEnabled = m.joinCaption || on;
     refresh(game);
-    if (game.networkRole != 0) game.view().focusNetworkWindow();
+    if (game.networkRole != role::Alone) game.view().focusNetworkWindow();
 }
 
 void changePlayerList(Game& game) {
     for (i16 army = 1; army <= kArmies; ++army) unlockPlayerList(game, army);
     // The lists keep their positions; the panel fills in the texts of the current language.
     refresh(game);
-    if (game.networkRole != 0) game.view().focusNetworkWindow();
+    if (game.networkRole != role::Alone) game.view().focusNetworkWindow();
 }
 
 void unlockPlayerList(Game& game, i16 army) {
@@ -206,7 +203,7 @@ void firstPlayer_Click(Game& game, bool random) {
 }
 
 void setupChangeCheck(Game& game) {
-    if (game.networkRole == 0)
+    if (game.networkRole == role::Alone)
         game.setup.setupChanged = false;
     else if (game.setup.setupChanged)
         game.hooks->checkSetupForChange(game);

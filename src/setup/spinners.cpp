@@ -36,7 +36,7 @@ void storeValue(Game& game, int k, i16 value) {
 // In a network war an army held here or by nobody may change hands; one that
 // another terminal holds stays "Remote player".
 void keepRemoteArmies(Game& game, int k) {
-    if (game.networkRole == 0) return;
+    if (game.networkRole == role::Alone) return;
     const std::size_t army = at(k - kPlayerSpinner0 + 1);
     const i16 owner = game.playerOwner[army];
     if (owner == game.myTerminal || owner == 0) {

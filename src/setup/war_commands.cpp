@@ -15,8 +15,6 @@ namespace tarkhal {
 
 namespace {
 
-constexpr i16 kBoardSetupMode = 3;
-
 std::string captionFor(const Game& game, bool setupShowing) {
     return (setupShowing ? "Tarkhal Set Up... " : "Tarkhal - ") + getWarName(game);
 }
@@ -58,7 +56,7 @@ void applySetupFields(Game& game, const WarSettings& r) {
         m.savedTimer1 = r.timer1Running != 0;
         m.savedTimer2 = r.timer2Running != 0;
         m.savedCapture = r.savedCaptureFlag != 0;
-        if (r.savedInSetup != 0) m.savedMode = 2;
+        if (r.savedInSetup != 0) m.savedMode = mode::Placing;
     }
     game.view().updateSetupScreen();
 }
@@ -79,7 +77,7 @@ void clearBoard(Game& game) {
     s.countryColor.fill(kWhite);
     game.view().clearMap();
     game.setup.visible = true;
-    s.currentMode = kBoardSetupMode;
+    s.currentMode = mode::BoardSetup;
     game.view().setWindowCaption(captionFor(game, true));
     game.view().updateSetupScreen();
     game.view().enableStartTurnAgain(false);
@@ -90,7 +88,7 @@ void waitBehindSetup(Game& game) {
     game.view().setWindowBackground(kLightGrey);
     game.ports().timers.setEnabled(TimerId::Timer1, false);
     game.ports().timers.setEnabled(TimerId::Timer2, false);
-    game.state.currentMode = kBoardSetupMode;
+    game.state.currentMode = mode::BoardSetup;
     game.view().updateSetupScreen();
 }
 
@@ -215,7 +213,7 @@ void mnuFileLoadWar_Click(Game& game, WarDialogs& dialogs) {
     game.view().updateSetupScreen();
     const std::string chosen = trimBlanks(dialogs.showOpen(getWarName(game)));
     if (chosen.empty()) return;
-    if (!openChosenWar(game, chosen) || game.networkRole != 1) return;
+    if (!openChosenWar(game, chosen) || game.networkRole != role::Host) return;
     game.setup.setupChanged = true;
     game.hooks->sendSetupScreen(game);
     game.setup.setupChanged = false;
@@ -226,7 +224,7 @@ void mnuFileWarAs_Click(Game& game, WarDialogs& dialogs) {
     if (trimBlanks(result.title).empty()) return;
     if (!saveWar(game, result.title, result.description, result.locked)) return;
     makeWarName(game, result.title); // the caption names the war once it is saved
-    if (game.networkRole == 1) game.hooks->sendSetupScreen(game); // the war's new name
+    if (game.networkRole == role::Host) game.hooks->sendSetupScreen(game); // the war's new name
     if (!result.replaces.empty() && warFileName(result.replaces) != warFileName(getWarName(game)))
         (void)deleteWarFile(game.programFolder, result.replaces);
 }
@@ -240,8 +238,9 @@ void mnuFileSaveWar_Click(Game& game, WarDialogs& dialogs) {
 }
 
 void mnuFileReset_Click(Game& game) {
-    const i16 mode = game.state.currentMode;
-    const bool quiet = mode == 18 || mode == 13 || mode == kBoardSetupMode || game.setup.visible;
+    const i16 m = game.state.currentMode;
+    const bool quiet =
+        m == mode::VictoryShown || m == mode::WarWon || m == mode::BoardSetup || game.setup.visible;
     if (!quiet &&
         !game.ports().dialogs.askYesNo(game.phrases[191], game.phrases[193], MessageIcon::Warning))
         return;
@@ -269,7 +268,8 @@ void mnuOptUndo_Click(Game& game) {
     const bool colour =
         isHumanHere(game, s.playerTurn) && s.borderShowsColor && !game.setup.visible;
     game.view().setWindowBackground(colour ? p.displayColor : kLightGrey);
-    if (game.networkRole != 0 && game.controlsArmy(s.playerTurn)) game.hooks->sendFullRefresh(game);
+    if (game.networkRole != role::Alone && game.controlsArmy(s.playerTurn))
+        game.hooks->sendFullRefresh(game);
 }
 
 SaveAsTitle checkSaveAsTitle(Game& game, const std::string& typed) {

@@ -115,10 +115,17 @@ void checkWhole(Fields& f, const WarSettings& r) {
 
 } // namespace
 
-bool isModeValue(int mode) {
-    static constexpr int modes[] = {0,  1,  2,  3,  5,  6,  7,  8,  10, 11, 12,
-                                    13, 14, 16, 18, 20, 21, 22, 23, 24, 25, 100};
-    return std::find(std::begin(modes), std::end(modes), mode) != std::end(modes);
+bool isModeValue(int value) {
+    static constexpr i16 modes[] = {
+        mode::Marker,         mode::Idle,           mode::Placing,
+        mode::BoardSetup,     mode::CardPanel,      mode::MustTrade,
+        mode::ComputerTrade,  mode::ComputerMark,   mode::ChooseDestination,
+        mode::ChooseSource,   mode::MoveMore,       mode::WarWon,
+        mode::ComputerPass,   mode::ComputerMove,   mode::VictoryShown,
+        mode::ChooseDefender, mode::ChooseAttacker, mode::PickUp,
+        mode::Battle,         mode::Withdraw,       mode::AutoThrows,
+        mode::Joining};
+    return std::find(std::begin(modes), std::end(modes), value) != std::end(modes);
 }
 
 std::vector<std::uint8_t> writeWarRecord(const WarSettings& r) {

@@ -25,6 +25,6 @@ std::optional<WarSettings> readWarRecord(std::span<const std::uint8_t> bytes,
                                          std::string* fault = nullptr);
 
 // Values currentMode can take.
-bool isModeValue(int mode);
+bool isModeValue(int value);
 
 } // namespace tarkhal

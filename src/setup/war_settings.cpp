@@ -71,7 +71,7 @@ void fillSetupFields(WarSettings& r, const SetupModel& m, i16 currentMode) {
     r.setupFastDice = checkValue(m.chkFastDice);
     r.setupBorder = checkValue(m.chkBorder);
     r.setupPlayers = m.plrStrt[6];
-    r.savedInSetup = flag(m.visible || currentMode == 3);
+    r.savedInSetup = flag(m.visible || currentMode == mode::BoardSetup);
     r.timer1Running = flag(m.savedTimer1);
     r.timer2Running = flag(m.savedTimer2);
     r.savedCaptureFlag = flag(m.savedCapture);
@@ -131,8 +131,8 @@ bool resumeSavedWar(Game& game, const WarSettings& record) {
     if (const i16 winner = soleHolder(game.state)) game.state.playerTurn = winner;
     // The mode is not part of the record: a war won or halfway through an
     // attack in memory must not decide how the restored turn begins.
-    game.state.currentMode = 1;
-    if (game.networkRole != 0)
+    game.state.currentMode = mode::Idle;
+    if (game.networkRole != role::Alone)
         for (i16 a = 1; a <= kArmies; ++a)
             if (!game.controlsArmy(a)) game.state.players[at(a)].playerType = kRemotePlayer;
     resumeTurn(game);

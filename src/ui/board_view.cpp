@@ -277,7 +277,8 @@ void BoardView::applyPanelWords() {
 
 void BoardView::chooseDisplayFor(int screenDepth) {
     renderer_->setDisplay3D(screenDepth >= 16);
-    renderer_->setNumberFont(game_->setup.advOption[7], largeFonts_); // as stored at the last close
+    renderer_->setNumberFont(game_->setup.advOption[adv::LargeFont],
+                             largeFonts_); // as stored at the last close
     if (frame_.display3D) frame_.display3D->setChecked(renderer_->display3D());
     applyPalette(game_->state, paletteOptions());
     if (!renderer_->missingPictures().isEmpty() || !pictures_->missing.isEmpty()) {
@@ -290,7 +291,8 @@ void BoardView::chooseDisplayFor(int screenDepth) {
 
 PaletteOptions BoardView::paletteOptions() const {
     const auto& o = game_->setup.advOption;
-    return {renderer_->display3D(), o[4], o[5], o[6]};
+    return {renderer_->display3D(), o[adv::GreenSaturation], o[adv::YellowSaturation],
+            o[adv::GrayLuminosity]};
 }
 
 void BoardView::mnu3Ddisplay_Click() {
@@ -308,7 +310,7 @@ void BoardView::mnu3Ddisplay_Click() {
     if (frame_.display3D) frame_.display3D->setChecked(renderer_->display3D());
     applyPalette(game_->state, paletteOptions());
     updateSetupScreen();
-    if (game_->state.currentMode == 3) {
+    if (game_->state.currentMode == mode::BoardSetup) {
         clearMap();
         game_->state.dealStep = 1; // the board set-up display starts again
     } else {
@@ -435,8 +437,8 @@ void BoardView::drawBanner() {
 }
 
 void BoardView::advancedChangeColor() {
-    renderer_->advancedChangeColor(game_->state, paletteOptions(), game_->setup.advOption[7],
-                                   largeFonts_);
+    renderer_->advancedChangeColor(game_->state, paletteOptions(),
+                                   game_->setup.advOption[adv::LargeFont], largeFonts_);
     map_->update();
 }
 
@@ -481,13 +483,14 @@ void BoardView::clearCardPanel() {
     cards_->clear();
 }
 
-// Faces show while the army handles its cards (modes 4 and 5), when cards
+// Faces show while the army handles its cards (mode::CardsFaceUp and mode::CardPanel), when cards
 // are not hidden, or once every card is to be seen; a card chosen for an
 // exchange is drawn on the lower row.
 void BoardView::drawCard(i16 slot, i16 kind, bool kept) {
     if (slot < 1 || slot > kCardSlots) return;
-    const i16 mode = game_->state.currentMode;
-    const bool face = mode == 4 || mode == 5 || game_->state.CardsUp || game_->seeAllCards;
+    const i16 m = game_->state.currentMode;
+    const bool face = m == mode::CardsFaceUp || m == mode::CardPanel || game_->state.CardsUp ||
+                      game_->seeAllCards;
     const QRect source = face ? cardFace(kind, kept) : cardFace(0, true);
     if (slot <= 5)
         cards_->showCard(slot, source);

@@ -459,7 +459,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     // A networked war closes its connections first, unless the player keeps them.
-    if (game_.networkRole != 0 && !networkWindow()->unload()) {
+    if (game_.networkRole != role::Alone && !networkWindow()->unload()) {
         event->ignore();
         return;
     }

@@ -90,8 +90,8 @@ TEST(BoardMeasures, WorthKillingByCaptureAndMissions) {
         AustraliaBoard g;
         g.game.setup.chkVultr = c.capture;
         g.s.missionsOn = c.missions;
-        g.game.setup.advOption[2] = c.mustComplete;
-        g.game.setup.advOption[0] = c.wipeOutMissions;
+        g.game.setup.advOption[adv::MustCompleteOwn] = c.mustComplete;
+        g.game.setup.advOption[adv::WipeOutMissions] = c.wipeOutMissions;
         g.s.players[3].cards = c.cards;
         g.s.players[1].mission = c.mission;
         EXPECT_EQ(worthKilling(g.game, 31), c.worth);

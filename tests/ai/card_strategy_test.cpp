@@ -38,17 +38,19 @@ TEST(CardStrategy, ChoosesAndMarksTheSetByKindsAndRules) {
         i16 mode; // after the choice
         std::vector<i16> chosen;
     };
+    // The mode after the choice: a set to mark, nothing to trade now, or as it was.
+    constexpr i16 marks = mode::ComputerMark, holds = mode::Placing, same = mode::CardPanel;
     const Case cases[] = {
-        {"wild and two kinds, fixed values", 2, {0, 3, 3, 1, 4}, 1, 4, false, 8, {4, 3, 1}},
-        {"two wild cards, increasing at 20", 2, {0, 4, 4, 2}, 2, 20, false, 8, {4, 4, 2}},
-        {"one of each", 1, {0, 1, 1, 2, 3}, 1, 4, false, 8, {3, 2, 1}},
-        {"three alike", 1, {0, 2, 1, 2, 2}, 1, 4, false, 8, {2, 2, 2}},
-        {"a smart army holds while values rise", 2, {0, 1, 1, 1, 2}, 2, 12, false, 2, {}},
-        {"an average army never holds", 1, {0, 1, 1, 1, 2}, 2, 12, false, 8, {1, 1, 1}},
-        {"a weak smart army trades", 2, {0, 1, 1, 1, 2}, 2, 12, true, 8, {1, 1, 1}},
-        {"five cards are never held", 2, {0, 1, 1, 2, 2, 4}, 2, 12, false, 8, {4, 2, 2}},
-        {"two cards are no set", 1, {0, 4, 3}, 1, 4, false, 2, {}},
-        {"a pair and a wild card wait with fixed values", 2, {0, 4, 2, 2}, 1, 4, false, 5, {}},
+        {"wild and two kinds, fixed values", 2, {0, 3, 3, 1, 4}, 1, 4, false, marks, {4, 3, 1}},
+        {"two wild cards, increasing at 20", 2, {0, 4, 4, 2}, 2, 20, false, marks, {4, 4, 2}},
+        {"one of each", 1, {0, 1, 1, 2, 3}, 1, 4, false, marks, {3, 2, 1}},
+        {"three alike", 1, {0, 2, 1, 2, 2}, 1, 4, false, marks, {2, 2, 2}},
+        {"a smart army holds while values rise", 2, {0, 1, 1, 1, 2}, 2, 12, false, holds, {}},
+        {"an average army never holds", 1, {0, 1, 1, 1, 2}, 2, 12, false, marks, {1, 1, 1}},
+        {"a weak smart army trades", 2, {0, 1, 1, 1, 2}, 2, 12, true, marks, {1, 1, 1}},
+        {"five cards are never held", 2, {0, 1, 1, 2, 2, 4}, 2, 12, false, marks, {4, 2, 2}},
+        {"two cards are no set", 1, {0, 4, 3}, 1, 4, false, holds, {}},
+        {"a pair and a wild card wait, fixed values", 2, {0, 4, 2, 2}, 1, 4, false, same, {}},
     };
     for (const Case& c : cases) {
         test::AiGame g;
@@ -59,12 +61,12 @@ TEST(CardStrategy, ChoosesAndMarksTheSetByKindsAndRules) {
         g.s.cardmode = c.cardmode;
         g.s.currentCardValue = c.value;
         g.s.maxCardValue = 50;
-        g.s.currentMode = 5; // a mode the choice never sets
+        g.s.currentMode = same; // a mode the choice never sets
         p.cardKeep.fill(false);
         chooseCards(g.game);
         EXPECT_EQ(g.s.currentMode, c.mode) << c.what;
         EXPECT_TRUE(chosenKinds(p).empty()) << c.what; // the choice keeps every card
-        if (g.s.currentMode == 8) markChosenCards(g.game);
+        if (g.s.currentMode == mode::ComputerMark) markChosenCards(g.game);
         EXPECT_EQ(chosenKinds(p), c.chosen) << c.what;
     }
 }
@@ -98,14 +100,14 @@ TEST(CardStrategy, TheTradeTakesTwoTicksThroughTheExchangeButton) {
     p.cards = {0, 2, 1, 3, 1};
     g.s.cardmode = 1;
     g.s.playerValue = 3;
-    g.s.currentMode = 2;
+    g.s.currentMode = mode::Placing;
     chooseCards(g.game);
-    ASSERT_EQ(g.s.currentMode, 8);
+    ASSERT_EQ(g.s.currentMode, mode::ComputerMark);
     computerStep(g.game);
-    EXPECT_EQ(g.s.currentMode, 7);
+    EXPECT_EQ(g.s.currentMode, mode::ComputerTrade);
     EXPECT_EQ(chosenKinds(p), (std::vector<i16>{3, 2, 1}));
     computerStep(g.game);
-    EXPECT_EQ(g.s.currentMode, 2);
+    EXPECT_EQ(g.s.currentMode, mode::Placing);
     EXPECT_EQ(g.s.playerValue, 3 + 10);
     EXPECT_EQ(p.cards, (std::array<i16, 11>{0, 1}));
     EXPECT_FALSE(g.game.ai.cardsAcquired);

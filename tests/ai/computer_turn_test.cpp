@@ -28,8 +28,9 @@ TEST(ComputerTurn, TicksAtTheEndOfAWarOrForAHumanDoNothing) {
         i16 mode, type;
         bool timerAfter;
     };
-    const Case cases[] = {
-        {18, kSmartComputer, true}, {13, kSmartComputer, false}, {2, kHuman, false}};
+    const Case cases[] = {{mode::VictoryShown, kSmartComputer, true},
+                          {mode::WarWon, kSmartComputer, false},
+                          {mode::Placing, kHuman, false}};
     for (const Case& c : cases) {
         test::AiGame g;
         test::giveAll(g.s, 2, 3);
@@ -52,7 +53,7 @@ TEST(ComputerTurn, StartsWithItsPaceAndTheMapCopyEvenIfStartUpSkippedIt) {
     test::buildTestWorld(t->game.state);
     test::giveAll(t->game.state, 2, 1);
     test::give(t->game.state, 1, {{40, 3}});
-    computerArmyToPlay(t->game.state, kSmartComputer, 2);
+    computerArmyToPlay(t->game.state, kSmartComputer, mode::Placing);
     startComputerTurn(t->game);
     EXPECT_TRUE(t->game.ai.mapExported);
     EXPECT_EQ(t->game.ai.map.continentOfCountry[42], 6);
@@ -68,7 +69,8 @@ TEST(ComputerTurn, AHumanPressingButtonsInAComputerTurnChangesNothing) {
     GameState& s = t.game.state;
     for (int stop = 0; stop < 60; ++stop) {
         for (int i = 0; i < 7; ++i) (void)t.clock.step();
-        if (s.currentMode == 13 || s.currentMode == 18 || s.warStarting) continue;
+        if (s.currentMode == mode::WarWon || s.currentMode == mode::VictoryShown || s.warStarting)
+            continue;
         const GameState before = s;
         cmdAttack_Click(t.game);
         cmdMove_Click(t.game);
@@ -87,12 +89,12 @@ TEST(ComputerTurn, AnAverageArmyPlacesEverythingOnOneBorderCountry) {
     test::AiGame g;
     test::giveAll(g.s, 2, 3);
     test::give(g.s, 1, {{39, 2}, {40, 2}, {41, 2}, {42, 2}});
-    computerArmyToPlay(g.s, kAverageComputer, 2);
+    computerArmyToPlay(g.s, kAverageComputer, mode::Placing);
     g.s.playerValue = 7;
     const auto before = g.s.countryScore;
     computerStep(g.game);
     EXPECT_EQ(g.s.playerValue, 0);
-    EXPECT_EQ(g.s.currentMode, 1);
+    EXPECT_EQ(g.s.currentMode, mode::Idle);
     EXPECT_EQ(g.s.countryScore[39], before[39] + 7); // the only own country next to an enemy
 }
 
@@ -102,18 +104,20 @@ TEST(ComputerTurn, TheSmartArmyFollowsTheChainThatTakesTheWorld) {
     test::giveAll(s, 1, 1);
     test::give(s, 1, {{29, 14}});
     test::give(s, 2, {{30, 1}, {39, 1}, {40, 2}, {41, 1}, {42, 1}});
-    computerArmyToPlay(s, kSmartComputer, 2);
+    computerArmyToPlay(s, kSmartComputer, mode::Placing);
     s.playerValue = 6;
     startComputerTurn(t.game);
     i16 placedOn = 0;
-    for (int i = 0; i < 400 && s.playerTurn == 1 && s.currentMode != 13 && s.currentMode != 18;
+    for (int i = 0; i < 400 && s.playerTurn == 1 && s.currentMode != mode::WarWon &&
+                    s.currentMode != mode::VictoryShown;
          ++i) {
         const auto before = s.countryScore;
         ASSERT_TRUE(t.clock.step());
         for (i16 c = 1; c <= kCountries; ++c)
             if (placedOn == 0 && s.countryScore[c] == before[c] + 6) placedOn = c;
     }
-    EXPECT_TRUE(s.currentMode == 13 || s.currentMode == 18) << s.currentMode << " " << s.playerTurn;
+    EXPECT_TRUE(s.currentMode == mode::WarWon || s.currentMode == mode::VictoryShown)
+        << s.currentMode << " " << s.playerTurn;
     for (i16 c = 1; c <= kCountries; ++c) EXPECT_EQ(s.countryOwner[c], 1) << c;
     // Everything went next to 30, the first country of the chain.
     EXPECT_TRUE(placedOn == 29 || placedOn == 31 || placedOn == 33) << placedOn;
@@ -123,12 +127,12 @@ TEST(ComputerTurn, CardsCapturedAreReconsideredBeforeAnythingElse) {
     test::AiGame g;
     test::giveAll(g.s, 2, 3);
     test::give(g.s, 1, {{39, 9}, {40, 2}});
-    computerArmyToPlay(g.s, kSmartComputer, 23);
+    computerArmyToPlay(g.s, kSmartComputer, mode::Battle);
     g.s.players[1].cards = {0, 1, 2, 3, 1, 1, 2};
     g.s.cardmode = 1;
     g.game.ai.cardsAcquired = true;
     computerStep(g.game);
-    EXPECT_EQ(g.s.currentMode, 8); // a set chosen; mode 23 is not thrown
+    EXPECT_EQ(g.s.currentMode, mode::ComputerMark); // a set chosen; mode::Battle is not thrown
     EXPECT_FALSE(g.game.ai.cardsAcquired);
     EXPECT_TRUE(g.s.attackAllowed);
 }
@@ -140,7 +144,7 @@ TEST(IntelligentPlayer, PassesAtOnceWithoutAChainToTheWholeWorld) {
         test::AiGame g;
         test::giveAll(g.s, 2, 3);
         test::give(g.s, 1, {{40, 3}, {41, 3}, {42, 3}});
-        computerArmyToPlay(g.s, kIntelligentComputer, cardEarned ? 1 : 2);
+        computerArmyToPlay(g.s, kIntelligentComputer, cardEarned ? mode::Idle : mode::Placing);
         g.s.playerValue = cardEarned ? 0 : 5;
         g.s.boolIssueCard = cardEarned;
         g.game.ai.intelligent.startOfTurn = true;
@@ -155,7 +159,7 @@ TEST(IntelligentPlayer, TooManyLossesStopThePlanAndWithdrawTheAttackers) {
     test::giveAll(g.s, 2, 3);
     test::give(g.s, 1, {{29, 1}});
     test::give(g.s, 2, {{30, 10}});
-    computerArmyToPlay(g.s, kIntelligentComputer, 23);
+    computerArmyToPlay(g.s, kIntelligentComputer, mode::Battle);
     g.s.firstCountry = 30;
     g.s.pickUp = 5;
     IntelligentState& in = g.game.ai.intelligent;
@@ -186,9 +190,10 @@ TEST(ComputerTurn, AOneSidedNeighbourListNoLongerStopsAWar) {
         o.supplyOption = static_cast<i16>(seed % 3);
         test::declareWar(t, o);
         long long ticks = 0;
-        while (ticks < 500000 && s.currentMode != 13 && s.currentMode != 18 && t.clock.step())
+        while (ticks < 500000 && s.currentMode != mode::WarWon &&
+               s.currentMode != mode::VictoryShown && t.clock.step())
             ++ticks;
-        EXPECT_TRUE(s.currentMode == 13 || s.currentMode == 18)
+        EXPECT_TRUE(s.currentMode == mode::WarWon || s.currentMode == mode::VictoryShown)
             << "seed " << seed << ": mode " << s.currentMode << ", army " << s.playerTurn;
     }
 }

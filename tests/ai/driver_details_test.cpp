@@ -59,21 +59,24 @@ TEST(ComputerTurn, StepsSetTheirPaceAndTellTheTestViewer) {
         i16 modeAfter;
     };
     const Case cases[] = {
-        {"attack pressed", kAverageComputer, 1, 10 * 12, "T2 mode 1 ", 20},
-        {"placement", kAverageComputer, 2, 10 * 12, "T2 Mode2 ", 1},
-        {"dice", kAverageComputer, 22, 10, "", 23},
-        {"pass", kAverageComputer, 14, 0, "T2 mode 14a", 2},
-        {"no army here", kHuman, 2, 0, "Who = 0 ", 2},
-        {"attack again from the conquest", kAverageComputer, 5, 10 * 12, "T2 AutoGoAgain ", 1},
-        {"the smart army moves on", kSmartComputer, 5, 0, "T2 mode 10x", 10},
+        {"attack pressed", kAverageComputer, mode::Idle, 10 * 12, "T2 mode 1 ",
+         mode::ChooseDefender},
+        {"placement", kAverageComputer, mode::Placing, 10 * 12, "T2 Mode2 ", mode::Idle},
+        {"dice", kAverageComputer, mode::PickUp, 10, "", mode::Battle},
+        {"pass", kAverageComputer, mode::ComputerPass, 0, "T2 mode 14a", mode::Placing},
+        {"no army here", kHuman, mode::Placing, 0, "Who = 0 ", mode::Placing},
+        {"attack again from the conquest", kAverageComputer, mode::CardPanel, 10 * 12,
+         "T2 AutoGoAgain ", mode::Idle},
+        {"the smart army moves on", kSmartComputer, mode::CardPanel, 0, "T2 mode 10x",
+         mode::ChooseDestination},
     };
     for (const Case& c : cases) {
         ViewedGame g;
         g.s.players[1].playerType = c.type;
         g.s.currentMode = c.mode;
-        g.s.playerValue = c.mode == 2 ? 4 : 0;
-        g.s.firstCountry = 40; // 30 units behind the front
-        if (c.mode == 22) {    // 5 units picked up from 39 against 30
+        g.s.playerValue = c.mode == mode::Placing ? 4 : 0;
+        g.s.firstCountry = 40;        // 30 units behind the front
+        if (c.mode == mode::PickUp) { // 5 units picked up from 39 against 30
             g.s.firstCountry = 30;
             g.s.secondCountry = 39;
             g.s.pickUp = 5;
@@ -118,16 +121,16 @@ TEST(ComputerTurn, ATurnGoingNowhereEndsWithPass) {
         i16 type, mode;
     };
     const Case cases[] = {
-        {"average, every country full", kAverageComputer, 2},
-        {"smart, every country full", kSmartComputer, 2},
-        {"average, no defender", kAverageComputer, 23},
-        {"smart, no defender", kSmartComputer, 23},
+        {"average, every country full", kAverageComputer, mode::Placing},
+        {"smart, every country full", kSmartComputer, mode::Placing},
+        {"average, no defender", kAverageComputer, mode::Battle},
+        {"smart, no defender", kSmartComputer, mode::Battle},
     };
     for (const Case& c : cases) {
         ViewedGame g;
         g.s.players[1].playerType = c.type;
         g.s.currentMode = c.mode;
-        if (c.mode == 2) {
+        if (c.mode == mode::Placing) {
             test::give(g.s, 1,
                        {{39, kMaxUnits}, {40, kMaxUnits}, {41, kMaxUnits}, {42, kMaxUnits}});
             g.s.playerValue = 6;
@@ -147,7 +150,7 @@ TEST(ComputerTurn, ATurnGoingNowhereEndsWithPass) {
         EXPECT_EQ(g.view.last, "T2 going nowhere, pass") << c.what;
         EXPECT_EQ(g.s.pickUp, 0) << c.what;
         EXPECT_EQ(g.units(), before) << c.what;
-        EXPECT_EQ(g.s.countryScore[39], c.mode == 2 ? kMaxUnits : 9) << c.what;
+        EXPECT_EQ(g.s.countryScore[39], c.mode == mode::Placing ? kMaxUnits : 9) << c.what;
     }
 }
 

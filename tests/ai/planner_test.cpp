@@ -168,7 +168,8 @@ TEST(Planner, MissionTargetWinsOverAnyCardGain) {
     test::AiGame g;
     g.s.playerTurn = 1;
     g.s.missionsOn = true;
-    g.game.setup.advOption[2] = true; // must complete own mission: wiping out is safe
+    g.game.setup.advOption[adv::MustCompleteOwn] =
+        true; // must complete own mission: wiping out is safe
     g.s.players[1].mission = 5;
     g.s.players[2].cards = {0, 4, 4, 1, 2, 3};
     ComputerPlayers& ai = g.game.ai;

@@ -40,10 +40,10 @@ TEST(AttackStrategy, CheapestConquestStaysInTheActingCountrysContinent) {
     test::AiGame g;
     test::giveAll(g.s, 2, 1);
     test::give(g.s, 1, {{20, 12}, {17, 1}, {19, 1}}); // 21, 22 and 32 lie elsewhere
-    armyToPlay(g.s, kSmartComputer, 20);
+    armyToPlay(g.s, kSmartComputer, mode::ChooseDefender);
     g.s.AutoCountry = 20;
     EXPECT_FALSE(cheapestConquest(g.game));
-    EXPECT_EQ(g.s.currentMode, 20);
+    EXPECT_EQ(g.s.currentMode, mode::ChooseDefender);
     test::give(g.s, 2, {{19, 1}});
     EXPECT_TRUE(cheapestConquest(g.game));
     EXPECT_EQ(g.s.firstCountry, 19);
@@ -55,21 +55,21 @@ TEST(AttackStrategy, BestConquestTakesAnArmyWorthKillingAtOnce) {
     test::giveAll(g.s, 2, 5);
     test::give(g.s, 1, {{39, 3}, {40, 1}, {41, 1}});
     test::give(g.s, 3, {{30, 1}});
-    armyToPlay(g.s, kSmartComputer, 20);
+    armyToPlay(g.s, kSmartComputer, mode::ChooseDefender);
     g.s.missionsOn = true;
     g.s.players[1].mission = 3; // wipe out army 3
     g.s.AutoCountry = 39;
     // 3 units are far below the threshold, but army 3 is worth it.
     EXPECT_TRUE(bestConquest(g.game));
     EXPECT_EQ(g.s.firstCountry, 30);
-    EXPECT_EQ(g.s.currentMode, 21);
+    EXPECT_EQ(g.s.currentMode, mode::ChooseAttacker);
 }
 
 TEST(AttackStrategy, NoCardGrabOnceACardIsEarned) {
     test::AiGame g;
     test::giveAll(g.s, 2, 1);
     test::give(g.s, 1, {{39, 9}});
-    armyToPlay(g.s, kSmartComputer, 20);
+    armyToPlay(g.s, kSmartComputer, mode::ChooseDefender);
     g.s.boolIssueCard = true;
     const auto draws = g.t->random.draws();
     EXPECT_FALSE(cardGrab(g.game));
@@ -87,7 +87,7 @@ struct EuropeBoard : test::AiGame {
     EuropeBoard() {
         test::giveAll(s, 2, 1);
         test::give(s, 1, {{14, 7}, {15, 1}, {16, 10}, {17, 1}, {18, 1}, {19, 3}, {20, 1}});
-        armyToPlay(s, kSmartComputer, 16);
+        armyToPlay(s, kSmartComputer, mode::ComputerMove);
         s.firstCountry = 16;
         s.attackAllowed = false;
     }
@@ -103,7 +103,7 @@ TEST(MoveStrategy, UnitsBehindTwoFrontsAreSplitBetweenThem) {
     EXPECT_EQ(g.s.countryScore[19], 3 + 7);
     EXPECT_EQ(g.s.countryScore[14], 7 + 2);
     EXPECT_EQ(g.s.countryScore[16], 1);
-    EXPECT_EQ(g.s.currentMode, 14); // nothing else to move: pass next
+    EXPECT_EQ(g.s.currentMode, mode::ComputerPass); // nothing else to move: pass next
 }
 
 TEST(MoveStrategy, UnitsBehindOneFrontAllGoThere) {
@@ -118,11 +118,11 @@ TEST(MoveStrategy, UnitsDeepInAustraliaWalkOutTowardsTheEntry) {
     test::AiGame g;
     test::giveAll(g.s, 2, 1);
     test::give(g.s, 1, {{39, 1}, {40, 1}, {41, 1}, {42, 10}});
-    armyToPlay(g.s, kSmartComputer, 16);
+    armyToPlay(g.s, kSmartComputer, mode::ComputerMove);
     g.s.supplyMode = 0;
     g.s.firstCountry = 42;
     g.s.attackAllowed = false;
-    for (int i = 0; i < 8 && g.s.currentMode != 14; ++i) computerStep(g.game);
+    for (int i = 0; i < 8 && g.s.currentMode != mode::ComputerPass; ++i) computerStep(g.game);
     EXPECT_EQ(g.s.countryScore[42], 1);
     EXPECT_EQ(g.s.countryScore[39], 10);
 }

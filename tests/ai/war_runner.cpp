@@ -46,7 +46,7 @@ WarResult playWar(std::uint64_t seed, const WarOptions& o, int maxTurns) {
             lastTurn = s.playerTurn;
         }
         if (r.fault.empty()) r.fault = brokenInvariant(*table);
-        if (started && (s.currentMode == 13 || s.currentMode == 18)) {
+        if (started && (s.currentMode == mode::WarWon || s.currentMode == mode::VictoryShown)) {
             r.ended = true;
             break;
         }

@@ -14,7 +14,7 @@ GameState soundState() {
         s.countryScore[c] = 3;
     }
     s.playerTurn = 1;
-    s.currentMode = 5;
+    s.currentMode = mode::CardPanel;
     s.players[2].cards[1] = 4;
     s.players[2].cards[2] = 1;
     return s;
@@ -42,7 +42,7 @@ TEST(StateCheck, EachBrokenRuleIsNamed) {
         for (std::size_t c = 1; c <= kCountries; ++c)
             if (s.countryOwner[c] == 6) s.countryOwner[c] = 5;
         EXPECT_EQ(brokenInvariant(s, false), "army 6 plays without countries; ");
-        s.currentMode = 13; // the war is over: no army plays
+        s.currentMode = mode::WarWon; // the war is over: no army plays
         EXPECT_EQ(brokenInvariant(s, false), "");
     }
     {

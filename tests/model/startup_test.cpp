@@ -67,7 +67,7 @@ TEST(Startup, FirstStartUsesTheDefaults) {
     EXPECT_EQ(l.ui.openedTitle, "Default war");
     EXPECT_EQ(l.ui.setupOpened, 1); // no war of that title: the setup screen
     const GameState& s = l.t.game.state;
-    EXPECT_EQ(s.currentMode, 1);
+    EXPECT_EQ(s.currentMode, mode::Idle);
     EXPECT_EQ(s.playSpeed, 100);
     EXPECT_EQ(s.diceSpeed, 300);
     EXPECT_TRUE(s.borderShowsColor);
@@ -139,7 +139,7 @@ TEST(Startup, ABrokenCountryDataFileOffersNoWar) {
     EXPECT_EQ(l.ui.openedTitle, "");
     EXPECT_EQ(l.ui.setupOpened, 1); // only by the setting read before the file
     EXPECT_FALSE(l.t.game.setup.visible);
-    EXPECT_EQ(l.t.game.state.currentMode, 1);
+    EXPECT_EQ(l.t.game.state.currentMode, mode::Idle);
     EXPECT_FALSE(l.t.clock.enabled(TimerId::Timer2));
 
     Loaded sound;

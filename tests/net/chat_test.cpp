@@ -65,7 +65,7 @@ TEST(Chat, CommandsApplyInTheirOrderAndUnderTheirConditions) {
     EXPECT_FALSE(g.autoRestart);
     EXPECT_TRUE(g.testViewerOn);
 
-    g.state.currentMode = 2;
+    g.state.currentMode = mode::Placing;
     g.state.playerValue = 3;
     me.chat.model.pendingLine = "tk#reinforce";
     EXPECT_TRUE(me.chat.commandCheck());

@@ -145,9 +145,10 @@ TEST_F(ForgedMessages, AreDroppedWholeAndTheConnectionStaysUsable) {
         {"event cut short", 2, edit(refresh, [](ByteBuffer& m) { m.back() = 2, m.push_back(1); })},
         {"win of kind 3", 2, edit(refresh, [](ByteBuffer& m) { m[0] = 10, m[1] = 3; })},
         // Well-formed states the rules could not play on from.
-        {"the war over without a winner", 2, edit(refresh, [](ByteBuffer& m) { m[159] = 13; })},
+        {"the war over without a winner", 2,
+         edit(refresh, [](ByteBuffer& m) { m[159] = mode::WarWon; })},
         {"a win without a winner", 2,
-         edit(refresh, [](ByteBuffer& m) { m[0] = 10, m[1] = 1, m[159] = 13; })},
+         edit(refresh, [](ByteBuffer& m) { m[0] = 10, m[1] = 1, m[159] = mode::WarWon; })},
         {"a country of an army not at war", 2, edit(refresh, [](ByteBuffer& m) { m[2] = 4; })},
         {"ten wild cards in every hand", 2,
          edit(refresh, [](ByteBuffer& m) { std::fill(m.begin() + 128, m.begin() + 158, 0x44); })},
@@ -267,7 +268,7 @@ TEST_F(ForgedMessages, AClientDropsStateItCouldNotPlay) {
     ByteBuffer strayState = packWarSettings(h);
     strayState[86] = 5;
     ByteBuffer over = packForRefresh(h, kRefreshMedium);
-    over[159] = 18;
+    over[159] = mode::VictoryShown;
     const struct {
         MessageCode code;
         ByteBuffer message;

@@ -90,7 +90,7 @@ TEST(NetworkScenes, ACardTradeOnAClientIsSeenAlike) {
     });
     w.passTo(2);
     Game& g = w.north.game();
-    ASSERT_EQ(g.state.currentMode, 6) << "five cards: trade first";
+    ASSERT_EQ(g.state.currentMode, mode::MustTrade) << "five cards: trade first";
     // The player opens the card panel and clicks the three cards of one kind.
     pctCards_Click(g, 10, 10);
     for (int slot = 0; slot < 3; ++slot) toggleCardUnderPointer(g, 46 * slot + 10, 10);
@@ -109,7 +109,8 @@ TEST(NetworkScenes, AWinByMissionFoundOnAClientIsSeenAlike) {
         s.players[2].mission = 3;
         s.missionDoneBits = 1 << 2;
     });
-    for (Terminal* t : {&w.host, &w.north, &w.south}) t->game().setup.advOption[3] = false;
+    for (Terminal* t : {&w.host, &w.north, &w.south})
+        t->game().setup.advOption[adv::WinImmediately] = false;
     w.passTo(1);
     cmdEnd_Click(w.south.game());
     w.n.deliver();

@@ -173,7 +173,8 @@ TEST(NetworkWar, AClientThatLeavesAndComesBackClaimsItsArmyAndPlaysOn) {
                 north.rmote.txtRemName_Change("Castle");
                 north.rmote.cmdConnect_Click();
                 t.deliver();
-                ASSERT_EQ(g.state.currentMode, 100) << "shown the war's setup with Join War";
+                ASSERT_EQ(g.state.currentMode, mode::Joining)
+                    << "shown the war's setup with Join War";
                 phase = Choosing;
             } else if (phase == Choosing && !warOver(h.state)) {
                 bool all = true;

@@ -150,7 +150,8 @@ TEST(RemoteSetup, AClaimNeverTakesOverATurnHalfPlayed) {
     s.north.rmote.disConnect(true);
     s.n.deliver();
     ASSERT_TRUE(runUntil(s.n, [&] {
-        return h.state.playerTurn == 2 && h.state.currentMode >= 20 && !warOver(h.state);
+        return h.state.playerTurn == 2 && h.state.currentMode >= mode::ChooseDefender &&
+               !warOver(h.state);
     }));
     Terminal& back = s.n.join("North again");
     const int units = unitsInPlay(h.state);
@@ -188,11 +189,11 @@ TEST(RemoteSetup, WithoutItsHostAJoiningTerminalSetsUpAWarOfItsOwn) {
     s.declareClaimed(kAverageComputer, kAverageComputer);
     Terminal& late = s.n.join("Late");
     Game& g = late.game();
-    ASSERT_EQ(g.state.currentMode, 100);
+    ASSERT_EQ(g.state.currentMode, mode::Joining);
     s.host.rmote.disConnect(true);
     s.n.deliver();
-    EXPECT_EQ(g.networkRole, 0);
-    EXPECT_NE(g.state.currentMode, 100);
+    EXPECT_EQ(g.networkRole, role::Alone);
+    EXPECT_NE(g.state.currentMode, mode::Joining);
     EXPECT_FALSE(g.setup.joinCaption);
     EXPECT_TRUE(g.setup.declareEnabled);
     cmdSetupOk_Click(g);
@@ -234,7 +235,7 @@ TEST(RemoteSetup, ATerminalJoiningARunningWarPlaysOnFromTheHostsState) {
     ASSERT_FALSE(warOver(h.state));
     Terminal& late = s.n.join("Late");
     Game& g = late.game();
-    EXPECT_EQ(g.state.currentMode, 100) << "waiting with Join War";
+    EXPECT_EQ(g.state.currentMode, mode::Joining) << "waiting with Join War";
     EXPECT_TRUE(g.setup.joinCaption);
     cmdSetupOk_Click(g);
     // The war's state crosses "Join War" on its way: it is older than the war

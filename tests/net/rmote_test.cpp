@@ -38,7 +38,7 @@ struct Lines {
 TEST(Rmote, ClientsAreNumberedInTurnAndANumberIsNeverGivenTwice) {
     Network n;
     Terminal& host = n.host();
-    EXPECT_EQ(host.game().networkRole, 1);
+    EXPECT_EQ(host.game().networkRole, role::Host);
     EXPECT_EQ(host.rmote.model.connectCaption, "Disconnect");
     EXPECT_FALSE(host.rmote.model.settingsEnabled);
     EXPECT_TRUE(host.saw("Listening for connections on port 5070.\r\n"));
@@ -51,7 +51,7 @@ TEST(Rmote, ClientsAreNumberedInTurnAndANumberIsNeverGivenTwice) {
     EXPECT_EQ(third.game().myTerminal, 3);
     EXPECT_TRUE(first.saw("Connecting to Castle.\r\nConnection established.\r\n"));
     EXPECT_TRUE(first.saw(" >> Your are Terminal 1\r\n"));
-    EXPECT_EQ(first.game().networkRole, 2);
+    EXPECT_EQ(first.game().networkRole, role::Client);
     EXPECT_TRUE(first.game().setup.visible) << "the host's setup screen arrived";
     EXPECT_TRUE(host.saw("Terminal 3 has connected.\r\n"));
     // The host's window is hidden: each connection was also told in a message box.
@@ -85,7 +85,7 @@ TEST(Rmote, AClientWhoseHostQuitsPlaysAloneAgainWithEveryArmyFree) {
 
     ASSERT_TRUE(host.rmote.Form_QueryUnload()); // the host quits; its question is answered yes
     n.deliver();
-    EXPECT_EQ(g.networkRole, 0);
+    EXPECT_EQ(g.networkRole, role::Alone);
     EXPECT_EQ(g.myTerminal, 0);
     EXPECT_TRUE(client.saw("Connection has been lost.\r\n"));
     EXPECT_TRUE(showed(client, "Connection has been lost."));
@@ -127,7 +127,7 @@ TEST(Rmote, ConnectingTwiceAsksWhetherToClose) {
     ASSERT_EQ(shown(client), std::vector<std::string>{"Do you want to close the connection?"});
     n.deliver();
     EXPECT_TRUE(client.saw("Connection closed.\r\n"));
-    EXPECT_EQ(client.game().networkRole, 0);
+    EXPECT_EQ(client.game().networkRole, role::Alone);
 }
 
 TEST(Rmote, ThePortBoxTakesNumbersUpTo10000) {
@@ -161,7 +161,7 @@ TEST(Rmote, AnEmptyPortBoxIsRefused) {
         t.rmote.cmdConnect_Click();
         EXPECT_EQ(shown(t), std::vector<std::string>{"Please enter a port number from 0 to 10000"});
         EXPECT_EQ(t.port.state(kHostSocket), SocketState::Closed) << hosting;
-        EXPECT_EQ(t.game().networkRole, 0);
+        EXPECT_EQ(t.game().networkRole, role::Alone);
         EXPECT_EQ(t.rmote.model.connectCaption, hosting ? "Listen" : "&Connect");
     }
 }
@@ -175,7 +175,7 @@ TEST(Rmote, ListeningThatFailsSaysWhy) {
     second.rmote.cmdConnect_Click();
     EXPECT_EQ(shown(second),
               std::vector<std::string>{"Another aplication could be using this port"});
-    EXPECT_EQ(second.game().networkRole, 0);
+    EXPECT_EQ(second.game().networkRole, role::Alone);
 
     n.net.requirePermissionBelow(1024);
     second.rmote.txtPort_Change("707");
@@ -392,7 +392,7 @@ TEST(Rmote, ALengthOutsideTheLimitsClosesThatConnection) {
     n.deliver();
     EXPECT_TRUE(host.saw("Terminal 1 sent a message 1 bytes long; its connection is closed."));
     EXPECT_TRUE(host.saw("Terminal 1 has disconnected."));
-    EXPECT_EQ(a.game().networkRole, 0) << "the client learns its connection is gone";
+    EXPECT_EQ(a.game().networkRole, role::Alone) << "the client learns its connection is gone";
     EXPECT_EQ(b.port.state(kHostSocket), SocketState::Connected);
 }
 

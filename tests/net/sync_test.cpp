@@ -89,7 +89,7 @@ TEST(NetworkSync, NoUpdateFollowsTheNoticeOfAWin) {
     markChanged(g, 9, kPriorityConquest);
     holder.sync.IHaveWon(1);
     w.n.deliver();
-    g.state.currentMode = 13; // the victory display draws the board
+    g.state.currentMode = mode::WarWon; // the victory display draws the board
     for (int step = 0; step < 3; ++step) {
         markChanged(g, static_cast<i16>(10 + step), kPriorityConquest);
         holder.sync.updateSent = false;
@@ -128,10 +128,10 @@ TEST(NetworkSync, AFollowersTestViewerFollowsTheStatesThatArrive) {
     Terminal& holder = w.holder();
     Terminal& follower = &holder == w.north ? *w.south : *w.north;
     Game& g = holder.game();
-    g.state.currentMode = 20;
+    g.state.currentMode = mode::ChooseDefender;
     holder.sync.sendRefresh();
     w.n.deliver();
-    EXPECT_EQ(follower.table.view.viewerMode, 20);
+    EXPECT_EQ(follower.table.view.viewerMode, mode::ChooseDefender);
     EXPECT_EQ(follower.table.view.viewerArmy, g.state.playerTurn);
     follower.table.view.viewerMode = -1;
     markChanged(g, 9, kPriorityConquest);
@@ -201,7 +201,8 @@ TEST(NetworkSync, WithLowOnlyTheHandOverRefreshLeavesDuringATurnWithoutConquest)
     g.state.players[static_cast<std::size_t>(turn)].playerType = kHuman;
     i16 own = 1;
     while (g.state.countryOwner[static_cast<std::size_t>(own)] != turn) ++own;
-    for (int k = 0; k < 40 && g.state.currentMode == 2 && g.state.playerValue > 0; ++k) {
+    for (int k = 0; k < 40 && g.state.currentMode == mode::Placing && g.state.playerValue > 0;
+         ++k) {
         Map1_Click(g, own, 0, 0);
     }
     w.n.deliver();
@@ -230,7 +231,7 @@ TEST(NetworkSync, ATerminalThatMissesItsHandOverIsWokenByTheWatchdog) {
         return next.sync.restoreForRefresh(m);
     });
     const long long start = w.host->table.clock.nowMs();
-    g.state.currentMode = 1;
+    g.state.currentMode = mode::Idle;
     g.state.boolAutoPressed = true;
     cmdEnd_Click(g);
     g.state.boolAutoPressed = false;
@@ -255,7 +256,7 @@ TEST(NetworkSync, ATerminalThatMissesItsHandOverIsWokenByTheWatchdog) {
 TEST(NetworkSync, AStaleCopyOfATurnsFirstStateIsIgnoredAfterThePass) {
     SharedWar w;
     auto pass = [](Game& passer) {
-        passer.state.currentMode = 1;
+        passer.state.currentMode = mode::Idle;
         passer.state.boolAutoPressed = true;
         cmdEnd_Click(passer);
         passer.state.boolAutoPressed = false;

@@ -23,7 +23,7 @@ struct Battle : RulesGame {
         own(12, 1, 1);
         link(10, 11);
         link(10, 12);
-        s.currentMode = 20;
+        s.currentMode = mode::ChooseDefender;
         s.transferNmbr = 9999;
     }
     // Defender, then the first attacking country (picks up), then a throw.
@@ -51,7 +51,7 @@ TEST(Dice, DefenderThrowsItsSecondDieOnlyWhenItPays) {
         Battle t(static_cast<i16>(c.pickUp + 1), c.defenders);
         t.s.optimiseDefenceDice = c.optimise;
         t.attack();
-        ASSERT_EQ(t.s.currentMode, 22) << c.what;
+        ASSERT_EQ(t.s.currentMode, mode::PickUp) << c.what;
         ASSERT_EQ(t.s.pickUp, c.pickUp) << c.what;
         for (int v : c.attack)
             if (v) t.dice({v});
@@ -98,7 +98,7 @@ TEST(Attack, PickingUpAlwaysLeavesOneUnitBehind) {
     Battle t(5, 3);
     Map1_Click(t.game, 10, 0, 0);
     Map1_Click(t.game, 12, 0, 0);
-    EXPECT_EQ(t.s.currentMode, 20);
+    EXPECT_EQ(t.s.currentMode, mode::ChooseDefender);
 }
 
 TEST(Attack, AConquestMovesExactlyTheSurvivingUnits) {
@@ -115,7 +115,7 @@ TEST(Attack, AConquestMovesExactlyTheSurvivingUnits) {
     EXPECT_EQ(t.units(10), 2);
     EXPECT_EQ(t.s.pickUp, 0);
     EXPECT_TRUE(t.s.boolIssueCard);
-    EXPECT_EQ(t.s.currentMode, 20); // on to the next defender
+    EXPECT_EQ(t.s.currentMode, mode::ChooseDefender); // on to the next defender
     EXPECT_EQ(t.s.countryColor[10], t.army(1).color);
 }
 
@@ -153,13 +153,13 @@ TEST(Attack, WithdrawingStopsAtTheMostACountryHolds) {
         Map1_Click(t.game, 10, 0, 0);
         ASSERT_EQ(t.s.pickUp, 7);
         Map1_Click(t.game, 12, 0, 0);
-        EXPECT_EQ(t.s.currentMode, 24) << c.onTwelve;
+        EXPECT_EQ(t.s.currentMode, mode::Withdraw) << c.onTwelve;
         EXPECT_EQ(t.units(12), c.onTwelve + c.intoTwelve);
         EXPECT_EQ(t.s.pickUp, 7 - c.intoTwelve);
         Map1_Click(t.game, 11, 0, 0);
         EXPECT_EQ(t.s.pickUp, 0);
         EXPECT_EQ(t.units(11), 8 - c.intoTwelve);
-        EXPECT_EQ(t.s.currentMode, 20);
+        EXPECT_EQ(t.s.currentMode, mode::ChooseDefender);
     }
 }
 
@@ -170,9 +170,9 @@ TEST(Attack, WithdrawalGoesIntoAnyOwnNeighbourOfTheDefender) {
     Map1_Click(t.game, 11, 0, 0);
     Map1_Click(t.game, 11, 0, 0);
     ASSERT_EQ(t.s.pickUp, 5);
-    t.s.currentMode = 23;
+    t.s.currentMode = mode::Battle;
     Map1_Click(t.game, 12, 0, 0); // 12 gave nothing, yet takes the withdrawn units
-    EXPECT_EQ(t.s.currentMode, 24);
+    EXPECT_EQ(t.s.currentMode, mode::Withdraw);
     EXPECT_EQ(t.units(12), 3);
     EXPECT_EQ(t.s.pickUp, 3);
     EXPECT_NE(t.view.text().find("Retreats  2 units from"), std::string::npos) << t.view.text();
@@ -180,7 +180,7 @@ TEST(Attack, WithdrawalGoesIntoAnyOwnNeighbourOfTheDefender) {
     Map1_Click(t.game, 12, 0, 0); // the last unit: everything is back and a new attack begins
     EXPECT_EQ(t.units(12), 6);
     EXPECT_EQ(t.s.pickUp, 0);
-    EXPECT_EQ(t.s.currentMode, 20);
+    EXPECT_EQ(t.s.currentMode, mode::ChooseDefender);
     EXPECT_EQ(t.units(11) + t.units(12), 7);
 }
 
@@ -200,7 +200,7 @@ TEST(Attack, AllAttackersLostSendsAHumanBackToChooseAndAComputerToIdle) {
         Map1_Click(t.game, 10, 0, 0);
         EXPECT_EQ(t.s.pickUp, 0);
         EXPECT_EQ(t.units(10), 3);
-        EXPECT_EQ(t.s.currentMode, type == kHuman ? 20 : 1);
+        EXPECT_EQ(t.s.currentMode, type == kHuman ? mode::ChooseDefender : mode::Idle);
     }
 }
 
@@ -208,11 +208,11 @@ TEST(Attack, DoubleClickKeepsThrowingUntilTheDefenderFalls) {
     Battle t(10, 4);
     t.s.diceSpeed = 300;
     t.attack();
-    Map1_Click(t.game, 10, 0, 0); // first throw: mode 23
-    ASSERT_EQ(t.s.currentMode, 23);
+    Map1_Click(t.game, 10, 0, 0); // first throw: mode::Battle
+    ASSERT_EQ(t.s.currentMode, mode::Battle);
     const auto before = t.random.draws();
     Map1_DblClick(t.game, 10, 0, 0);
-    EXPECT_EQ(t.s.currentMode, 25);
+    EXPECT_EQ(t.s.currentMode, mode::AutoThrows);
     EXPECT_GT(t.random.draws(), before);
     EXPECT_TRUE(t.timerOn(TimerId::Timer1));
     EXPECT_EQ(t.clock.interval(TimerId::Timer1), 300);
@@ -220,7 +220,7 @@ TEST(Attack, DoubleClickKeepsThrowingUntilTheDefenderFalls) {
     EXPECT_FALSE(t.timerOn(TimerId::Timer1));
     // Either the defender fell or the attackers ran out; both end the throws.
     EXPECT_TRUE(t.owner(10) == 1 || t.s.pickUp == 0);
-    EXPECT_EQ(t.s.currentMode, 20);
+    EXPECT_EQ(t.s.currentMode, mode::ChooseDefender);
 }
 
 TEST(Attack, AClickDuringAutomaticThrowsStopsThem) {
@@ -229,9 +229,9 @@ TEST(Attack, AClickDuringAutomaticThrowsStopsThem) {
     Map1_Click(t.game, 10, 0, 0);
     Map1_DblClick(t.game, 10, 0, 0);
     t.clock.step();
-    ASSERT_EQ(t.s.currentMode, 25);
+    ASSERT_EQ(t.s.currentMode, mode::AutoThrows);
     Map1_Click(t.game, 10, 0, 0);
-    EXPECT_EQ(t.s.currentMode, 24);
+    EXPECT_EQ(t.s.currentMode, mode::Withdraw);
     t.clock.step();
     EXPECT_FALSE(t.timerOn(TimerId::Timer1));
 }

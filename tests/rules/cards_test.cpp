@@ -75,7 +75,7 @@ TEST(Cards, OneCardPerTurnHoweverManyConquests) {
         t.link(c, static_cast<i16>(c + 10));
     }
     t.s.cardsInPack = {0, 14, 14, 14, 2};
-    t.s.currentMode = 20;
+    t.s.currentMode = mode::ChooseDefender;
     t.s.transferNmbr = 2;
     for (i16 c = 1; c <= 3; ++c) {
         Map1_Click(t.game, static_cast<i16>(c + 10), 0, 0);
@@ -146,10 +146,10 @@ TEST(Cards, FiveCardsMustBeTradedBeforeAnythingElse) {
     t.own(2, 2, 3);
     t.link(1, 2);
     hand(t.army(2), {1, 1, 2, 3, 1});
-    t.s.currentMode = 20;
+    t.s.currentMode = mode::ChooseDefender;
     cmdEnd_Click(t.game); // army 2's turn begins with five cards
     ASSERT_EQ(t.s.playerTurn, 2);
-    EXPECT_EQ(t.s.currentMode, 6);
+    EXPECT_EQ(t.s.currentMode, mode::MustTrade);
     EXPECT_FALSE(t.view.attack || t.view.move || t.view.pass);
     EXPECT_TRUE(t.view.cardButtons);
     EXPECT_NE(t.view.text().find("YOU MUST"), std::string::npos);
@@ -158,13 +158,13 @@ TEST(Cards, FiveCardsMustBeTradedBeforeAnythingElse) {
     cmdMove_Click(t.game);
     cmdEnd_Click(t.game);
     Map1_Click(t.game, 2, 0, 0);
-    EXPECT_EQ(t.s.currentMode, 6);
+    EXPECT_EQ(t.s.currentMode, mode::MustTrade);
     EXPECT_EQ(t.s.playerTurn, 2);
     EXPECT_EQ(t.s.playerValue, value);
 
     // Hidden cards: the click opens the panel, then each click chooses a card.
     pctCards_Click(t.game, 10, 10);
-    EXPECT_EQ(t.s.currentMode, 5);
+    EXPECT_EQ(t.s.currentMode, mode::CardPanel);
     for (int x : {0, 46, 44, 184}) pctCards_Click(t.game, x, 10); // 44 lies between two cards
     EXPECT_EQ(
         (std::array<bool, 5>{t.army(2).cardKeep[1], t.army(2).cardKeep[2], t.army(2).cardKeep[3],
@@ -176,7 +176,7 @@ TEST(Cards, FiveCardsMustBeTradedBeforeAnythingElse) {
     EXPECT_EQ(t.s.playerValue, value + 4);
     EXPECT_EQ(handOf(t.army(2)), (std::vector<i16>{2, 3}));
     EXPECT_EQ(t.s.currentCardValue, 6);
-    EXPECT_EQ(t.s.currentMode, 2);
+    EXPECT_EQ(t.s.currentMode, mode::Placing);
     EXPECT_FALSE(t.view.cardButtons);
 }
 
@@ -201,7 +201,7 @@ TEST(Cards, CaptureHandsTheBeatenArmysCardsToTheConquerorInOrder) {
     t.link(5, 6);
     hand(t.army(1), {2, 3});
     hand(t.army(3), {1, 4, 2});
-    t.s.currentMode = 20;
+    t.s.currentMode = mode::ChooseDefender;
     Map1_Click(t.game, 6, 0, 0);
     Map1_Click(t.game, 5, 0, 0);
     t.dice({6, 1, 1, 1});
@@ -210,21 +210,21 @@ TEST(Cards, CaptureHandsTheBeatenArmysCardsToTheConquerorInOrder) {
     EXPECT_EQ(handOf(t.army(1)), (std::vector<i16>{2, 3, 1, 4, 2}));
     EXPECT_TRUE(handOf(t.army(3)).empty());
     // Five cards now: no attacking on until a trade.
-    EXPECT_EQ(t.s.currentMode, 6);
+    EXPECT_EQ(t.s.currentMode, mode::MustTrade);
     cmdAttack_Click(t.game);
-    EXPECT_EQ(t.s.currentMode, 6);
+    EXPECT_EQ(t.s.currentMode, mode::MustTrade);
 }
 
 // Exchange and Cancel show only where the army with five cards is played.
 TEST(Cards, TheCardButtonsShowOnlyAtTheTerminalThatPlaysTheArmy) {
     for (const i16 holder : {i16{1}, i16{2}}) {
         RulesGame t;
-        t.game.networkRole = 2;
+        t.game.networkRole = role::Client;
         t.game.myTerminal = 1;
         t.game.playerOwner[1] = holder;
         hand(t.army(1), {1, 1, 2, 3, 1});
         fiveCardCheck(t.game);
-        EXPECT_EQ(t.s.currentMode, 6);
+        EXPECT_EQ(t.s.currentMode, mode::MustTrade);
         EXPECT_EQ(t.view.cardButtons, holder == 1) << "held by terminal " << holder;
     }
 }

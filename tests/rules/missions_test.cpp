@@ -22,14 +22,14 @@ struct Hunt : RulesGame {
         own(5, 1, 10);
         own(6, 3, 1);
         link(5, 6);
-        s.currentMode = 20;
+        s.currentMode = mode::ChooseDefender;
         s.transferNmbr = 9999;
     }
     void conquer(i16 attacker, i16 from) {
         s.playerTurn = attacker;
         own(from, attacker, 10);
         link(from, 6);
-        s.currentMode = 20;
+        s.currentMode = mode::ChooseDefender;
         Map1_Click(game, 6, 0, 0);
         Map1_Click(game, from, 0, 0);
         dice({6, 6, 6, 1});
@@ -37,7 +37,7 @@ struct Hunt : RulesGame {
         ASSERT_EQ(owner(6), attacker);
     }
     void pass() {
-        s.currentMode = 20;
+        s.currentMode = mode::ChooseDefender;
         cmdEnd_Click(game);
     }
 };
@@ -45,7 +45,7 @@ struct Hunt : RulesGame {
 TEST(Missions, WipingOutTheTargetWinsAtOnce) {
     Hunt t(3);
     t.conquer(1, 5);
-    EXPECT_EQ(t.s.currentMode, 13);
+    EXPECT_EQ(t.s.currentMode, mode::WarWon);
     EXPECT_NE(t.s.winText.find("By wiping out \r\nThe Blue Army."), std::string::npos);
     EXPECT_GE(t.hooks.victoryStarts, 1);
     EXPECT_FALSE(t.view.attack || t.view.move || t.view.pass);
@@ -53,28 +53,28 @@ TEST(Missions, WipingOutTheTargetWinsAtOnce) {
 
 TEST(Missions, WithoutWinImmediatelyTheWipeOutWinsAtTheNextTurnStart) {
     Hunt t(3);
-    t.game.setup.advOption[3] = false;
+    t.game.setup.advOption[adv::WinImmediately] = false;
     t.conquer(1, 5);
-    EXPECT_EQ(t.s.currentMode, 20);
+    EXPECT_EQ(t.s.currentMode, mode::ChooseDefender);
     EXPECT_EQ(t.s.missionDoneBits, 1 << 1);
     t.pass(); // army 2
-    EXPECT_EQ(t.s.currentMode, 2);
+    EXPECT_EQ(t.s.currentMode, mode::Placing);
     t.pass(); // army 1 again
     EXPECT_EQ(t.s.playerTurn, 1);
-    EXPECT_EQ(t.s.currentMode, 13);
+    EXPECT_EQ(t.s.currentMode, mode::WarWon);
     EXPECT_NE(t.s.winText.find("By wiping out"), std::string::npos);
 }
 
 TEST(Missions, ATargetLostToAnotherArmyTurnsTheMissionIntoTwentyFourCountries) {
     Hunt t(3);
-    t.game.setup.advOption[2] = true;
+    t.game.setup.advOption[adv::MustCompleteOwn] = true;
     t.conquer(2, 7);
     EXPECT_EQ(t.army(1).mission, 13);
-    EXPECT_EQ(t.s.currentMode, 20);
+    EXPECT_EQ(t.s.currentMode, mode::ChooseDefender);
     EXPECT_TRUE(t.hooks.winNotices.empty());
     EXPECT_EQ(t.hooks.victoryStarts, 0);
     t.pass(); // army 1's turn: it holds one country, nowhere near 24
-    EXPECT_EQ(t.s.currentMode, 2);
+    EXPECT_EQ(t.s.currentMode, mode::Placing);
 }
 
 TEST(Missions, HoldMissionsWinOnlyAtTheNextTurnStart) {
@@ -93,14 +93,14 @@ TEST(Missions, HoldMissionsWinOnlyAtTheNextTurnStart) {
         t.army(1).mission = c.mission;
         for (auto [first, last] : c.held)
             for (i16 k = first; k <= last; ++k) t.own(k, 1, 1);
-        t.s.currentMode = 20;
+        t.s.currentMode = mode::ChooseDefender;
         victoryChecks(t.game);
-        EXPECT_EQ(t.s.currentMode, 20) << c.mission;
+        EXPECT_EQ(t.s.currentMode, mode::ChooseDefender) << c.mission;
         cmdEnd_Click(t.game);
-        EXPECT_EQ(t.s.currentMode, 2) << c.mission;
-        t.s.currentMode = 20;
+        EXPECT_EQ(t.s.currentMode, mode::Placing) << c.mission;
+        t.s.currentMode = mode::ChooseDefender;
         cmdEnd_Click(t.game);
-        EXPECT_EQ(t.s.currentMode, 13) << c.mission;
+        EXPECT_EQ(t.s.currentMode, mode::WarWon) << c.mission;
         EXPECT_NE(t.s.winText.find(c.line), std::string::npos) << t.s.winText;
     }
 }
@@ -112,7 +112,7 @@ TEST(Missions, TwentyFourCountriesWinAndTwentyThreeDoNot) {
         t.army(1).mission = 13;
         for (i16 c = 1; c <= held; ++c) t.own(c, 1, 1);
         EXPECT_EQ(startOfTurnCheck(t.game), held >= 24) << held;
-        EXPECT_EQ(t.s.currentMode == 13, held >= 24) << held;
+        EXPECT_EQ(t.s.currentMode == mode::WarWon, held >= 24) << held;
     }
 }
 
@@ -123,7 +123,7 @@ TEST(Missions, WorldDominationWinsWhateverTheMission) {
         for (i16 c = 1; c <= kCountries; ++c)
             if (c != 6) t.own(c, 1, 2);
         t.conquer(1, 5);
-        EXPECT_EQ(t.s.currentMode, 13);
+        EXPECT_EQ(t.s.currentMode, mode::WarWon);
         EXPECT_NE(t.s.winText.find("By dominating the world."), std::string::npos);
     }
 }
@@ -133,16 +133,16 @@ TEST(Victory, AWinLeadsToModeThirteenThenEighteenAndTheWarStaysOver) {
     t.own(6, 3, 30);
     t.s.optimiseDefenceDice = false;
     for (int i = 0; i < 20; ++i) t.dice({6, 6, 6, 1, 1});
-    t.s.currentMode = 20;
+    t.s.currentMode = mode::ChooseDefender;
     Map1_Click(t.game, 6, 0, 0);
     Map1_Click(t.game, 5, 0, 0);
     Map1_Click(t.game, 6, 0, 0);
     Map1_DblClick(t.game, 6, 0, 0); // automatic throws
-    while (t.s.currentMode == 25) t.clock.step();
-    ASSERT_EQ(t.s.currentMode, 13);
+    while (t.s.currentMode == mode::AutoThrows) t.clock.step();
+    ASSERT_EQ(t.s.currentMode, mode::WarWon);
     EXPECT_EQ(t.clock.interval(TimerId::Timer1), 1700);
     t.clock.step();
-    EXPECT_EQ(t.s.currentMode, 18);
+    EXPECT_EQ(t.s.currentMode, mode::VictoryShown);
     EXPECT_FALSE(t.timerOn(TimerId::Timer1));
     const auto owners = t.s.countryOwner;
     t.s.boolAutoPressed = true;
@@ -151,7 +151,7 @@ TEST(Victory, AWinLeadsToModeThirteenThenEighteenAndTheWarStaysOver) {
     cmdEnd_Click(t.game);
     Map1_Click(t.game, 5, 0, 0);
     tfRate5_Click(t.game);
-    EXPECT_EQ(t.s.currentMode, 18);
+    EXPECT_EQ(t.s.currentMode, mode::VictoryShown);
     EXPECT_EQ(t.s.playerTurn, 1);
     EXPECT_EQ(t.s.countryOwner, owners);
     EXPECT_EQ(t.s.transferNmbr, 9999);

@@ -22,7 +22,7 @@ struct Moves : RulesGame {
         link(3, 4);
         link(1, 5);
         s.supplyMode = supplyMode;
-        s.currentMode = 20;
+        s.currentMode = mode::ChooseDefender;
         cmdMove_Click(game);
     }
     // Moves up to `rate` units from `from` into `to` as a fresh move; returns the units that went.
@@ -83,16 +83,16 @@ TEST(Movement, OneUnitStaysAndTheDestinationRestartsTheSelection) {
     EXPECT_EQ(t.units(2), 1);
     // A one-unit country cannot be chosen as the source.
     EXPECT_EQ(t.move(2, 1, 50), 0);
-    EXPECT_EQ(t.s.currentMode, 11);
+    EXPECT_EQ(t.s.currentMode, mode::ChooseSource);
     Map1_Click(t.game, 3, 0, 0); // not a neighbour of 1: ignored
-    EXPECT_EQ(t.s.currentMode, 11);
+    EXPECT_EQ(t.s.currentMode, mode::ChooseSource);
     Map1_Click(t.game, 1, 0, 0); // the destination itself: a new move
-    EXPECT_EQ(t.s.currentMode, 10);
+    EXPECT_EQ(t.s.currentMode, mode::ChooseDestination);
     // Every further click on a neighbour of the destination moves more into it.
     t.s.transferNmbr = 3;
     Map1_Click(t.game, 1, 0, 0);
     Map1_Click(t.game, 5, 0, 0);
-    EXPECT_EQ(t.s.currentMode, 12);
+    EXPECT_EQ(t.s.currentMode, mode::MoveMore);
     Map1_Click(t.game, 5, 0, 0);
     Map1_Click(t.game, 2, 0, 0); // one unit left there: nothing more goes
     EXPECT_EQ(t.units(5), 14);

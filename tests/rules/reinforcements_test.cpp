@@ -74,7 +74,7 @@ TEST(Placement, AClickStopsAtTheMostACountryHolds) {
     }
     EXPECT_EQ(t.units(5), kMaxUnits);
     EXPECT_EQ(t.units(6), 32767);
-    EXPECT_EQ(t.s.currentMode, 2);
+    EXPECT_EQ(t.s.currentMode, mode::Placing);
     Map1_Click(t.game, 7, 0, 0);
     EXPECT_EQ(t.units(7), 17);
     EXPECT_EQ(t.s.playerValue, 0);
@@ -88,7 +88,7 @@ TEST(ComputerPlayers, OnlyTypesOneTwoAndFourAreComputers) {
         EXPECT_EQ(t.game.isComputerPlayer(2), expected[type] != 0) << "type " << type;
     }
     // In a network war a computer army is a computer here only where this terminal controls it.
-    t.game.networkRole = 1;
+    t.game.networkRole = role::Host;
     t.game.myTerminal = 1;
     t.game.playerOwner[2] = 2;
     EXPECT_FALSE(t.game.isComputerPlayer(2));

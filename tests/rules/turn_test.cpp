@@ -16,11 +16,11 @@ TEST(Placement, ClicksPlaceUpToTheRateAndTheLastUnitEndsPlacement) {
         i16 type, rate, left;
         i16 expectPlaced, expectLeft, expectMode;
     } cases[] = {
-        {"rate 50 with 7 left, human", kHuman, 50, 7, 7, 0, 20},
-        {"rate 50 with 7 left, computer", kAverageComputer, 50, 7, 7, 0, 1},
-        {"ALL places everything", kHuman, 9999, 12, 12, 0, 20},
-        {"rate 5 with 7 left", kHuman, 5, 7, 5, 2, 2},
-        {"rate 1 with the last unit", kSmartComputer, 1, 1, 1, 0, 1},
+        {"rate 50 with 7 left, human", kHuman, 50, 7, 7, 0, mode::ChooseDefender},
+        {"rate 50 with 7 left, computer", kAverageComputer, 50, 7, 7, 0, mode::Idle},
+        {"ALL places everything", kHuman, 9999, 12, 12, 0, mode::ChooseDefender},
+        {"rate 5 with 7 left", kHuman, 5, 7, 5, 2, mode::Placing},
+        {"rate 1 with the last unit", kSmartComputer, 1, 1, 1, 0, mode::Idle},
     };
     for (const Case& c : cases) {
         RulesGame t;
@@ -44,10 +44,10 @@ TEST(Placement, LastUnitOfAHumanPromptsForTheDefender) {
     t.own(5, 1, 3);
     t.s.playerValue = 1;
     Map1_Click(t.game, 5, 0, 0);
-    EXPECT_EQ(t.s.currentMode, 20);
+    EXPECT_EQ(t.s.currentMode, mode::ChooseDefender);
     EXPECT_NE(t.view.text().find("<Click defending country>"), std::string::npos);
     // A click on a country of another army places nothing.
-    t.s.currentMode = 2;
+    t.s.currentMode = mode::Placing;
     t.s.playerValue = 4;
     Map1_Click(t.game, 6, 0, 0);
     EXPECT_EQ(t.s.playerValue, 4);
@@ -62,12 +62,12 @@ TEST(Pass, SkipsArmiesWithoutCountriesAndWrapsFromSixToOne) {
     t.own(3, 6, 1);
     for (i16 c = 4; c <= kCountries; ++c) t.own(c, 1, 1);
     t.s.playerTurn = 6;
-    t.s.currentMode = 20;
+    t.s.currentMode = mode::ChooseDefender;
     const i16 expected[] = {1, 3, 6, 1};
     for (i16 army : expected) {
         cmdEnd_Click(t.game);
         EXPECT_EQ(t.s.playerTurn, army);
-        EXPECT_EQ(t.s.currentMode, 2);
+        EXPECT_EQ(t.s.currentMode, mode::Placing);
         EXPECT_EQ(t.s.playerValue, t.game.getPlayerValue());
     }
     // The turn record is taken for the army that passed.
@@ -77,7 +77,7 @@ TEST(Pass, SkipsArmiesWithoutCountriesAndWrapsFromSixToOne) {
 TEST(Pass, AnEmptyBoardEndsTheSearchForTheNextArmy) {
     RulesGame t;
     for (i16 c = 1; c <= kCountries; ++c) t.own(c, 0, 0);
-    t.s.currentMode = 20;
+    t.s.currentMode = mode::ChooseDefender;
     cmdEnd_Click(t.game); // must return rather than search for ever
     EXPECT_EQ(t.s.playerTurn, 1);
 }
@@ -85,12 +85,12 @@ TEST(Pass, AnEmptyBoardEndsTheSearchForTheNextArmy) {
 TEST(Buttons, AttackIsRefusedAfterMoveUntilTheNextTurn) {
     RulesGame t;
     t.own(1, 1, 5);
-    t.s.currentMode = 20;
+    t.s.currentMode = mode::ChooseDefender;
     cmdMove_Click(t.game);
-    EXPECT_EQ(t.s.currentMode, 10);
+    EXPECT_EQ(t.s.currentMode, mode::ChooseDestination);
     EXPECT_FALSE(t.view.attack);
     cmdAttack_Click(t.game);
-    EXPECT_EQ(t.s.currentMode, 10);
+    EXPECT_EQ(t.s.currentMode, mode::ChooseDestination);
     cmdEnd_Click(t.game);
     EXPECT_TRUE(t.s.attackAllowed);
 }
@@ -98,12 +98,12 @@ TEST(Buttons, AttackIsRefusedAfterMoveUntilTheNextTurn) {
 TEST(Buttons, AComputerArmysButtonsNeedTheProgramsOwnPress) {
     RulesGame t;
     t.army(1).playerType = kAverageComputer;
-    t.s.currentMode = 1;
+    t.s.currentMode = mode::Idle;
     cmdAttack_Click(t.game);
-    EXPECT_EQ(t.s.currentMode, 1);
+    EXPECT_EQ(t.s.currentMode, mode::Idle);
     t.s.boolAutoPressed = true;
     cmdAttack_Click(t.game);
-    EXPECT_EQ(t.s.currentMode, 20);
+    EXPECT_EQ(t.s.currentMode, mode::ChooseDefender);
 }
 
 TEST(SpeedKeys, ScaleSpeedsAndTimersWithinTheirLimits) {
@@ -167,7 +167,7 @@ TEST(MapClick, OnlyTheControllingTerminalActsInANetworkWar) {
     RulesGame t;
     t.own(5, 1, 3);
     t.s.playerValue = 3;
-    t.game.networkRole = 2;
+    t.game.networkRole = role::Client;
     t.game.myTerminal = 2;
     t.game.playerOwner[1] = 1;
     Map1_Click(t.game, 5, 0, 0);
@@ -186,14 +186,14 @@ namespace {
 TEST(TurnStart, TheEndOfTheBoardSetUpHandsTheFirstTurnOver) {
     test::RulesGame t;
     for (i16 c = 1; c <= 12; ++c) t.own(c, 1, 1);
-    t.s.currentMode = 3;
+    t.s.currentMode = mode::BoardSetup;
     t.s.warStarting = true;
     t.s.dealStep = kCountries; // the last country of the deal is shown next
     t.s.dealOrder[kCountries] = 1;
     t.clock.setInterval(TimerId::Timer1, 100);
     t.clock.setEnabled(TimerId::Timer1, true);
     t.clock.step();
-    EXPECT_EQ(t.s.currentMode, 2);
+    EXPECT_EQ(t.s.currentMode, mode::Placing);
     EXPECT_FALSE(t.s.warStarting);
     EXPECT_FALSE(t.timerOn(TimerId::Timer1));
     EXPECT_EQ(t.s.playerValue, 4 + 5);                     // twelve countries, North America whole
@@ -214,7 +214,7 @@ TEST(TurnStart, ResumingARestoredTurnHandsItToTheNextArmy) {
     t.s.moveState[3] = 2;
     resumeTurn(t.game);
     EXPECT_EQ(t.s.playerTurn, 1);
-    EXPECT_EQ(t.s.currentMode, 2);
+    EXPECT_EQ(t.s.currentMode, mode::Placing);
     EXPECT_EQ(t.s.pickUp, 0);
     EXPECT_FALSE(t.s.victoryShown);
     EXPECT_EQ(t.s.moveState[3], 0);

@@ -157,7 +157,7 @@ TEST(DeclareWar, CopiesTheOptionsAndShowsTheBoardOneCountryPerTick) {
     ASSERT_FALSE(t.view.pieces.empty());
     EXPECT_EQ(t.view.pieces.back().text, "Setting up the board...");
 
-    EXPECT_EQ(t.s.currentMode, 3);
+    EXPECT_EQ(t.s.currentMode, mode::BoardSetup);
     EXPECT_EQ(t.clock.interval(TimerId::Timer1), 12);
     EXPECT_TRUE(t.clock.enabled(TimerId::tmrFindCPUspeed));
     EXPECT_EQ(t.clock.interval(TimerId::tmrFindCPUspeed), kSpeedTimerInterval);
@@ -178,10 +178,10 @@ TEST(SpeedTimer, CarriesAStalledBoardSetUpDisplayToItsEnd) {
     // Something (a pause, a dialog) stopped the display half-way.
     t.clock.runUntil(1000);
     t.clock.setEnabled(TimerId::Timer1, false);
-    t.s.currentMode = 1;
+    t.s.currentMode = mode::Idle;
     t.clock.runUntil(1700);
     EXPECT_TRUE(t.s.speedTimerFired);
-    EXPECT_EQ(t.s.currentMode, 3);
+    EXPECT_EQ(t.s.currentMode, mode::BoardSetup);
     EXPECT_TRUE(t.clock.enabled(TimerId::Timer1));
     EXPECT_TRUE(t.clock.enabled(TimerId::tmrFindCPUspeed));
     t.clock.runUntil(20000);
@@ -210,7 +210,7 @@ TEST(DeclareWar, ANewWarStartsFromNothingTheWarBeforeLeft) {
         press(t.game);
         for (int tick = 0; tick < 1000 && s.warStarting; ++tick) t.clock.step();
         ASSERT_FALSE(s.warStarting);
-        ASSERT_EQ(s.currentMode, 2);
+        ASSERT_EQ(s.currentMode, mode::Placing);
         ASSERT_GT(s.playerValue, 0);
     };
     declare(cmdSetupOk_Click);

@@ -40,8 +40,8 @@ TEST(DealMissions, WipeOutOnlyFormsRingsOfTargets) {
         for (std::uint64_t seed = 1; seed <= 20; ++seed) {
             SetupGame t;
             putAtWar(t, armies);
-            t.m.advOption[0] = true;
-            t.m.advOption[1] = false;
+            t.m.advOption[adv::WipeOutMissions] = true;
+            t.m.advOption[adv::HoldMissions] = false;
             t.random.seed(seed * 31 +
                           armies); // dealMissions reseeds from the clock; vary the script instead
             for (int i = 0; i < static_cast<int>(seed); ++i) t.random.script.push_back(0.01 * i);
@@ -98,10 +98,10 @@ TEST(DealMissions, ConquerAndHoldDrawsDistinctMissionsAndNoWipeOutForTwoArmies) 
 TEST(DealMissions, WithNeitherKindIncludedBothComeBack) {
     SetupGame t;
     putAtWar(t, 0b000111u);
-    t.m.advOption[0] = t.m.advOption[1] = false;
+    t.m.advOption[adv::WipeOutMissions] = t.m.advOption[adv::HoldMissions] = false;
     dealMissions(t.game);
-    EXPECT_TRUE(t.m.advOption[0]);
-    EXPECT_TRUE(t.m.advOption[1]);
+    EXPECT_TRUE(t.m.advOption[adv::WipeOutMissions]);
+    EXPECT_TRUE(t.m.advOption[adv::HoldMissions]);
     for (int a = 1; a <= 3; ++a) EXPECT_NE(t.s.players[a].mission, 0);
 }
 

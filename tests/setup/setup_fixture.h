@@ -54,7 +54,8 @@ struct SetupGame {
         clock.setHandler([this](TimerId id) {
             if (id == TimerId::Timer3) Timer3_Timer(game);
             if (id == TimerId::tmrFindCPUspeed) tmrFindCPUspeed_Timer(game);
-            if (id == TimerId::Timer1 && s.currentMode == 3 && boardSetupTick(game)) {
+            if (id == TimerId::Timer1 && s.currentMode == mode::BoardSetup &&
+                boardSetupTick(game)) {
                 clock.setEnabled(TimerId::Timer1, false);
                 boardShown = true;
             }

@@ -90,7 +90,7 @@ TEST(SetupOptions, WarOptionsTakeEffectAtOnce) {
     EXPECT_TRUE(t.m.chkVultr && t.m.chkMissions && t.m.chkOpDice && !t.m.optRandom);
 }
 
-// A war in memory: army 2 is a computer and its turn, mode 20.
+// A war in memory: army 2 is a computer and its turn, mode::ChooseDefender.
 void warInMemory(SetupGame& t) {
     for (int c = 1; c <= kCountries; ++c) t.s.countryOwner[c] = static_cast<i16>(c % 2 + 1);
     t.s.playersAtWar = 2;
@@ -98,7 +98,7 @@ void warInMemory(SetupGame& t) {
     t.s.players[1].startCountries = 20;
     t.s.players[2].startCountries = 22;
     t.s.players[2].playerType = kSmartComputer;
-    t.s.currentMode = 20;
+    t.s.currentMode = mode::ChooseDefender;
     t.s.cardmode = 2;
     t.s.CardsUp = true;
     t.s.optimiseDefenceDice = false;
@@ -117,7 +117,7 @@ TEST(OpenSetup, RemembersTheWarFillsTheScreenAndCancelGivesItBack) {
     mnuFileNew_Click(t.game);
     EXPECT_FALSE(t.clock.enabled(TimerId::Timer2));
     EXPECT_TRUE(t.m.visible);
-    EXPECT_EQ(t.s.currentMode, 3);
+    EXPECT_EQ(t.s.currentMode, mode::BoardSetup);
     EXPECT_EQ(t.view.caption, "Tarkhal Set Up... Border war");
     EXPECT_EQ(t.view.background, kLightGrey);
     EXPECT_EQ(t.m.plrStrt[0], 20);
@@ -131,13 +131,13 @@ TEST(OpenSetup, RemembersTheWarFillsTheScreenAndCancelGivesItBack) {
     mnuFileNew_Click(t.game);
     // Changes on the screen that Cancel takes back.
     t.m.chkVultr = false;
-    t.m.advOption[0] = false;
-    t.m.advOption[1] = true;
+    t.m.advOption[adv::WipeOutMissions] = false;
+    t.m.advOption[adv::HoldMissions] = true;
     t.m.advancedVisible = true;
     cmdSUPcncl_Click(t.game);
     EXPECT_FALSE(t.m.visible);
     EXPECT_FALSE(t.m.advancedVisible);
-    EXPECT_EQ(t.s.currentMode, 20);
+    EXPECT_EQ(t.s.currentMode, mode::ChooseDefender);
     EXPECT_EQ(t.view.caption, "Tarkhal - Border war");
     EXPECT_EQ(t.view.background, rgb(9, 9, 9));
     EXPECT_TRUE(t.m.chkVultr);
@@ -149,16 +149,16 @@ TEST(OpenSetup, RemembersTheWarFillsTheScreenAndCancelGivesItBack) {
 TEST(OpenSetup, AfterAWonWarKeepsTheBackgroundAndWithoutAWarCancelStays) {
     SetupGame t;
     warInMemory(t);
-    t.s.currentMode = 13;
+    t.s.currentMode = mode::WarWon;
     openSetup(t.game);
     EXPECT_EQ(t.view.background, rgb(9, 9, 9));
 
     SetupGame fresh; // start-up without a war: Cancel leaves the screen up
-    fresh.s.currentMode = 1;
+    fresh.s.currentMode = mode::Idle;
     mnuFileNew_Click(fresh.game);
     cmdSUPcncl_Click(fresh.game);
     EXPECT_TRUE(fresh.m.visible);
-    EXPECT_EQ(fresh.s.currentMode, 3);
+    EXPECT_EQ(fresh.s.currentMode, mode::BoardSetup);
 }
 
 TEST(EnableSetupControls, LocksAndUnlocksTheScreen) {
@@ -179,8 +179,8 @@ TEST(EnableSetupControls, LocksAndUnlocksTheScreen) {
     EXPECT_EQ(t.m.spinnerFace[8], kFaceRest);
     EXPECT_FALSE(t.m.joinCaption);
 
-    t.game.networkRole = 2; // a client joining a network war: "Join &War" stays usable
-    t.s.currentMode = 100;
+    t.game.networkRole = role::Client; // a client joining a network war: "Join &War" stays usable
+    t.s.currentMode = mode::Joining;
     enableSetupControls(t.game, false);
     EXPECT_TRUE(t.m.joinCaption);
     EXPECT_TRUE(t.m.declareEnabled);
@@ -230,7 +230,10 @@ TEST(AdvancedOptions, MissionOptionsOnlyFromTheSetupScreenAndColoursAtOnce) {
         bool setupVisible;
         i16 networkRole;
         bool enabled;
-    } cases[] = {{true, 0, true}, {false, 0, false}, {true, 1, true}, {true, 2, false}};
+    } cases[] = {{true, role::Alone, true},
+                 {false, role::Alone, false},
+                 {true, role::Host, true},
+                 {true, role::Client, false}};
     for (const Case& c : cases) {
         SetupGame t;
         t.m.visible = c.setupVisible;

@@ -100,7 +100,7 @@ TEST(PlayerSpinners, ReachListPositionsZeroToThreeAndMarkRemoteChanges) {
     }
     // In a network war an army owned by another terminal stays "Remote player".
     SetupGame t;
-    t.game.networkRole = 1;
+    t.game.networkRole = role::Host;
     t.game.myTerminal = 0;
     t.game.playerOwner[3] = 2;
     t.m.playerSelect[2] = 1;

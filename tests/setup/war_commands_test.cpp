@@ -55,7 +55,7 @@ TEST(OpenWar, AWarSavedOnTheSetupScreenWithoutABoardOpensTheSetupScreen) {
     EXPECT_EQ(t.game.setup.plrStrt, planner.game.setup.plrStrt);
     EXPECT_EQ(t.game.setup.cardOption, 0);
     EXPECT_TRUE(t.game.setup.chkMissions);
-    EXPECT_EQ(t.s.currentMode, 3);
+    EXPECT_EQ(t.s.currentMode, mode::BoardSetup);
     EXPECT_EQ(t.s.countryOwner[1], 0); // the old board is not left behind the new title
     EXPECT_FALSE(t.game.warSettings.holdsWar());
     EXPECT_FALSE(t.view.startTurnAgain);
@@ -73,12 +73,12 @@ TEST(OpenWar, AWarSavedBehindTheSetupScreenWaitsThereUntilCancel) {
     t.game.programFolder = saver.game.programFolder;
     ASSERT_TRUE(openChosenWar(t.game, "Behind"));
     EXPECT_TRUE(t.game.setup.visible);
-    EXPECT_EQ(t.s.currentMode, 3);
+    EXPECT_EQ(t.s.currentMode, mode::BoardSetup);
     EXPECT_FALSE(t.clock.enabled(TimerId::Timer2));
     EXPECT_EQ(t.view.caption, "Tarkhal Set Up... Behind");
     cmdSUPcncl_Click(t.game);
     EXPECT_FALSE(t.game.setup.visible);
-    EXPECT_EQ(t.s.currentMode, 2);
+    EXPECT_EQ(t.s.currentMode, mode::Placing);
     EXPECT_EQ(t.s.playerTurn, 1);
 }
 
@@ -114,9 +114,9 @@ TEST(OpenWar, EndsABoardSetUpDisplayThatIsStillRunning) {
     EXPECT_FALSE(t.s.warStarting);
     EXPECT_FALSE(t.clock.enabled(TimerId::tmrFindCPUspeed));
     EXPECT_FALSE(t.clock.enabled(TimerId::Timer1));
-    EXPECT_EQ(t.s.currentMode, 2);
+    EXPECT_EQ(t.s.currentMode, mode::Placing);
     t.clock.runUntil(10000); // nothing of the abandoned deal comes back
-    EXPECT_EQ(t.s.currentMode, 2);
+    EXPECT_EQ(t.s.currentMode, mode::Placing);
     EXPECT_EQ(t.s.playerTurn, 1);
 }
 
@@ -124,10 +124,10 @@ TEST(OpenWar, AWonWarInMemoryGivesWayToTheOpenedOne) {
     WarGame t;
     cmdEnd_Click(t.game);
     ASSERT_TRUE(saveWar(t.game, "Saved", "", false));
-    t.s.currentMode = 18; // the victory display has run
+    t.s.currentMode = mode::VictoryShown; // the victory display has run
     t.s.victoryShown = true;
     ASSERT_TRUE(openChosenWar(t.game, "Saved"));
-    EXPECT_EQ(t.s.currentMode, 2);
+    EXPECT_EQ(t.s.currentMode, mode::Placing);
     EXPECT_EQ(t.s.playerTurn, 1);
     EXPECT_FALSE(t.s.victoryShown);
 }
@@ -143,10 +143,10 @@ TEST(ResetWar, AsksInTheMiddleOfAWarAndDeclaresItAgain) {
     t.dialogs.answer = true;
     mnuFileReset_Click(t.game);
     EXPECT_TRUE(t.s.warStarting);
-    EXPECT_EQ(t.s.currentMode, 3);
+    EXPECT_EQ(t.s.currentMode, mode::BoardSetup);
 
     WarGame won; // a war that is over goes without the question
-    won.s.currentMode = 13;
+    won.s.currentMode = mode::WarWon;
     mnuFileReset_Click(won.game);
     EXPECT_TRUE(won.dialogs.shown.empty());
     EXPECT_TRUE(won.s.warStarting);

@@ -167,7 +167,7 @@ TEST(WarFileProperty, EveryWarTheGameSavesReopensAsItWasWritten) {
         game.hooks = &hooks;
         ASSERT_TRUE(declareArenaWar(game, options)) << "combination " << n;
         i16 lastTurn = 0;
-        for (int tick = 0; tick < 200000 && game.state.currentMode != 13; ++tick) {
+        for (int tick = 0; tick < 200000 && game.state.currentMode != mode::WarWon; ++tick) {
             saver.where = "combination " + std::to_string(n) + ", tick " + std::to_string(tick);
             if (!table->clock.step()) break;
             if (HasFatalFailure()) return;

@@ -51,7 +51,7 @@ std::vector<std::uint8_t> savedLayoutWar(WarGame& t) {
     t.game.setup.supplyOption = 2;
     t.game.setup.chkExtra = true;
     t.game.setup.chkBorder = true;
-    t.game.setup.savedMode = 20;
+    t.game.setup.savedMode = mode::ChooseDefender;
     t.own(40, 2, 11);
     t.army(1).cards = {0, 1, 2, 4};
     t.army(2).cards = {0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 2}; // ten after a capture
@@ -177,7 +177,7 @@ TEST(WarFile, AFileLaidOutByHandOpensToItsBoard) {
         EXPECT_EQ(t.s.countryColor[static_cast<std::size_t>(c)], t.army(owner).color) << c;
     }
     EXPECT_EQ(t.s.playerTurn, 5);
-    EXPECT_EQ(t.s.currentMode, 2);
+    EXPECT_EQ(t.s.currentMode, mode::Placing);
     EXPECT_EQ(t.s.playerValue, 25 / 3 + 5 + 3 + 7); // Europe, Africa and Asia whole
     EXPECT_EQ(t.army(5).playerType, kAverageComputer);
     EXPECT_EQ(t.army(5).cards[2], 2);
@@ -251,7 +251,7 @@ TEST(WarFile, AWarSavedInTheMiddleOfATurnReopensAtTheStartOfThatTurn) {
     EXPECT_EQ(again.s.countryScore, scores);
     EXPECT_EQ(again.s.playerTurn, 1);
     EXPECT_EQ(again.s.playerValue, reinforcements);
-    EXPECT_EQ(again.s.currentMode, 2);
+    EXPECT_EQ(again.s.currentMode, mode::Placing);
     EXPECT_FALSE(again.s.boolIssueCard);
     EXPECT_EQ(getWarName(again.game), "Middle of a turn");
     EXPECT_EQ(again.game.warSettings.snapshotOwner, owners);
@@ -288,7 +288,7 @@ TEST(WarFile, AWarWithTheWholeWorldInOneArmyOpensAsItsVictory) {
     WarGame again;
     again.game.programFolder = t.game.programFolder;
     ASSERT_TRUE(openChosenWar(again.game, "World taken"));
-    EXPECT_EQ(again.s.currentMode, 13);
+    EXPECT_EQ(again.s.currentMode, mode::WarWon);
     EXPECT_NE(again.s.winText.find(again.game.phrases[100]), std::string::npos);
     EXPECT_EQ(again.s.winText.rfind(again.army(1).name, 0), 0u);
 }

@@ -100,7 +100,7 @@ struct WarGame {
         s.cardsInPack = {0, 14, 14, 14, 2};
         s.optimiseDefenceDice = false;
         s.playerTurn = 2;
-        s.currentMode = 2;
+        s.currentMode = mode::Placing;
     }
 
     void own(i16 c, i16 army, i16 units) {

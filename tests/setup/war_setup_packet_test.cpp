@@ -75,7 +75,7 @@ TEST(SetupPacket, ARoundTripGivesTheSameSetupScreen) {
     EXPECT_TRUE(b.visible);
     EXPECT_EQ(getWarName(client.game), "Packet war");
     EXPECT_EQ(client.view.caption, "Tarkhal Set Up... Packet war");
-    EXPECT_NE(client.s.currentMode, 100);
+    EXPECT_NE(client.s.currentMode, mode::Joining);
 }
 
 TEST(SetupPacket, AClientSeesWhichArmiesItMayClaimAndWaitsToJoinARunningWar) {
@@ -83,7 +83,7 @@ TEST(SetupPacket, AClientSeesWhichArmiesItMayClaimAndWaitsToJoinARunningWar) {
     fillSetup(host.game);
     host.game.setup.visible = false; // the host is at war
     host.game.playerOwner = {0, 0, 0, 0, 1, 0, 2};
-    client.game.networkRole = 2;
+    client.game.networkRole = role::Client;
     client.game.myTerminal = 2;
     client.game.playerOwner = {0, 0, 2, 0, 1, 0, 2};
     ASSERT_TRUE(unpackSetupScreen(client.game, packSetupScreen(host.game)));
@@ -96,7 +96,7 @@ TEST(SetupPacket, AClientSeesWhichArmiesItMayClaimAndWaitsToJoinARunningWar) {
     EXPECT_EQ(m.playerSelect[3], 1); // terminal 1's: remote and locked
     EXPECT_FALSE(m.playerSelectEnabled[3]);
     EXPECT_TRUE(m.playerSelectEnabled[5]); // this terminal's own
-    EXPECT_EQ(client.s.currentMode, 100);
+    EXPECT_EQ(client.s.currentMode, mode::Joining);
     EXPECT_TRUE(m.joinCaption);
     EXPECT_TRUE(m.visible);
 }

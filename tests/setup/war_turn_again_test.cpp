@@ -47,7 +47,7 @@ TEST(StartTurnAgain, TakesBackThePlacementAndTwoConquests) {
         EXPECT_EQ(t.s.cardsInPack, start.cardsInPack) << time;
         EXPECT_EQ(t.s.playerTurn, 1) << time;
         EXPECT_EQ(t.s.playerValue, 4 + 5) << time; // counted again
-        EXPECT_EQ(t.s.currentMode, 2) << time;
+        EXPECT_EQ(t.s.currentMode, mode::Placing) << time;
         EXPECT_FALSE(t.s.boolIssueCard) << time;
         EXPECT_EQ(t.s.pickUp, 0) << time;
         EXPECT_TRUE(t.game.warSettings == record) << "restoring leaves the record as it was";
@@ -92,11 +92,12 @@ TEST(StartTurnAgain, AComputerArmyThatHasConqueredKeepsGoing) {
         i16 mode;
         bool refused;
     } cases[] = {
-        {"a computer army that has conquered", kAverageComputer, true, 20, true},
-        {"an intelligent one", kIntelligentComputer, true, 1, true},
-        {"a computer army that has not conquered", kSmartComputer, false, 20, false},
-        {"a won war", kAverageComputer, true, 13, false},
-        {"a human army that has conquered", kHuman, true, 20, false},
+        {"a computer army that has conquered", kAverageComputer, true, mode::ChooseDefender, true},
+        {"an intelligent one", kIntelligentComputer, true, mode::Idle, true},
+        {"a computer army that has not conquered", kSmartComputer, false, mode::ChooseDefender,
+         false},
+        {"a won war", kAverageComputer, true, mode::WarWon, false},
+        {"a human army that has conquered", kHuman, true, mode::ChooseDefender, false},
     };
     for (const Case& c : cases) {
         ArmyOnesTurn t;
@@ -118,7 +119,7 @@ TEST(StartTurnAgain, AComputerArmyThatHasConqueredKeepsGoing) {
         } else {
             EXPECT_TRUE(t.dialogs.shown.empty()) << c.what;
             EXPECT_EQ(t.s.countryScore[5], 3) << c.what;
-            EXPECT_EQ(t.s.currentMode, 2) << c.what;
+            EXPECT_EQ(t.s.currentMode, mode::Placing) << c.what;
         }
     }
 }
@@ -210,13 +211,13 @@ TEST(VictoryDisplay, TakesTheRecordOfTheWinnersTurnAndOffersItsRestartOnlyToAll)
         t.game.restartAnyTurn = anyTurn;
         t.view.startTurnAgain = !anyTurn;
         ASSERT_TRUE(beginVictoryDisplay(t.game));
-        EXPECT_EQ(t.s.currentMode, 18);
+        EXPECT_EQ(t.s.currentMode, mode::VictoryShown);
         EXPECT_EQ(t.game.warSettings.snapshotPlayerTurn, 0);
         EXPECT_EQ(t.view.startTurnAgain, anyTurn);
         EXPECT_FALSE(beginVictoryDisplay(t.game)) << "once per war";
         mnuOptUndo_Click(t.game);
         EXPECT_EQ(t.s.playerTurn, 1);
-        EXPECT_EQ(t.s.currentMode, 2);
+        EXPECT_EQ(t.s.currentMode, mode::Placing);
     }
 }
 

@@ -89,7 +89,7 @@ struct RulesGame {
             s.players[static_cast<std::size_t>(a)].startCountries = 7;
         }
         s.playerTurn = 1;
-        s.currentMode = 2;
+        s.currentMode = mode::Placing;
         s.playerValue = 0;
     }
 

@@ -177,7 +177,7 @@ void cardsInHand(WindowFixture& f) {
     s.CardsUp = true;
     s.warStarting = false;
     s.pickUp = 0;
-    s.currentMode = 5; // the card panel is open
+    s.currentMode = mode::CardPanel; // the card panel is open
     f.g().setup.chkVultr = true;
     f.w().saveMapUnderSecondCardPanel();
     f.w().drawCardPanel();
@@ -229,7 +229,7 @@ TEST(BoardWindow, CardsAreChosenByThePointerAndTheGapsChooseNothing) {
 
     // Hidden cards out of the card modes show their backs.
     s.CardsUp = false;
-    s.currentMode = 2;
+    s.currentMode = mode::Placing;
     w.drawCardPanel();
     for (int slot = 1; slot <= 5; ++slot)
         EXPECT_EQ(w.cardPanel()->shownCard(slot), cardFace(0, true));
@@ -287,7 +287,7 @@ TEST(BoardWindow, TheTestViewerComesAndGoesWithItsCommand) {
     updateTestViewer(f.g(), "Start T1");
     EXPECT_EQ(w.testViewer(), nullptr) << "off: built only when first shown";
     f.g().testViewerOn = true;
-    f.s().currentMode = 21;
+    f.s().currentMode = mode::ChooseAttacker;
     f.s().playerTurn = 3;
     updateTestViewer(f.g(), "Start T2");
     TestViewer* viewer = w.testViewer();

@@ -48,7 +48,7 @@ TEST(BoardWar, TwoHumanArmiesPlayTurnsByClicksAndButtons) {
     MainWindow& w = f.w();
     GameState& s = f.s();
     f.declareTwoArmyWar();
-    ASSERT_EQ(s.currentMode, 2);
+    ASSERT_EQ(s.currentMode, mode::Placing);
     ASSERT_EQ(s.playerTurn, 1);
     EXPECT_TRUE(w.bannerShown());
     EXPECT_TRUE(infoText(w).contains(QStringLiteral("You have")));
@@ -69,20 +69,21 @@ TEST(BoardWar, TwoHumanArmiesPlayTurnsByClicksAndButtons) {
     f.clickCountry(from);
     EXPECT_EQ(s.countryScore[from], before + reinforcements);
     EXPECT_EQ(s.playerValue, 0);
-    EXPECT_EQ(s.currentMode, 20); // a human army attacks as soon as its units are placed
+    EXPECT_EQ(s.currentMode,
+              mode::ChooseDefender); // a human army attacks as soon as its units are placed
     EXPECT_TRUE(w.cmdAttack()->isEnabled());
     EXPECT_TRUE(infoText(w).contains(QStringLiteral("<Click defending country>")));
 
     // A click on the sea does nothing; a click on the defender, then on the
     // attacking country, picks up all units but one.
     click(f.map(), {400, 560});
-    EXPECT_EQ(s.currentMode, 20);
+    EXPECT_EQ(s.currentMode, mode::ChooseDefender);
     f.clickCountry(target);
-    EXPECT_EQ(s.currentMode, 21);
+    EXPECT_EQ(s.currentMode, mode::ChooseAttacker);
     EXPECT_EQ(s.firstCountry, target);
     const i16 attackers = s.countryScore[from];
     f.clickCountry(from);
-    EXPECT_EQ(s.currentMode, 22);
+    EXPECT_EQ(s.currentMode, mode::PickUp);
     EXPECT_EQ(s.pickUp, attackers - 1);
     EXPECT_EQ(s.countryScore[from], 1);
 
@@ -106,7 +107,7 @@ TEST(BoardWar, TwoHumanArmiesPlayTurnsByClicksAndButtons) {
     }
     ASSERT_GT(throws, 0);
     const bool conquered = s.countryOwner[target] == 1;
-    EXPECT_EQ(s.currentMode, 20);
+    EXPECT_EQ(s.currentMode, mode::ChooseDefender);
     if (conquered) {
         EXPECT_TRUE(s.boolIssueCard);
         EXPECT_EQ(s.countryColor[target], s.players[1].color);
@@ -115,13 +116,13 @@ TEST(BoardWar, TwoHumanArmiesPlayTurnsByClicksAndButtons) {
 
     // Move ends the attacks for this turn; Pass hands the turn to Green.
     w.cmdMove()->click();
-    EXPECT_EQ(s.currentMode, 10);
+    EXPECT_EQ(s.currentMode, mode::ChooseDestination);
     EXPECT_FALSE(w.cmdAttack()->isEnabled());
     w.cmdAttack()->click();
-    EXPECT_EQ(s.currentMode, 10);
+    EXPECT_EQ(s.currentMode, mode::ChooseDestination);
     w.cmdEnd()->click();
     EXPECT_EQ(s.playerTurn, 2);
-    EXPECT_EQ(s.currentMode, 2);
+    EXPECT_EQ(s.currentMode, mode::Placing);
     EXPECT_EQ(w.transferPanel()->selected(), 1);
     EXPECT_EQ(s.players[1].cards[1] != 0, conquered);
     EXPECT_TRUE(infoText(w).startsWith(QStringLiteral("The Green Army")));
@@ -134,13 +135,13 @@ TEST(BoardWar, TwoHumanArmiesPlayTurnsByClicksAndButtons) {
     f.doubleClickCountry(greenFrom);
     EXPECT_EQ(s.countryScore[greenFrom], greenBefore2 + std::min<int>(2, greenValue));
     while (s.playerValue > 0) f.clickCountry(greenFrom);
-    EXPECT_EQ(s.currentMode, 20);
+    EXPECT_EQ(s.currentMode, mode::ChooseDefender);
     EXPECT_EQ(s.countryScore[greenFrom], greenBefore2 + greenValue);
     w.cmdEnd()->click();
 
     // Turn 3, Red again: its card, if it won one, lies face up in the card panel.
     EXPECT_EQ(s.playerTurn, 1);
-    EXPECT_EQ(s.currentMode, 2);
+    EXPECT_EQ(s.currentMode, mode::Placing);
     if (conquered) {
         const auto shown = w.cardPanel()->shownCard(1);
         ASSERT_TRUE(shown.has_value());
@@ -150,8 +151,9 @@ TEST(BoardWar, TwoHumanArmiesPlayTurnsByClicksAndButtons) {
     while (s.playerValue > 0) f.clickCountry(redFrom);
     f.clickCountry(redTarget);
     f.clickCountry(redFrom);
-    if (s.currentMode == 22) f.clickCountry(redTarget);
-    EXPECT_TRUE(s.currentMode == 20 || s.currentMode == 23 || s.currentMode == 24);
+    if (s.currentMode == mode::PickUp) f.clickCountry(redTarget);
+    EXPECT_TRUE(s.currentMode == mode::ChooseDefender || s.currentMode == mode::Battle ||
+                s.currentMode == mode::Withdraw);
     saveShot(w, "war_in_progress.png");
     // Every country is still held by one of the two armies, with at least one unit.
     for (std::size_t c = 1; c <= kCountries; ++c) {
@@ -172,12 +174,12 @@ TEST(BoardWar, TheVictoryIsDissolvedOntoTheMapOnce) {
     MainWindow& w = f.w();
     GameState& s = f.s();
     f.declareTwoArmyWar();
-    ASSERT_EQ(s.currentMode, 2);
+    ASSERT_EQ(s.currentMode, mode::Placing);
     const QImage before = w.renderer().map().copy();
     s.winText = "The Red Army has WON THE GAME!";
-    s.currentMode = 13;
+    s.currentMode = mode::WarWon;
     f.g().hooks->startVictoryDisplay(f.g());
-    EXPECT_EQ(s.currentMode, 18);
+    EXPECT_EQ(s.currentMode, mode::VictoryShown);
     EXPECT_TRUE(s.victoryShown);
     EXPECT_FALSE(f.g().ports().timers.enabled(TimerId::Timer1));
     EXPECT_FALSE(f.g().ports().timers.enabled(TimerId::Timer2));

@@ -66,7 +66,7 @@ TEST(ChronicleFlow, OddsShowWhileAHumanSetsUpAnAttack) {
         f.clickCountry(target);
         f.clickCountry(from);
         f.clickCountry(target);
-        ASSERT_EQ(s.currentMode, 23);
+        ASSERT_EQ(s.currentMode, mode::Battle);
         runEventsFor(400);
         EXPECT_FALSE(chronicle->head().isEmpty());
         EXPECT_TRUE(
@@ -90,7 +90,8 @@ TEST(ChronicleFlow, ChartsAreOfferedWhenAComputerWarIsWon) {
             QKeyEvent plus(QEvent::KeyPress, Qt::Key_Plus, Qt::NoModifier, QStringLiteral("+"));
             QApplication::sendEvent(&w, &plus);
         }
-        ASSERT_TRUE(runEventsUntil([&] { return f.s().currentMode == 18; }, 240000));
+        ASSERT_TRUE(
+            runEventsUntil([&] { return f.s().currentMode == mode::VictoryShown; }, 240000));
         QMessageBox* offer = nullptr;
         ASSERT_TRUE(runEventsUntil([&] {
             offer = w.findChild<QMessageBox*>(QStringLiteral("msgChartsOffer"));

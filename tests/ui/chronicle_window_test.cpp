@@ -59,7 +59,7 @@ TEST(ChronicleWindow, OpenedLateShowsTheWarFromItsStartThenFollowsIt) {
     f.clickCountry(from);   // all units but one picked up
     f.clickCountry(target); // one throw
     runEventsFor(300);
-    ASSERT_EQ(s.currentMode, 23);
+    ASSERT_EQ(s.currentMode, mode::Battle);
     EXPECT_EQ(w.chronicleWindow(), nullptr) << "built only when first opened";
     EXPECT_EQ(w.chartsWindow(), nullptr);
 
@@ -258,7 +258,7 @@ TEST(ChartsWindow, OfferedAtTheVictoryAndSavedAsAPicture) {
     f.w().cmdEnd()->click();
     ASSERT_EQ(s.playerTurn, 2);
     s.winText = "The Green Army has WON THE GAME!";
-    s.currentMode = 13;
+    s.currentMode = mode::WarWon;
     EXPECT_EQ(f.w().chartsWindow(), nullptr) << "built only when first opened";
     f.g().hooks->startVictoryDisplay(f.g());
     auto* offer = f.w().findChild<QMessageBox*>(QStringLiteral("msgChartsOffer"));

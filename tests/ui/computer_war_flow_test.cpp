@@ -90,14 +90,14 @@ TEST(ComputerWarFlow, SixComputerArmiesPlayToTheVictoryDisplay) {
         [&] {
             if (g.state.playerTurn != lastArmy && !g.state.warStarting) ++turns;
             lastArmy = g.state.playerTurn;
-            return turns >= 24 || g.state.currentMode >= 13;
+            return turns >= 24 || g.state.currentMode >= mode::WarWon;
         },
         240000);
     QDir().mkpath(QStringLiteral(TARKHAL_BIN_DIR "/../screens"));
     w->grab().save(QStringLiteral(TARKHAL_BIN_DIR "/../screens/computer_war.png"));
 
-    runEventsUntil([&] { return g.state.currentMode == 18; }, 240000);
-    ASSERT_EQ(g.state.currentMode, 18)
+    runEventsUntil([&] { return g.state.currentMode == mode::VictoryShown; }, 240000);
+    ASSERT_EQ(g.state.currentMode, mode::VictoryShown)
         << "the war did not reach the victory display: mode " << g.state.currentMode << ", army "
         << g.state.playerTurn << ", modal " << (QApplication::activeModalWidget() != nullptr);
     EXPECT_FALSE(g.state.winText.empty());

@@ -33,7 +33,7 @@ TEST(LargeFonts, LargeFontSizeShowsOnTheMapAtOnce) {
     auto* large = f.w().findChild<QCheckBox*>(QStringLiteral("advOption7"));
     ASSERT_NE(large, nullptr);
     large->click();
-    EXPECT_TRUE(f.g().setup.advOption[7]);
+    EXPECT_TRUE(f.g().setup.advOption[adv::LargeFont]);
     EXPECT_TRUE(renderer.numberFontInUse().bold());
     for (int c : {1, 15, 42}) EXPECT_TRUE(numberShowsInCurrentFont(f.w(), f.s(), c)) << c;
 
@@ -44,7 +44,7 @@ TEST(LargeFonts, LargeFontSizeShowsOnTheMapAtOnce) {
 
 TEST(LargeFonts, StoredLargeFontSizeHoldsFromStartUp) {
     WindowFixture f({{"supAdvanced", "139"}}); // options 0, 1, 3 and 7
-    EXPECT_TRUE(f.g().setup.advOption[7]);
+    EXPECT_TRUE(f.g().setup.advOption[adv::LargeFont]);
     EXPECT_TRUE(f.w().renderer().numberFontInUse().bold());
     f.declareTwoArmyWar();
     EXPECT_TRUE(numberShowsInCurrentFont(f.w(), f.s(), 1));

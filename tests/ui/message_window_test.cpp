@@ -158,7 +158,7 @@ TEST(MessageWindow, PastedTextJoinsTheTypedLine) {
 
 TEST(MessageWindow, HistoryBoxKeysMakeALineAndShowNothing) {
     test::WindowFixture f;
-    f.g().networkRole = 2; // a client: its socket to the host counts as a connection
+    f.g().networkRole = role::Client; // a client: its socket to the host counts as a connection
     auto* history = child<QPlainTextEdit>(f.w().networkWindow(), "txtChat");
     const QString before = history->toPlainText();
     type(history, QStringLiteral("hix.y"));
@@ -174,12 +174,12 @@ TEST(MessageWindow, OnAndOnDeclaresANewWarAfterTheVictory) {
     type(child<QPlainTextEdit>(f.w().messageWindow(), "txtChat"), QStringLiteral("tk#onandon\n"));
     ASSERT_TRUE(f.g().autoRestart);
     f.s().winText = "The Red Army has WON THE GAME!";
-    f.s().currentMode = 13;
+    f.s().currentMode = mode::WarWon;
     f.g().hooks->startVictoryDisplay(f.g());
     EXPECT_TRUE(f.s().warStarting);
     EXPECT_FALSE(f.s().victoryShown);
-    EXPECT_TRUE(
-        test::runEventsUntil([&f] { return !f.s().warStarting && f.s().currentMode == 2; }));
+    EXPECT_TRUE(test::runEventsUntil(
+        [&f] { return !f.s().warStarting && f.s().currentMode == mode::Placing; }));
 }
 
 } // namespace

@@ -36,7 +36,7 @@ TEST(Modules, LoadedWhenFirstWanted) {
     rmote.portNumber = 0;
     rmote.cmdConnect_Click();
     EXPECT_TRUE(mapped("libtarkhal_tcp.so"));
-    EXPECT_EQ(f.g().networkRole, 1) << rmote.model.history;
+    EXPECT_EQ(f.g().networkRole, role::Host) << rmote.model.history;
 }
 
 } // namespace

@@ -56,13 +56,13 @@ struct NetworkTcp : ::testing::Test {
         host->rmote.optHost_Click();
         host->rmote.portNumber = 0;
         host->rmote.cmdConnect_Click();
-        ASSERT_EQ(host->game.networkRole, 1);
+        ASSERT_EQ(host->game.networkRole, role::Host);
         ASSERT_NE(host->port.localPort(), 0);
 
         client.rmote.txtRemName_Change("127.0.0.1");
         client.rmote.portNumber = host->port.localPort();
         client.rmote.cmdConnect_Click();
-        ASSERT_EQ(client.game.networkRole, 2);
+        ASSERT_EQ(client.game.networkRole, role::Client);
         ASSERT_TRUE(runEventsUntil([&] {
             return client.saw(" >> Your are Terminal 1") && client.game.myTerminal == 1 &&
                    host->saw("Terminal 1 has connected.");
@@ -97,10 +97,10 @@ TEST_F(NetworkTcp, AClientJoinsSpeaksAndLeaves) {
     EXPECT_EQ(heard, "hello\r\n");
 
     client.rmote.disConnect(true);
-    EXPECT_EQ(client.game.networkRole, 0);
+    EXPECT_EQ(client.game.networkRole, role::Alone);
     ASSERT_TRUE(runEventsUntil([&] { return host->saw("Terminal 1 has disconnected."); }))
         << host->rmote.model.history;
-    EXPECT_EQ(host->game.networkRole, 1) << "the host listens on";
+    EXPECT_EQ(host->game.networkRole, role::Host) << "the host listens on";
     EXPECT_EQ(host->port.state(1), SocketState::Closed);
 }
 
@@ -109,7 +109,7 @@ TEST_F(NetworkTcp, AClientWhoseHostQuitsPlaysOnAlone) {
     host.reset();
     ASSERT_TRUE(runEventsUntil([&] { return client.saw("Connection has been lost."); }))
         << client.rmote.model.history;
-    EXPECT_EQ(client.game.networkRole, 0);
+    EXPECT_EQ(client.game.networkRole, role::Alone);
     EXPECT_EQ(client.game.myTerminal, 0);
     EXPECT_EQ(client.port.state(kHostSocket), SocketState::Closed);
     EXPECT_EQ(client.rmote.model.connectCaption, "&Connect");

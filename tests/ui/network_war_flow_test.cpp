@@ -140,7 +140,7 @@ TEST_F(NetworkWarFlow, AClientClaimsAnArmyAndPlaysItsTurnWhileTheHostFollows) {
     host->click("optRefresh0");
     host->type("txtPort", QStringLiteral("0"));
     host->click("cmdConnect");
-    ASSERT_EQ(host->g().networkRole, 1);
+    ASSERT_EQ(host->g().networkRole, role::Host);
     const std::uint16_t port = host->window->listeningPort();
     ASSERT_NE(port, 0);
     host->spin(9, true);
@@ -183,7 +183,7 @@ TEST_F(NetworkWarFlow, AClientClaimsAnArmyAndPlaysItsTurnWhileTheHostFollows) {
     // The host declares war; both play the board set-up display and deal alike.
     host->clickSetup("cmdSetupOk");
     auto ready = [](Terminal& t) {
-        return !t.setup().visible && !t.s().warStarting && t.s().currentMode == 2 &&
+        return !t.setup().visible && !t.s().warStarting && t.s().currentMode == mode::Placing &&
                t.s().playerTurn == 1;
     };
     ASSERT_TRUE(runEventsUntil([&] { return ready(*host) && ready(*client); }, 30000))
@@ -226,7 +226,7 @@ TEST_F(NetworkWarFlow, AClientClaimsAnArmyAndPlaysItsTurnWhileTheHostFollows) {
     ASSERT_TRUE(runEventsUntil([&] { return host->s().playerTurn == 2; }));
     EXPECT_TRUE(sameBoard(host->s(), client->s()));
     EXPECT_GT(host->s().playerValue, 0) << "the host's army has its reinforcements";
-    EXPECT_EQ(client->g().networkRole, 2);
+    EXPECT_EQ(client->g().networkRole, role::Client);
     EXPECT_EQ(host->window->rmote().connectionCount, 1);
 }
 

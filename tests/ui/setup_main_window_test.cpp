@@ -86,13 +86,13 @@ TEST(SetupInMainWindow, MenusTogglesSpinnerHoldAndDeclareWar) {
 
     panel->findChild<QPushButton*>(QStringLiteral("cmdSetupOk"))->click();
     EXPECT_TRUE(panel->isHidden());
-    EXPECT_EQ(g.state.currentMode, 3);
+    EXPECT_EQ(g.state.currentMode, mode::BoardSetup);
     QElapsedTimer waited;
     waited.start();
     while (g.state.warStarting && waited.elapsed() < 10000)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_FALSE(g.state.warStarting);
-    EXPECT_EQ(g.state.currentMode, 2);
+    EXPECT_EQ(g.state.currentMode, mode::Placing);
     EXPECT_EQ(g.state.dealStep, 43);
 }
 

@@ -242,7 +242,7 @@ TEST(SetupPanel, DeclareWarHidesThePanelAndARefusalKeepsIt) {
     t.find<QPushButton>("cmdSetupOk")->click();
     EXPECT_EQ(t.dialogs.shown.size(), 1u);
     EXPECT_FALSE(t.panel.isVisibleTo(&t.frame));
-    EXPECT_EQ(t.game.state.currentMode, 3);
+    EXPECT_EQ(t.game.state.currentMode, mode::BoardSetup);
 }
 
 TEST(AdvancedDialog, ShowsTheOptionsAndLocksTheMissionOptionsOutsideTheSetup) {
@@ -255,7 +255,7 @@ TEST(AdvancedDialog, ShowsTheOptionsAndLocksTheMissionOptionsOutsideTheSetup) {
         EXPECT_EQ(t.dialog.option(i)->isEnabled(), i >= 4) << i;
     }
     t.dialog.option(7)->click();
-    EXPECT_TRUE(t.game.setup.advOption[7]);
+    EXPECT_TRUE(t.game.setup.advOption[adv::LargeFont]);
     t.dialog.close(); // the close box only hides
     EXPECT_FALSE(t.dialog.isVisible());
     EXPECT_FALSE(t.game.setup.advancedVisible);

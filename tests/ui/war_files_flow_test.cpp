@@ -177,7 +177,7 @@ TEST(WarFilesFlow, ASavedWarIsOnTheBoardAfterTheProgramStartsAgain) {
     EXPECT_EQ(g.state.countryScore, saved.countryScore);
     EXPECT_EQ(g.state.playerTurn, saved.playerTurn);
     EXPECT_EQ(g.state.playerValue, saved.playerValue);
-    EXPECT_EQ(g.state.currentMode, 2);
+    EXPECT_EQ(g.state.currentMode, mode::Placing);
     EXPECT_TRUE(w->action("mnuOptUndo")->isEnabled());
     QDir().mkpath(QStringLiteral(TARKHAL_BIN_DIR "/../screens"));
     w->grab().save(QStringLiteral(TARKHAL_BIN_DIR "/../screens/war_reopened.png"));

@@ -101,7 +101,7 @@ struct ProgramFolder {
 inline bool declareWar(MainWindow& w) {
     cmdSetupOk_Click(w.game());
     const GameState& s = w.game().state;
-    return runEventsUntil([&s] { return !s.warStarting && s.currentMode == 2; });
+    return runEventsUntil([&s] { return !s.warStarting && s.currentMode == mode::Placing; });
 }
 
 } // namespace tarkhal::test

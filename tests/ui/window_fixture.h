@@ -171,7 +171,7 @@ struct WindowFixture {
         m.chkFast = true;
         window->fastWarToggle(true);
         window->setupPanel()->findChild<QPushButton*>(QStringLiteral("cmdSetupOk"))->click();
-        runEventsUntil([this] { return !s().warStarting && s().currentMode == 2; });
+        runEventsUntil([this] { return !s().warStarting && s().currentMode == mode::Placing; });
     }
 };
 
