@@ -1,12 +1,13 @@
 #include "arena/hostile_acts.h"
 
-#include "net/frame_reader.h"
+#include "arena/raw_terminal.h"
 #include "net/refresh_message.h"
 #include "net/text_message.h"
 #include "rules/board.h"
 #include "rules/cards.h"
 
 #include <string>
+#include <utility>
 
 namespace tarkhal {
 
@@ -23,11 +24,7 @@ HostileActs::HostileActs(Game& game, SocketPort& port, std::uint64_t seed)
     : game_(game), port_(port), random_(seed) {}
 
 void HostileActs::send(MessageCode code, std::uint8_t player, ByteBuffer message) {
-    if (message.size() < 2) message.resize(2);
-    message[0] = byteOf(code);
-    message[1] = player;
-    if (const std::optional<ByteBuffer> framed = frameMessage(message))
-        (void)port_.send(kHostSocket, *framed);
+    (void)sendUnpaced(port_, kHostSocket, code, player, std::move(message));
 }
 
 void HostileActs::act(double now) {

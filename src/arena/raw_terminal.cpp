@@ -8,6 +8,15 @@
 
 namespace tarkhal {
 
+bool sendUnpaced(SocketPort& port, SocketNumber socket, MessageCode code, std::uint8_t player,
+                 ByteBuffer message) {
+    if (message.size() < 2) message.resize(2);
+    message[0] = byteOf(code);
+    message[1] = player;
+    const std::optional<ByteBuffer> framed = frameMessage(message);
+    return framed && port.send(socket, *framed);
+}
+
 RawTerminal::RawTerminal(MemoryNetwork& net, const std::string& name,
                          std::function<long long()> clock)
     : port(net.addTerminal(name)), now(std::move(clock)) {
@@ -34,29 +43,20 @@ bool RawTerminal::sendBytes(std::span<const std::uint8_t> bytes) {
     return port.send(0, bytes);
 }
 
-bool RawTerminal::send(MessageCode code, ByteBuffer message) {
-    if (message.size() < 2) message.resize(2);
-    message[0] = byteOf(code);
-    const std::optional<ByteBuffer> framed = frameMessage(message);
-    return framed && sendBytes(*framed);
-}
-
 bool RawTerminal::sendLine() {
-    ByteBuffer m = textMessage("hello\r\n");
-    m[1] = number();
-    return send(MessageCode::publicMessage, std::move(m));
+    return send(MessageCode::publicMessage, number(), textMessage("hello\r\n"));
 }
 
 bool RawTerminal::sendPing() {
-    return send(MessageCode::kickTheDog, ByteBuffer{0, 0, 0});
+    return send(MessageCode::kickTheDog, 0, ByteBuffer{0, 0, 0});
 }
 
 bool RawTerminal::sendRefreshRequest() {
-    return send(MessageCode::requestRefresh, ByteBuffer{0, 0, 0});
+    return send(MessageCode::requestRefresh, 0, ByteBuffer{0, 0, 0});
 }
 
 bool RawTerminal::sendSetupRequest() {
-    return send(MessageCode::setupRequest, ByteBuffer{0, 0});
+    return send(MessageCode::setupRequest, 0, ByteBuffer{0, 0});
 }
 
 } // namespace tarkhal

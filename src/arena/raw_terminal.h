@@ -11,11 +11,18 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tarkhal {
 
 class MemoryNetwork;
+
+// Frames the message behind its length and hands it to the port at once,
+// past any pacing, with `code` in byte 0 and `player` in byte 1. False when
+// the port would not take it.
+bool sendUnpaced(SocketPort& port, SocketNumber socket, MessageCode code, std::uint8_t player,
+                 ByteBuffer message);
 
 struct RawTerminal final : SocketEvents {
     // `now` gives the time in milliseconds that a closing is noted at.
@@ -42,8 +49,10 @@ struct RawTerminal final : SocketEvents {
     [[nodiscard]] int count(MessageCode code) const;
     // False when the port would not take the bytes.
     bool sendBytes(std::span<const std::uint8_t> bytes);
-    // The message framed with the code in its byte 0.
-    bool send(MessageCode code, ByteBuffer message);
+    // To the host, unpaced.
+    bool send(MessageCode code, std::uint8_t player, ByteBuffer message) {
+        return sendUnpaced(port, 0, code, player, std::move(message));
+    }
     // A public line in its own name.
     bool sendLine();
     bool sendPing();

@@ -86,7 +86,7 @@ TEST(NetworkLimits, AFloodOfLinesOrPingsIsIgnoredThenDisconnected) {
 // the next is heard once the refresh it asked for has left.
 TEST(NetworkLimits, OneRefreshRequestIsPendingAtATime) {
     Watched n;
-    n.watcher.send(MessageCode::setupRequest, ByteBuffer{0, 0});
+    n.watcher.sendSetupRequest();
     declareHumanWar(n.host_.table);
     const int before = n.watcher.count(MessageCode::refresh);
     for (int k = 0; k < 50; ++k) n.watcher.sendRefreshRequest();
