@@ -1,4 +1,4 @@
-#include "ai/a3_board.h"
+#include "model/a3_board.h"
 
 #include <array>
 

@@ -1,10 +1,10 @@
 #include "ai/attack_strategy.h"
 
 #include "ai/ai_actions.h"
-#include "ai/ai_math.h"
 #include "ai/board_measures.h"
 #include "ai/move_strategy.h"
 #include "ai/planner.h"
+#include "model/ai_math.h"
 #include "model/world.h"
 
 namespace tarkhal {

@@ -1,6 +1,6 @@
 #include "ai/board_measures.h"
 
-#include "ai/ai_math.h"
+#include "model/ai_math.h"
 #include "model/game.h"
 #include "model/world.h"
 #include "rules/reinforcements.h"
@@ -9,15 +9,6 @@
 #include <cmath>
 
 namespace tarkhal {
-
-namespace {
-bool isCountry(i16 c) {
-    return c >= 1 && c <= kCountries;
-}
-std::size_t ix(i16 v) {
-    return static_cast<std::size_t>(v);
-}
-} // namespace
 
 i16 neighbourAt(const GameState& s, i16 country, int slot) {
     if (!isCountry(country) || slot < 1 || slot > kNeighbourSlots) return 0;

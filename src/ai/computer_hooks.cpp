@@ -2,9 +2,8 @@
 
 #include "ai/ai_actions.h"
 #include "ai/computer_turn.h"
-#include "ai/planner_map.h"
 #include "model/game.h"
-#include "setup/war_settings.h"
+#include "model/planner_map.h"
 
 namespace tarkhal {
 
@@ -26,12 +25,6 @@ void ComputerTurnHooks::raiseStartOfTurnFlag(Game& game, i16 /*army*/) {
 
 void ComputerTurnHooks::cardsAcquired(Game& game) {
     game.ai.cardsAcquired = true;
-}
-
-// The turn record lives in the war record; whatever was installed before hears of it too.
-void ComputerTurnHooks::saveTurnRecord(Game& game, i16 army) {
-    takeTurnRecord(game, army);
-    next_->saveTurnRecord(game, army);
 }
 
 void exportMapToPlanner(Game& game) {

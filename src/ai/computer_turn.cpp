@@ -174,7 +174,7 @@ void computerTimerTick(Game& g) {
         return checkpoint(g, "Remote player ");
     }
     computerStep(g);
-    if (g.networkRole != role::Alone) g.hooks->offerUpdate(g);
+    if (g.networkRole != role::Alone) g.hooks.offerUpdate(g);
     if (playedByComputerHere(g)) timer2On(g);
 }
 

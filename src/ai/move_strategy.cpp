@@ -1,10 +1,10 @@
 #include "ai/move_strategy.h"
 
 #include "ai/ai_actions.h"
-#include "ai/ai_math.h"
 #include "ai/attack_strategy.h"
 #include "ai/board_measures.h"
-#include "ai/planner_map.h"
+#include "model/ai_math.h"
+#include "model/planner_map.h"
 #include "model/world.h"
 #include "rules/movement.h"
 #include "rules/turn.h"

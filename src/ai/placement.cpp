@@ -1,9 +1,9 @@
 #include "ai/placement.h"
 
 #include "ai/ai_actions.h"
-#include "ai/ai_math.h"
 #include "ai/board_measures.h"
 #include "ai/planner.h"
+#include "model/ai_math.h"
 #include "model/world.h"
 
 #include <climits>

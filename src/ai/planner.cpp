@@ -1,6 +1,6 @@
 #include "ai/planner.h"
 
-#include "ai/ai_math.h"
+#include "model/ai_math.h"
 #include "model/game.h"
 #include "rules/cards.h"
 #include "rules/missions.h"

@@ -2,8 +2,8 @@
 // own country, on the board copy, changing and undoing it in place.
 #pragma once
 
-#include "ai/a3_board.h"
-#include "ai/computer_state.h"
+#include "model/a3_board.h"
+#include "model/computer_state.h"
 #include "model/ports.h"
 
 namespace tarkhal {

@@ -363,7 +363,7 @@ std::string openArenaWar(WarTable& table, const std::string& title) {
         if (type == kHuman || type == kRemotePlayer) type = kAverageComputer;
     }
     // The turn in hand may have been a human's: start its computer player now.
-    if (!game.ports().timers.enabled(TimerId::Timer2)) game.hooks->startComputerTurn(game);
+    if (!game.ports().timers.enabled(TimerId::Timer2)) game.hooks.startComputerTurn(game);
     return {};
 }
 

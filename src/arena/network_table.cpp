@@ -16,8 +16,8 @@ NetworkTerminal::NetworkTerminal(SocketPort& socketPort, std::uint64_t seed,
       sync(table.game, rmote), remoteSetup(table.game, rmote, sync) {
     rmote.Form_Load();
     handleJoinOrder(rmote, table.game);
-    sync.setNext(remoteSetup);
-    table.hooks.setNext(sync);
+    table.game.hooks.add(sync);
+    table.game.hooks.add(remoteSetup);
 }
 
 bool NetworkTerminal::saw(const std::string& text) const {

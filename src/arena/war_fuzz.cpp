@@ -75,11 +75,10 @@ class SaveAndReopen final : public TurnHooks {
 struct FuzzTable {
     WarTable table;
     SaveAndReopen saver;
-    ComputerTurnHooks hooks{saver};
     FuzzTable(std::uint64_t seed, const std::string& world, const std::string& scratch)
         : table(seed, world) {
         table.game.programFolder = scratch;
-        table.game.hooks = &hooks;
+        table.game.hooks.add(saver);
     }
 };
 

@@ -1,7 +1,7 @@
 #include "arena/war_table.h"
 
 #include "model/world.h"
-#include "rules/timer_ticks.h"
+#include "war/timer_ticks.h"
 
 #include <sstream>
 
@@ -19,7 +19,8 @@ WarTable::WarTable(std::uint64_t seed, const std::string& folder) {
     buildMissions(game.state, game.phrases);
     game.drawBoldness();
     exportMapToPlanner(game);
-    game.hooks = &hooks;
+    game.hooks.add(record);
+    game.hooks.add(computer);
     clock.setHandler([this](TimerId id) { timerTick(game, id); });
 }
 

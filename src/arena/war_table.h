@@ -7,6 +7,7 @@
 #include "model/memory_settings.h"
 #include "model/random.h"
 #include "model/virtual_clock.h"
+#include "setup/war_record.h"
 
 #include <cstdint>
 #include <string>
@@ -65,7 +66,8 @@ struct WarTable {
     NoPendingEvents events;
     ButtonView view;
     Game game{Ports{random, clock, clock, settings, dialogs, events, view}};
-    ComputerTurnHooks hooks;
+    WarRecordHooks record;
+    ComputerTurnHooks computer;
 
     // Reads the world from the country data file in `folder`, as start-up does.
     WarTable(std::uint64_t seed, const std::string& folder);

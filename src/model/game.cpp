@@ -3,7 +3,6 @@
 #include "model/country_data.h"
 #include "model/personal_settings.h"
 #include "model/world.h"
-#include "rules/reinforcements.h"
 
 namespace tarkhal {
 
@@ -22,14 +21,6 @@ i16 Game::whoOwnesThisCountry(i16 country) const {
 
 i16 Game::getCountryScore(i16 country) const {
     return isCountry(country) ? state.countryScore[static_cast<std::size_t>(country)] : i16{0};
-}
-
-i16 Game::getPlayerValue() const {
-    return findPlayerValue(state.playerTurn);
-}
-
-i16 Game::findPlayerValue(i16 army) const {
-    return isArmy(army) ? tarkhal::findPlayerValue(state, army) : i16{0};
 }
 
 void Game::loadCardList(i16 army, std::array<i16, kCardSlots + 1>& list) const {

@@ -2,18 +2,18 @@
 // bookkeeping and the ports to the outside world. The rule modules work on it.
 #pragma once
 
-#include "ai/a3_board.h"
-#include "ai/computer_state.h"
 #include "lang/phrases.h"
+#include "model/a3_board.h"
+#include "model/chronicle.h"
+#include "model/computer_state.h"
 #include "model/event_log.h"
 #include "model/game_state.h"
 #include "model/network_role.h"
 #include "model/ports.h"
+#include "model/setup_model.h"
+#include "model/turn_hooks.h"
 #include "model/view.h"
-#include "rules/chronicle.h"
-#include "rules/turn_hooks.h"
-#include "setup/setup_model.h"
-#include "setup/war_settings.h"
+#include "model/war_settings.h"
 
 #include <array>
 #include <string>
@@ -61,9 +61,9 @@ class Game {
     EventLog eventLog;
     // Every event of the war as this terminal sees it, for the chronicle and the charts.
     Chronicle chronicle;
-    // What the later subsystems (computer players, network, war files, victory
-    // display) do at the turn engine's calls; by default nothing.
-    TurnHooks* hooks = &noTurnHooks();
+    // What the later subsystems (computer players, network, war record, victory
+    // display) do at the turn engine's calls; nothing until they are added.
+    TurnHookList hooks;
 
     Ports& ports() { return ports_; }
     double rnd() { return ports_.random.rnd(); }
@@ -77,8 +77,6 @@ class Game {
     // Public operations read by the computer players.
     i16 whoOwnesThisCountry(i16 country) const;
     i16 getCountryScore(i16 country) const;
-    i16 getPlayerValue() const;
-    i16 findPlayerValue(i16 army) const;
     void loadCardList(i16 army, std::array<i16, kCardSlots + 1>& list) const;
     bool isComputerPlayer(i16 army) const;
     // Without a network every army is controlled at this terminal.

@@ -1,6 +1,6 @@
 // The growable byte array that network messages and packed records are built
 // in, with the game's helpers for joining, trimming and single bits. Fields are
-// read back through ByteReader (setup/byte_reader.h), which never passes the end.
+// read back through ByteReader (io/byte_reader.h), which never passes the end.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "net/frame_reader.h"
 
-#include "setup/byte_reader.h"
+#include "io/byte_reader.h"
 
 namespace tarkhal {
 

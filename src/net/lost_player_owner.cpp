@@ -35,7 +35,7 @@ void lostPlayerOwner(Game& game, i16 terminal) {
         // A pass refused (five cards to trade first) leaves the turn here: the
         // computer player takes it up.
         if (s.playerTurn == passer && playedByComputerHere(game))
-            game.hooks->startComputerTurn(game);
+            game.hooks.startComputerTurn(game);
     }
     game.setup.setupChanged = false;
 }

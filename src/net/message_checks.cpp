@@ -1,12 +1,12 @@
 #include "net/message_checks.h"
 
+#include "io/byte_reader.h"
 #include "model/event_log.h"
 #include "net/message_codes.h"
 #include "net/refresh_message.h"
 #include "net/war_messages.h"
 #include "rules/unit_limit.h"
 #include "rules/war_check.h"
-#include "setup/byte_reader.h"
 #include "setup/setup_packet.h"
 #include "setup/war_file.h"
 

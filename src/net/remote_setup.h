@@ -4,9 +4,9 @@
 // as it stands, and the host may leave its setup screen for the war it had.
 #pragma once
 
+#include "model/turn_hooks.h"
 #include "net/rmote.h"
 #include "net/sync.h"
-#include "rules/turn_hooks.h"
 
 namespace tarkhal {
 

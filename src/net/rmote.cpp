@@ -236,7 +236,7 @@ void Rmote::backToLocalPlay(bool wasNetworked) {
     const Timers& timers = game_.ports().timers;
     if (wasNetworked && !game_.setup.visible && !game_.state.warStarting &&
         playedByComputerHere(game_) && !timers.enabled(TimerId::Timer2))
-        game_.hooks->startComputerTurn(game_);
+        game_.hooks.startComputerTurn(game_);
 }
 
 bool Rmote::Form_QueryUnload() {

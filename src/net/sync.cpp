@@ -3,11 +3,12 @@
 #include "ai/computer_turn.h"
 #include "net/refresh_message.h"
 #include "rules/board.h"
-#include "rules/board_timer.h"
 #include "rules/card_panel.h"
 #include "rules/cards.h"
 #include "rules/missions.h"
+#include "rules/reinforcements.h"
 #include "rules/turn.h"
+#include "setup/board_timer.h"
 #include "setup/player_types.h"
 
 #include <algorithm>
@@ -34,8 +35,7 @@ void showLog(Game& g, std::span<const std::uint8_t> log) {
 
 } // namespace
 
-NetworkSync::NetworkSync(Game& game, Rmote& rmote, TurnHooks& next)
-    : game_(game), rmote_(rmote), next_(&next) {
+NetworkSync::NetworkSync(Game& game, Rmote& rmote) : game_(game), rmote_(rmote) {
     Timers& timers = game_.ports().timers;
     timers.setEnabled(TimerId::TimerWatch, false);
     timers.setInterval(TimerId::TimerWatch, kWatchdogFirst);
@@ -206,14 +206,14 @@ bool NetworkSync::restoreForRefresh(const ByteBuffer& m) {
     changeList = {0};
     s.transferNmbr = 1;
     game_.view().selectTransferRate(1);
-    s.playerValue = game_.getPlayerValue();
+    s.playerValue = getPlayerValue(game_.state);
     if (stateShared) stateShared();
     // A terminal still joining plays nothing: it gives its army back below.
     if (s.currentMode != mode::Joining && playedByComputerHere(game_))
-        game_.hooks->startComputerTurn(game_);
+        game_.hooks.startComputerTurn(game_);
     // The record "Start turn again" goes back to, as the previous army's Pass takes it.
     const i16 turn = std::max<i16>(s.playerTurn, 1);
-    game_.hooks->saveTurnRecord(game_, static_cast<i16>(turn - 1));
+    game_.hooks.saveTurnRecord(game_, static_cast<i16>(turn - 1));
     game_.view().enableStartTurnAgain(isHumanHere(game_, s.playerTurn) || game_.restartAnyTurn);
     updateTestViewer(game_, "Refresh received");
     if (s.currentMode == mode::Joining && game_.controlsArmy(s.playerTurn)) giveUpTurnArmy();
@@ -233,7 +233,7 @@ void NetworkSync::giveUpTurnArmy() {
     const auto index = static_cast<std::size_t>(game_.state.playerTurn - 1);
     game_.setup.playerSelect[index] = kRemotePosition;
     game_.setup.setupChanged = true;
-    game_.hooks->checkSetupForChange(game_);
+    game_.hooks.checkSetupForChange(game_);
 }
 
 void NetworkSync::sendFullRefresh(Game&) {

@@ -5,8 +5,8 @@
 // seems lost.
 #pragma once
 
+#include "model/turn_hooks.h"
 #include "net/rmote.h"
-#include "rules/turn_hooks.h"
 
 #include <functional>
 
@@ -15,9 +15,8 @@ namespace tarkhal {
 class NetworkSync final : public TurnHooks {
   public:
     // Installs the handlers of codes 6, 7, 8, 10, 12 and 15 on the network
-    // side. Setting up a war together is for the hooks after these.
-    NetworkSync(Game& game, Rmote& rmote, TurnHooks& next = noTurnHooks());
-    void setNext(TurnHooks& next) { next_ = &next; }
+    // side. Setting up a war together is RemoteSetup's.
+    NetworkSync(Game& game, Rmote& rmote);
 
     // Countries changed since the last update, each once, in the order first
     // marked; empty is a single 0.
@@ -39,11 +38,6 @@ class NetworkSync final : public TurnHooks {
     void sendExchange(Game&, i16 army, std::array<i16, 3> slots) override;
     void markUpdateSent(Game&) override { updateSent = true; }
     void watchdogTick(Game&) override { TimerWatch_Timer(); }
-    void checkSetupForChange(Game& g) override { next_->checkSetupForChange(g); }
-    void sendSetupScreen(Game& g) override { next_->sendSetupScreen(g); }
-    void warDeclared(Game& g) override { next_->warDeclared(g); }
-    void requestWar(Game& g) override { next_->requestWar(g); }
-    void setupCancelled(Game& g) override { next_->setupCancelled(g); }
 
     void handleUpdate(int priority);
     void sendUpdate();
@@ -71,7 +65,6 @@ class NetworkSync final : public TurnHooks {
 
     Game& game_;
     Rmote& rmote_;
-    TurnHooks* next_;
     // By army, the hash of the state this terminal last began the army's turn
     // from (0: none yet). The host answers a ping with its copy, and a ping
     // sent before the turn came here is answered with the turn's first state,

@@ -1,6 +1,6 @@
 #include "net/text_message.h"
 
-#include "setup/latin1_text.h"
+#include "io/latin1_text.h"
 
 namespace tarkhal {
 

@@ -4,6 +4,7 @@
 #include "net/refresh_message.h"
 #include "rules/board.h"
 #include "rules/cards.h"
+#include "rules/reinforcements.h"
 #include "rules/turn.h"
 #include "rules/unit_limit.h"
 #include "setup/declare_war.h"
@@ -57,7 +58,7 @@ void paintOwners(GameState& s) {
 // The options of the setup screen that make the war, as Declare War takes them.
 void takeWarOptions(Game& game) {
     GameState& s = game.state;
-    game.hooks->clearBreakthrough(game);
+    game.hooks.clearBreakthrough(game);
     applyWarOptions(game);
     readPlayerSetup(game);
     s.playersAtWar = countArmies(game.setup);
@@ -188,14 +189,14 @@ void unpackWarSettings(Game& game, const ByteBuffer& m) {
     clearTurnMarks(s);
     game.setup.setupChanged = false;
     game.ports().timers.setEnabled(TimerId::Timer1, false);
-    s.playerValue = game.getPlayerValue();
+    s.playerValue = getPlayerValue(game.state);
     turnBackgrounds(game);
     game.view().drawBanner();
     game.view().updateSetupScreen();
     placingMessage(game, true);
     turnButtons(game, s.playerValue == 0);
     s.currentMode = mode::Placing;
-    if (playedByComputerHere(game)) game.hooks->startComputerTurn(game);
+    if (playedByComputerHere(game)) game.hooks.startComputerTurn(game);
 }
 
 } // namespace tarkhal

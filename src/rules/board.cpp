@@ -63,10 +63,10 @@ int transferRate(const GameState& s) {
 }
 
 void markChanged(Game& g, i16 country, int priority) {
-    g.hooks->markChanged(g, country, priority);
+    g.hooks.markChanged(g, country, priority);
 }
 void offerUpdate(Game& g) {
-    g.hooks->offerUpdate(g);
+    g.hooks.offerUpdate(g);
 }
 
 Timers& timers(Game& g) {

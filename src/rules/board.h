@@ -1,29 +1,13 @@
-// Small reads and writes of the board shared by the rule modules: checked
-// indices, neighbour tests, units and who may act at this terminal.
+// Small reads and writes of the board shared by the rule modules: neighbour
+// tests, units and who may act at this terminal (checked reads in model/board_reads.h).
 #pragma once
 
+#include "model/board_reads.h"
 #include "model/game.h"
 
 #include <cstddef>
 
 namespace tarkhal {
-
-inline bool isCountry(int c) {
-    return c >= 1 && c <= kCountries;
-}
-inline bool isArmy(int a) {
-    return a >= 1 && a <= kArmies;
-}
-inline std::size_t ix(int i) {
-    return static_cast<std::size_t>(i);
-}
-
-inline i16 ownerOf(const GameState& s, i16 c) {
-    return isCountry(c) ? s.countryOwner[ix(c)] : i16{0};
-}
-inline i16 unitsOn(const GameState& s, i16 c) {
-    return isCountry(c) ? s.countryScore[ix(c)] : i16{0};
-}
 
 // Is neighbour: d is in c's neighbour list (the list is read as stored).
 bool isNeighbour(const GameState& s, i16 c, i16 d);

@@ -153,7 +153,7 @@ void cmdExchange_Click(Game& g) {
         g.view().drawBanner();
     else
         g.view().showSecondCardPanel(true);
-    if (g.networkRole != role::Alone) g.hooks->sendExchange(g, s.playerTurn, chosen);
+    if (g.networkRole != role::Alone) g.hooks.sendExchange(g, s.playerTurn, chosen);
     closeCardPanel(g);
 }
 
@@ -200,7 +200,7 @@ void captureCards(Game& g, i16 previousOwner) {
     fiveCardCheck(g);
     if (winner.cards[6] != 0) g.view().showSecondCardPanel(true);
     if (!isHumanHere(g, s.playerTurn))
-        g.hooks->cardsAcquired(g);
+        g.hooks.cardsAcquired(g);
     else
         turnButtonsWhenFree(g);
 }

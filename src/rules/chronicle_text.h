@@ -3,8 +3,8 @@
 #pragma once
 
 #include "lang/phrases.h"
+#include "model/chronicle.h"
 #include "model/game_state.h"
-#include "rules/chronicle.h"
 
 #include <string>
 #include <vector>

@@ -25,7 +25,7 @@ void editMap(Game& g, i16 editCntry, i16 newScore, i16 newOwner) {
     g.view().refreshMap();
     // The record of this turn's start, as the army before it would leave it.
     const i16 turn = std::max<i16>(s.playerTurn, 1);
-    g.hooks->saveTurnRecord(g, static_cast<i16>(turn - 1));
+    g.hooks.saveTurnRecord(g, static_cast<i16>(turn - 1));
 }
 
 } // namespace tarkhal

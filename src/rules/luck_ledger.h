@@ -4,8 +4,8 @@
 // unlucky when at least two more, and otherwise its dice were as expected.
 #pragma once
 
+#include "model/chronicle.h"
 #include "model/game_state.h"
-#include "rules/chronicle.h"
 
 #include <array>
 

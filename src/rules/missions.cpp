@@ -38,8 +38,8 @@ void win(Game& g, std::string text) {
     g.view().drawBanner();
     s.winText = std::move(text);
     g.chronicle.warWon(s, s.playerTurn);
-    if (g.networkRole != role::Alone) g.hooks->sendWinNotice(g, 2);
-    g.hooks->startVictoryDisplay(g);
+    if (g.networkRole != role::Alone) g.hooks.sendWinNotice(g, 2);
+    g.hooks.startVictoryDisplay(g);
 }
 
 bool owns(const GameState& s, i16 continent, i16 army) {
@@ -63,7 +63,7 @@ void worldDominationCheck(Game& g, i16 p) {
     s.winText =
         s.players[ix(p)].name + kCrLf + kCrLf + g.phrases[66] + kCrLf + kCrLf + g.phrases[100];
     g.chronicle.warWon(s, p);
-    g.hooks->startVictoryDisplay(g);
+    g.hooks.startVictoryDisplay(g);
 }
 
 void wipeOutCheck(Game& g) {
@@ -199,7 +199,7 @@ void gameWon(Game& g, i16 kind) {
         (void)startOfTurnCheck(g);
     }
     g.networkRole = roleBefore;
-    g.hooks->markUpdateSent(g);
+    g.hooks.markUpdateSent(g);
 }
 
 } // namespace tarkhal

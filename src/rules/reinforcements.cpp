@@ -4,13 +4,6 @@
 
 namespace tarkhal {
 
-i16 countCountries(const GameState& state, i16 army) {
-    i16 n = 0;
-    for (std::size_t c = 1; c <= kCountries; ++c)
-        if (state.countryOwner[c] == army) ++n;
-    return n;
-}
-
 i16 baseReinforcements(const GameState& state, i16 army) {
     const i16 n = countCountries(state, army);
     if (n == 0) return 0;
@@ -35,9 +28,14 @@ i16 continentBonus(const GameState& state, i16 army) {
 }
 
 i16 findPlayerValue(const GameState& state, i16 army) {
+    if (!isArmy(army)) return 0;
     const i16 base = baseReinforcements(state, army);
     if (base == 0) return 0;
     return static_cast<i16>(base + continentBonus(state, army));
+}
+
+i16 getPlayerValue(const GameState& state) {
+    return findPlayerValue(state, state.playerTurn);
 }
 
 } // namespace tarkhal

@@ -20,7 +20,7 @@ bool buttonRefused(const Game& g) {
 void cmdAttack_Click(Game& g) {
     GameState& s = g.state;
     if (s.currentMode == mode::MustTrade || buttonRefused(g)) return;
-    g.hooks->clearBreakthrough(g);
+    g.hooks.clearBreakthrough(g);
     victoryChecks(g);
     // A war won by the checks stays won.
     if (warOver(s) || !s.attackAllowed) return;
@@ -65,10 +65,10 @@ void cmdMove_Click(Game& g) {
 void cmdEnd_Click(Game& g) {
     GameState& s = g.state;
     if (s.currentMode == mode::MustTrade || buttonRefused(g)) return;
-    g.hooks->clearBreakthrough(g);
+    g.hooks.clearBreakthrough(g);
     if (s.playersAtWar == 0) return;
     const bool passerControlledHere = g.controlsArmy(s.playerTurn);
-    g.hooks->saveTurnRecord(g, s.playerTurn);
+    g.hooks.saveTurnRecord(g, s.playerTurn);
     victoryChecks(g);
     if (warOver(s)) return;
     if (s.boolIssueCard) issueCard(g);
@@ -84,7 +84,7 @@ void cmdEnd_Click(Game& g) {
     g.view().refreshMap();
     if (startOfTurnCheck(g)) return;
     turnStart(g);
-    if (g.networkRole != role::Alone && passerControlledHere) g.hooks->sendFullRefresh(g);
+    if (g.networkRole != role::Alone && passerControlledHere) g.hooks.sendFullRefresh(g);
     if (g.isComputerPlayer(s.playerTurn) && !warOver(s))
         timers(g).setEnabled(TimerId::Timer2, true);
 }
@@ -101,8 +101,8 @@ bool nextArmy(Game& g) {
     if (value <= 0) return false;
     s.playerTurn = army;
     const i16 type = s.players[ix(army)].playerType;
-    if (type == kSmartComputer) g.hooks->shuffleNeighbours(g, army);
-    if (type == kIntelligentComputer) g.hooks->raiseStartOfTurnFlag(g, army);
+    if (type == kSmartComputer) g.hooks.shuffleNeighbours(g, army);
+    if (type == kIntelligentComputer) g.hooks.raiseStartOfTurnFlag(g, army);
     s.playerValue = value;
     s.currentMode = mode::Placing;
     return true;
@@ -150,7 +150,7 @@ void handToPlayer(Game& g) {
     if (!g.controlsArmy(g.state.playerTurn))
         g.view().clearDice();
     else
-        g.hooks->startComputerTurn(g);
+        g.hooks.startComputerTurn(g);
 }
 
 } // namespace
@@ -174,7 +174,7 @@ namespace {
 // so that restoring hands the turn to this army again.
 void saveRecordOfThisTurn(Game& g) {
     const i16 turn = std::max<i16>(g.state.playerTurn, 1);
-    g.hooks->saveTurnRecord(g, static_cast<i16>(turn - 1));
+    g.hooks.saveTurnRecord(g, static_cast<i16>(turn - 1));
     g.view().enableStartTurnAgain(g.restartAnyTurn);
 }
 
@@ -184,9 +184,9 @@ void endBoardSetupDisplay(Game& g) {
     GameState& s = g.state;
     saveRecordOfThisTurn(g);
     turnButtons(g, false);
-    g.hooks->clearChangeList(g);
+    g.hooks.clearChangeList(g);
     timers(g).setEnabled(TimerId::Timer1, false);
-    s.playerValue = g.getPlayerValue();
+    s.playerValue = getPlayerValue(g.state);
     g.view().drawBanner();
     turnBackgrounds(g);
     placingMessage(g, true);
@@ -225,7 +225,7 @@ bool beginVictoryDisplay(Game& g) {
     t.setEnabled(TimerId::Timer1, false);
     t.setEnabled(TimerId::Timer2, false);
     if (s.victoryShown) return false;
-    g.hooks->clearBreakthrough(g);
+    g.hooks.clearBreakthrough(g);
     s.victoryShown = true;
     s.currentMode = mode::VictoryShown;
     saveRecordOfThisTurn(g);
@@ -265,8 +265,8 @@ void victoryChecks(Game& g) {
     worldDominationCheck(g, s.playerTurn);
     wipeOutCheck(g);
     if (!warOver(s)) return;
-    if (g.networkRole != role::Alone) g.hooks->sendWinNotice(g, 1);
-    g.hooks->startVictoryDisplay(g);
+    if (g.networkRole != role::Alone) g.hooks.sendWinNotice(g, 1);
+    g.hooks.startVictoryDisplay(g);
 }
 
 // The view shows the viewer only while it is on, and hides it when it is not.

@@ -27,7 +27,7 @@ void joinHostWar(Game& game) {
     game.state.currentMode = mode::Placing;
     clearTurnLeftovers(game);
     game.view().updateSetupScreen();
-    game.hooks->requestWar(game);
+    game.hooks.requestWar(game);
 }
 
 // Refuses the setup with a "Setup" message; the screen stays as it is.
@@ -70,7 +70,7 @@ void readPlayerSetup(Game& game) {
         p.startCountries = game.setup.plrStrt[i];
         p.playerType = playerTypeOfPosition(game.setup.playerSelect[i]);
     }
-    game.hooks->clearBreakthrough(game);
+    game.hooks.clearBreakthrough(game);
 }
 
 void chooseFirstArmy(Game& game) {
@@ -153,7 +153,7 @@ void cmdSetupOk_Click(Game& game) {
     s.warStarting = true;
     t.setInterval(TimerId::tmrFindCPUspeed, kSpeedTimerInterval);
     t.setEnabled(TimerId::tmrFindCPUspeed, true);
-    game.hooks->clearBreakthrough(game);
+    game.hooks.clearBreakthrough(game);
 
     applyWarOptions(game);
     readPlayerSetup(game);
@@ -167,7 +167,7 @@ void cmdSetupOk_Click(Game& game) {
         clearMissions(s);
 
     openWarOnBoard(game);
-    if (game.networkRole == role::Host) game.hooks->warDeclared(game);
+    if (game.networkRole == role::Host) game.hooks.warDeclared(game);
 }
 
 void applyWarOptions(Game& game) {

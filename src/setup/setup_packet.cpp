@@ -1,11 +1,11 @@
 #include "setup/setup_packet.h"
 
-#include "setup/latin1_text.h"
+#include "io/latin1_text.h"
 #include "setup/player_types.h"
 #include "setup/setup_screen.h"
 #include "setup/spinners.h"
 #include "setup/war_commands.h"
-#include "setup/war_settings.h"
+#include "setup/war_record.h"
 #include "setup/war_titles.h"
 
 namespace tarkhal {

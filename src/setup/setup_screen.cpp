@@ -35,7 +35,7 @@ void mnuFileNew_Click(Game& game) {
     openSetup(game);
     game.setup.forNewWar = true;
     if (game.networkRole == role::Host) {
-        game.hooks->sendSetupScreen(game);
+        game.hooks.sendSetupScreen(game);
         game.setup.setupChanged = false;
     }
 }
@@ -83,11 +83,11 @@ void cmdSUPcncl_Click(Game& game) {
         s.players[static_cast<std::size_t>(s.playerTurn)].playerType > 0)
         t.setEnabled(TimerId::Timer2, true);
     m.chkVultr = m.savedCapture;
-    game.hooks->clearBreakthrough(game);
+    game.hooks.clearBreakthrough(game);
     t.setEnabled(TimerId::Timer1, m.savedTimer1);
     t.setEnabled(TimerId::Timer2, m.savedTimer2);
     refresh(game);
-    if (game.networkRole == role::Host) game.hooks->setupCancelled(game);
+    if (game.networkRole == role::Host) game.hooks.setupCancelled(game);
 }
 
 void endJoining(Game& game) {
@@ -206,7 +206,7 @@ void setupChangeCheck(Game& game) {
     if (game.networkRole == role::Alone)
         game.setup.setupChanged = false;
     else if (game.setup.setupChanged)
-        game.hooks->checkSetupForChange(game);
+        game.hooks.checkSetupForChange(game);
 }
 
 std::string trimmedWarTitle(const Game& game) {

@@ -1,10 +1,10 @@
 #include "setup/war_commands.h"
 
-#include "ai/ai_interrupt.h"
+#include "io/latin1_text.h"
 #include "lang/chronicle_phrases.h"
+#include "rules/ai_interrupt.h"
 #include "rules/board.h"
 #include "setup/declare_war.h"
-#include "setup/latin1_text.h"
 #include "setup/player_types.h"
 #include "setup/spinners.h"
 #include "setup/war_file.h"
@@ -62,7 +62,7 @@ void applySetupFields(Game& game, const WarSettings& r) {
 }
 
 void dropComputerPlans(Game& game) {
-    game.hooks->clearBreakthrough(game);
+    game.hooks.clearBreakthrough(game);
     game.ai.conquestPlan = {};
     game.ai.intelligent.actionCount = 0;
     game.ai.intelligent.actionIndex = 0;
@@ -215,7 +215,7 @@ void mnuFileLoadWar_Click(Game& game, WarDialogs& dialogs) {
     if (chosen.empty()) return;
     if (!openChosenWar(game, chosen) || game.networkRole != role::Host) return;
     game.setup.setupChanged = true;
-    game.hooks->sendSetupScreen(game);
+    game.hooks.sendSetupScreen(game);
     game.setup.setupChanged = false;
 }
 
@@ -224,7 +224,7 @@ void mnuFileWarAs_Click(Game& game, WarDialogs& dialogs) {
     if (trimBlanks(result.title).empty()) return;
     if (!saveWar(game, result.title, result.description, result.locked)) return;
     makeWarName(game, result.title); // the caption names the war once it is saved
-    if (game.networkRole == role::Host) game.hooks->sendSetupScreen(game); // the war's new name
+    if (game.networkRole == role::Host) game.hooks.sendSetupScreen(game); // the war's new name
     if (!result.replaces.empty() && warFileName(result.replaces) != warFileName(getWarName(game)))
         (void)deleteWarFile(game.programFolder, result.replaces);
 }
@@ -269,7 +269,7 @@ void mnuOptUndo_Click(Game& game) {
         isHumanHere(game, s.playerTurn) && s.borderShowsColor && !game.setup.visible;
     game.view().setWindowBackground(colour ? p.displayColor : kLightGrey);
     if (game.networkRole != role::Alone && game.controlsArmy(s.playerTurn))
-        game.hooks->sendFullRefresh(game);
+        game.hooks.sendFullRefresh(game);
 }
 
 SaveAsTitle checkSaveAsTitle(Game& game, const std::string& typed) {

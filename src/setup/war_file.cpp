@@ -1,10 +1,10 @@
 #include "setup/war_file.h"
 
+#include "io/byte_reader.h"
+#include "io/latin1_text.h"
 #include "rules/cards.h"
 #include "rules/unit_limit.h"
 #include "rules/war_check.h"
-#include "setup/byte_reader.h"
-#include "setup/latin1_text.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // integers little-endian, texts Latin-1. Every field is checked on reading.
 #pragma once
 
-#include "setup/war_settings.h"
+#include "setup/war_record.h"
 
 #include <cstdint>
 #include <optional>

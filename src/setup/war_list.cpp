@@ -1,6 +1,6 @@
 #include "setup/war_list.h"
 
-#include "setup/latin1_text.h"
+#include "io/latin1_text.h"
 #include "setup/war_file.h"
 #include "setup/war_folder.h"
 #include "setup/war_titles.h"

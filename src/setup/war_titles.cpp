@@ -1,7 +1,7 @@
 #include "setup/war_titles.h"
 
-#include "setup/latin1_text.h"
-#include "setup/war_settings.h"
+#include "io/latin1_text.h"
+#include "setup/war_record.h"
 
 namespace tarkhal {
 

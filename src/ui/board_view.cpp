@@ -1,5 +1,6 @@
 // Before any Qt header: a parameter name in it is a keyword macro of Qt.
 #include "ai/computer_hooks.h"
+#include "setup/war_record.h"
 
 #include "ui/board_view.h"
 
@@ -76,8 +77,9 @@ constexpr QRect kBannerArea{kBannerLeft, 0, kBannerWidth, kBannerHeight + kBanne
 
 struct BoardView::Hooks {
     explicit Hooks(BoardView& board) : victory(board) {}
+    WarRecordHooks record;
+    ComputerTurnHooks computer;
     VictoryRun victory;
-    ComputerTurnHooks computer{victory};
 };
 
 BoardView::BoardView() = default;
@@ -97,7 +99,9 @@ void BoardView::attachBoard(const Frame& frame) {
     buildPanels();
     routeInput();
     hooks_ = std::make_unique<Hooks>(*this);
-    game_->hooks = &hooks_->computer;
+    game_->hooks.add(hooks_->record);
+    game_->hooks.add(hooks_->computer);
+    game_->hooks.add(hooks_->victory);
 }
 
 void BoardView::buildPanels() {
@@ -180,10 +184,6 @@ void BoardView::routeInput() {
     dice_->installEventFilter(keyFilter_);
     info_->installEventFilter(keyFilter_);
     frame_.window->installEventFilter(keyFilter_);
-}
-
-void BoardView::chainTurnHooks(TurnHooks& next) {
-    hooks_->victory.setNext(next);
 }
 
 void BoardView::afterVictoryDisplay(std::function<void()> then) {

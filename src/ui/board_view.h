@@ -7,8 +7,8 @@
 #include "display/map_renderer.h"
 #include "display/palette.h"
 #include "display/panel_pictures.h"
+#include "model/turn_hooks.h"
 #include "model/view.h"
-#include "rules/turn_hooks.h"
 
 #include <QImage>
 #include <QKeyEvent>
@@ -59,11 +59,9 @@ class BoardView : public View {
     BoardView& operator=(const BoardView&) = delete;
 
     // Builds the panels into the frame, routes their input and answers the
-    // turn engine's hooks for the computer players and the victory display.
+    // war's observers for the war record, the computer players and the
+    // victory display.
     void attachBoard(const Frame& frame);
-    // The hooks of the war record and the network: the calls that the
-    // computer players and the victory display do not answer go on to them.
-    void chainTurnHooks(TurnHooks& next);
     // What the window does once a won war's victory display has run.
     void afterVictoryDisplay(std::function<void()> then);
 
@@ -166,7 +164,7 @@ class BoardView : public View {
     std::unique_ptr<PanelPictures> pictures_;
     QObject* keyFilter_ = nullptr;
     struct Hooks;
-    std::unique_ptr<Hooks> hooks_; // the computer players and the victory display
+    std::unique_ptr<Hooks> hooks_; // the war record, the computer players, the victory display
 
     MapWidget* map_ = nullptr;
     InfoPanel* info_ = nullptr;

@@ -4,7 +4,7 @@
 // charts module draws them; the window loads it when it is first built.
 #pragma once
 
-#include "rules/chronicle.h"
+#include "model/chronicle.h"
 #include "ui/chart_plots.h"
 
 #include <QDialog>

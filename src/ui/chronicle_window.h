@@ -4,7 +4,7 @@
 // selected and copied. The lines come from the game's chronicle.
 #pragma once
 
-#include "rules/chronicle.h"
+#include "model/chronicle.h"
 
 #include <QDialog>
 

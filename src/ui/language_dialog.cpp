@@ -1,6 +1,6 @@
 #include "ui/language_dialog.h"
 
-#include "lang/language_choice.h"
+#include "war/language_choice.h"
 
 #include <QFile>
 #include <QGridLayout>

@@ -11,11 +11,10 @@
 #include "net/remote_setup.h"
 #include "net/rmote.h"
 #include "net/sync.h"
-#include "rules/board_timer.h"
 #include "rules/chronicle_follow.h"
 #include "rules/see_mission.h"
-#include "rules/timer_ticks.h"
 #include "setup/advanced_options.h"
+#include "setup/board_timer.h"
 #include "setup/declare_war.h"
 #include "setup/setup_screen.h"
 #include "setup/spinners.h"
@@ -30,6 +29,7 @@
 #include "ui/network_window.h"
 #include "ui/setup_panel.h"
 #include "ui/war_dialogs.h"
+#include "war/timer_ticks.h"
 
 #include <QAction>
 #include <QApplication>
@@ -517,8 +517,8 @@ void MainWindow::buildNetwork() {
     handleJoinOrder(*rmote_, game_);
     sync_ = std::make_unique<NetworkSync>(game_, *rmote_);
     remoteSetup_ = std::make_unique<RemoteSetup>(game_, *rmote_, *sync_);
-    sync_->setNext(*remoteSetup_);
-    chainTurnHooks(*sync_);
+    game_.hooks.add(*sync_);
+    game_.hooks.add(*remoteSetup_);
     ChatView& chatView = *this;
     chat_ = std::make_unique<Chat>(game_, *rmote_, chatView);
 }

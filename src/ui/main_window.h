@@ -4,7 +4,6 @@
 
 #include "model/game.h"
 #include "model/random.h"
-#include "model/startup.h"
 #include "model/view.h"
 #include "net/chat.h"
 #include "net/rmote_model.h"
@@ -12,6 +11,7 @@
 #include "ui/help_menu.h"
 #include "ui/qt_ports.h"
 #include "ui/tcp_on_demand.h"
+#include "war/startup.h"
 
 #include <QMainWindow>
 

@@ -1,6 +1,6 @@
-#include "ai/ai_math.h"
 #include "ai/board_measures.h"
 #include "ai_world.h"
+#include "model/ai_math.h"
 
 #include <gtest/gtest.h>
 

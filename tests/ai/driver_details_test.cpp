@@ -1,8 +1,8 @@
-#include "ai/ai_interrupt.h"
 #include "ai/computer_turn.h"
-#include "ai/planner_map.h"
 #include "ai_world.h"
+#include "model/planner_map.h"
 #include "model/world.h"
+#include "rules/ai_interrupt.h"
 #include "rules/unit_limit.h"
 
 #include <gtest/gtest.h>

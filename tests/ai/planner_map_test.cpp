@@ -1,5 +1,5 @@
-#include "ai/planner_map.h"
 #include "ai_world.h"
+#include "model/planner_map.h"
 #include "model/random.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "ai/reference_planner.h"
 
-#include "ai/ai_math.h"
+#include "model/ai_math.h"
 
 namespace tarkhal::test {
 

@@ -3,7 +3,7 @@
 #include "ai/computer_turn.h"
 #include "ai_world.h"
 #include "model/world.h"
-#include "rules/timer_ticks.h"
+#include "war/timer_ticks.h"
 
 namespace tarkhal::test {
 
@@ -16,7 +16,8 @@ WarTable::WarTable(std::uint64_t seed) {
     buildMissions(game.state, game.phrases);
     game.drawBoldness();
     exportMapToPlanner(game);
-    game.hooks = &hooks;
+    game.hooks.add(record);
+    game.hooks.add(computer);
     clock.setHandler([this](TimerId id) { timerTick(game, id); });
 }
 

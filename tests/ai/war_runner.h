@@ -6,6 +6,7 @@
 #include "ai/computer_hooks.h"
 #include "arena/arena_war.h"
 #include "model/game.h"
+#include "setup/war_record.h"
 #include "support/fake_ports.h"
 
 #include <array>
@@ -35,7 +36,8 @@ struct WarTable {
     NoEvents events;
     ButtonView view;
     Game game{Ports{random, clock, clock, settings, dialogs, events, view}};
-    ComputerTurnHooks hooks;
+    WarRecordHooks record;
+    ComputerTurnHooks computer;
     explicit WarTable(std::uint64_t seed);
 };
 

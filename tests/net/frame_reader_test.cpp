@@ -2,7 +2,7 @@
 // reader hands out the messages that were sent, whole and in order.
 #include "net/frame_reader.h"
 
-#include "setup/byte_reader.h"
+#include "io/byte_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -296,7 +296,7 @@ TEST(NetworkSync, AStaleCopyOfATurnsFirstStateIsIgnoredAfterThePass) {
 TEST(NetworkSync, AComputerWarPlayedAcrossThreeTerminalsEndsTheSameEverywhere) {
     SharedWar w;
     Terminal& first = w.holder();
-    first.game().hooks->startComputerTurn(first.game());
+    first.game().hooks.startComputerTurn(first.game());
     const GameState& h = w.host->game().state;
     // At every hand-over, once the messages on their way have arrived, every
     // terminal holds the host's board.

@@ -49,10 +49,10 @@ TEST(Reinforcements, PublicOperationsGuardTheirArguments) {
     t.game.state.playerTurn = 3;
     EXPECT_EQ(t.game.whoOwnesThisCountry(5), 3);
     EXPECT_EQ(t.game.getCountryScore(5), 9);
-    EXPECT_EQ(t.game.getPlayerValue(), 3);
-    EXPECT_EQ(t.game.findPlayerValue(4), 0);
-    EXPECT_EQ(t.game.findPlayerValue(0), 0);
-    EXPECT_EQ(t.game.findPlayerValue(7), 0);
+    EXPECT_EQ(getPlayerValue(t.game.state), 3);
+    EXPECT_EQ(findPlayerValue(t.game.state, 4), 0);
+    EXPECT_EQ(findPlayerValue(t.game.state, 0), 0);
+    EXPECT_EQ(findPlayerValue(t.game.state, 7), 0);
     EXPECT_EQ(t.game.whoOwnesThisCountry(-1), 0);
     EXPECT_EQ(t.game.getCountryScore(51), 0);
 }

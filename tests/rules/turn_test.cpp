@@ -1,4 +1,5 @@
 #include "rules/map_input.h"
+#include "rules/reinforcements.h"
 #include "rules/speed_keys.h"
 #include "rules/turn.h"
 #include "support/rules_fixture.h"
@@ -68,7 +69,7 @@ TEST(Pass, SkipsArmiesWithoutCountriesAndWrapsFromSixToOne) {
         cmdEnd_Click(t.game);
         EXPECT_EQ(t.s.playerTurn, army);
         EXPECT_EQ(t.s.currentMode, mode::Placing);
-        EXPECT_EQ(t.s.playerValue, t.game.getPlayerValue());
+        EXPECT_EQ(t.s.playerValue, getPlayerValue(t.game.state));
     }
     // The turn record is taken for the army that passed.
     EXPECT_EQ(t.hooks.turnRecords, (std::vector<i16>{6, 1, 3, 6}));

@@ -1,8 +1,8 @@
 // The byte writer stores each field in place and gives back exactly what was
 // written, also when it grows past a reserved size and when writing goes on
 // after the bytes were read.
-#include "setup/byte_reader.h"
-#include "setup/latin1_text.h"
+#include "io/byte_reader.h"
+#include "io/latin1_text.h"
 
 #include <gtest/gtest.h>
 

@@ -163,8 +163,7 @@ TEST(WarFileProperty, EveryWarTheGameSavesReopensAsItWasWritten) {
         game.programFolder = folder.path.string();
         SaveAtHandOver saver;
         saver.tally = &tally;
-        ComputerTurnHooks hooks(saver);
-        game.hooks = &hooks;
+        game.hooks.add(saver);
         ASSERT_TRUE(declareArenaWar(game, options)) << "combination " << n;
         i16 lastTurn = 0;
         for (int tick = 0; tick < 200000 && game.state.currentMode != mode::WarWon; ++tick) {

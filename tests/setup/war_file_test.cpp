@@ -2,10 +2,10 @@
 // saved in the middle of a turn, and files that must be refused.
 #include "setup/war_file.h"
 
+#include "io/latin1_text.h"
 #include "rules/map_input.h"
 #include "rules/turn.h"
 #include "rules/unit_limit.h"
-#include "setup/latin1_text.h"
 #include "setup/war_commands.h"
 #include "war_fixture.h"
 

@@ -3,10 +3,10 @@
 // and a view that remembers what the war commands ask for.
 #pragma once
 
+#include "model/turn_hooks.h"
 #include "model/world.h"
-#include "rules/turn_hooks.h"
 #include "setup/war_commands.h"
-#include "setup/war_settings.h"
+#include "setup/war_record.h"
 #include "support/fake_ports.h"
 
 #include <cstdlib>
@@ -29,11 +29,6 @@ class WarView final : public View {
     Rgb windowBackground() const override { return background; }
     void enableStartTurnAgain(bool on) override { startTurnAgain = on; }
     bool setupScreenShowing() const override { return setup && setup->visible; }
-};
-
-class TurnRecordHooks final : public TurnHooks {
-  public:
-    void saveTurnRecord(Game& game, i16 army) override { takeTurnRecord(game, army); }
 };
 
 // A folder of its own under the system's temporary folder, gone afterwards.
@@ -72,7 +67,7 @@ struct WarGame {
     RecordingDialogs dialogs;
     NoEvents events;
     WarView view;
-    TurnRecordHooks hooks;
+    WarRecordHooks hooks;
     Game game{Ports{random, clock, clock, settings, dialogs, events, view}};
     GameState& s = game.state;
     TempFolder folder;
@@ -81,7 +76,7 @@ struct WarGame {
     // army 2's turn. 12 borders 13 and 14, 13 borders 14.
     WarGame() {
         view.setup = &game.setup;
-        game.hooks = &hooks;
+        game.hooks.add(hooks);
         game.programFolder = folder.path.string();
         game.applyLanguage();
         buildContinents(s);

@@ -2,9 +2,9 @@
 // the rules ask for, a hand-made map, and scripted dice.
 #pragma once
 
+#include "model/turn_hooks.h"
 #include "model/world.h"
-#include "rules/board_timer.h"
-#include "rules/turn_hooks.h"
+#include "setup/board_timer.h"
 #include "support/fake_ports.h"
 
 #include <initializer_list>
@@ -75,7 +75,7 @@ struct RulesGame {
     GameState& s = game.state;
 
     RulesGame() {
-        game.hooks = &hooks;
+        game.hooks.add(hooks);
         clock.setHandler([this](TimerId id) {
             if (id == TimerId::Timer1) Timer1_Timer(game);
         });

@@ -178,7 +178,7 @@ TEST(BoardWar, TheVictoryIsDissolvedOntoTheMapOnce) {
     const QImage before = w.renderer().map().copy();
     s.winText = "The Red Army has WON THE GAME!";
     s.currentMode = mode::WarWon;
-    f.g().hooks->startVictoryDisplay(f.g());
+    f.g().hooks.startVictoryDisplay(f.g());
     EXPECT_EQ(s.currentMode, mode::VictoryShown);
     EXPECT_TRUE(s.victoryShown);
     EXPECT_FALSE(f.g().ports().timers.enabled(TimerId::Timer1));
@@ -192,7 +192,7 @@ TEST(BoardWar, TheVictoryIsDissolvedOntoTheMapOnce) {
     EXPECT_TRUE(w.infoPanel()->lines().join(QLatin1Char(' ')).contains(QStringLiteral("WON")));
     // A second call finds the display shown and changes nothing.
     const QImage after = w.renderer().map().copy();
-    f.g().hooks->startVictoryDisplay(f.g());
+    f.g().hooks.startVictoryDisplay(f.g());
     EXPECT_EQ(after, w.renderer().map());
 }
 

@@ -260,7 +260,7 @@ TEST(ChartsWindow, OfferedAtTheVictoryAndSavedAsAPicture) {
     s.winText = "The Green Army has WON THE GAME!";
     s.currentMode = mode::WarWon;
     EXPECT_EQ(f.w().chartsWindow(), nullptr) << "built only when first opened";
-    f.g().hooks->startVictoryDisplay(f.g());
+    f.g().hooks.startVictoryDisplay(f.g());
     auto* offer = f.w().findChild<QMessageBox*>(QStringLiteral("msgChartsOffer"));
     ASSERT_NE(offer, nullptr);
     offer->button(QMessageBox::Yes)->click();

@@ -175,7 +175,7 @@ TEST(MessageWindow, OnAndOnDeclaresANewWarAfterTheVictory) {
     ASSERT_TRUE(f.g().autoRestart);
     f.s().winText = "The Red Army has WON THE GAME!";
     f.s().currentMode = mode::WarWon;
-    f.g().hooks->startVictoryDisplay(f.g());
+    f.g().hooks.startVictoryDisplay(f.g());
     EXPECT_TRUE(f.s().warStarting);
     EXPECT_FALSE(f.s().victoryShown);
     EXPECT_TRUE(test::runEventsUntil(

@@ -1,5 +1,5 @@
-#include "lang/language_choice.h"
 #include "model/memory_settings.h"
+#include "war/language_choice.h"
 
 #include <gtest/gtest.h>
 

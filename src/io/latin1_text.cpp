@@ -1,4 +1,4 @@
-#include "setup/latin1_text.h"
+#include "io/latin1_text.h"
 
 #include <cstring>
 

@@ -1,11 +1,14 @@
 // The calls the turn engine makes into the computer players, the network, the
-// war record and the victory display. Each does nothing until its owner
-// installs a TurnHooks of its own on the Game.
+// war record and the victory display. Each of them is an observer that
+// implements only the calls it cares about; the Game tells every observer its
+// owner added, in the order they were added.
 #pragma once
 
 #include "model/game_state.h"
 
 #include <array>
+#include <cstddef>
+#include <vector>
 
 namespace tarkhal {
 
@@ -60,10 +63,46 @@ class TurnHooks {
     virtual void startVictoryDisplay(Game& /*game*/) {}
 };
 
-// The hooks of a game that has nothing installed.
-inline TurnHooks& noTurnHooks() {
-    static TurnHooks none;
-    return none;
-}
+// The observers installed on a war, each told of every call in turn.
+class TurnHookList {
+  public:
+    void add(TurnHooks& hooks) { list_.push_back(&hooks); }
+
+    void startComputerTurn(Game& g) { each(&TurnHooks::startComputerTurn, g); }
+    void clearBreakthrough(Game& g) { each(&TurnHooks::clearBreakthrough, g); }
+    void shuffleNeighbours(Game& g, i16 army) { each(&TurnHooks::shuffleNeighbours, g, army); }
+    void raiseStartOfTurnFlag(Game& g, i16 army) {
+        each(&TurnHooks::raiseStartOfTurnFlag, g, army);
+    }
+    void cardsAcquired(Game& g) { each(&TurnHooks::cardsAcquired, g); }
+    void markChanged(Game& g, i16 country, int priority) {
+        each(&TurnHooks::markChanged, g, country, priority);
+    }
+    void offerUpdate(Game& g) { each(&TurnHooks::offerUpdate, g); }
+    void sendFullRefresh(Game& g) { each(&TurnHooks::sendFullRefresh, g); }
+    void clearChangeList(Game& g) { each(&TurnHooks::clearChangeList, g); }
+    void sendWinNotice(Game& g, i16 kind) { each(&TurnHooks::sendWinNotice, g, kind); }
+    void sendExchange(Game& g, i16 army, std::array<i16, 3> cardSlots) {
+        each(&TurnHooks::sendExchange, g, army, cardSlots);
+    }
+    void markUpdateSent(Game& g) { each(&TurnHooks::markUpdateSent, g); }
+    void watchdogTick(Game& g) { each(&TurnHooks::watchdogTick, g); }
+    void checkSetupForChange(Game& g) { each(&TurnHooks::checkSetupForChange, g); }
+    void sendSetupScreen(Game& g) { each(&TurnHooks::sendSetupScreen, g); }
+    void warDeclared(Game& g) { each(&TurnHooks::warDeclared, g); }
+    void requestWar(Game& g) { each(&TurnHooks::requestWar, g); }
+    void setupCancelled(Game& g) { each(&TurnHooks::setupCancelled, g); }
+    void saveTurnRecord(Game& g, i16 army) { each(&TurnHooks::saveTurnRecord, g, army); }
+    void startVictoryDisplay(Game& g) { each(&TurnHooks::startVictoryDisplay, g); }
+
+  private:
+    // By index: an observer may add another while it is being told.
+    template <class... Params, class... Args>
+    void each(void (TurnHooks::*call)(Params...), Args&... args) {
+        for (std::size_t i = 0; i < list_.size(); ++i) (list_[i]->*call)(args...);
+    }
+
+    std::vector<TurnHooks*> list_;
+};
 
 } // namespace tarkhal

@@ -1,7 +1,6 @@
-#include "rules/chronicle.h"
+#include "model/chronicle.h"
 
-#include "rules/board.h"
-#include "rules/reinforcements.h"
+#include "model/board_reads.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "setup/war_settings.h"
+#include "setup/war_record.h"
 
 #include "model/game.h"
 #include "rules/turn.h"

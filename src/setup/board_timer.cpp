@@ -1,4 +1,4 @@
-#include "rules/board_timer.h"
+#include "setup/board_timer.h"
 
 #include "rules/attack.h"
 #include "rules/board.h"
@@ -14,7 +14,7 @@ void Timer1_Timer(Game& g) {
     if (s.currentMode == mode::WarWon && !s.warStarting) {
         t.setEnabled(TimerId::Timer1, false);
         s.currentMode = mode::VictoryShown;
-        g.hooks->startVictoryDisplay(g);
+        g.hooks.startVictoryDisplay(g);
     } else if (s.currentMode == mode::BoardSetup) {
         if (boardSetupTick(g)) endBoardSetupDisplay(g);
     } else if (s.currentMode == mode::AutoThrows && !s.warStarting) {

@@ -1,4 +1,4 @@
-#include "lang/language_choice.h"
+#include "war/language_choice.h"
 
 #include "lang/phrases.h"
 #include "model/personal_settings.h"

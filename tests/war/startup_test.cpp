@@ -1,6 +1,6 @@
 #include "model/personal_settings.h"
-#include "model/startup.h"
 #include "support/fake_ports.h"
+#include "war/startup.h"
 
 #include <gtest/gtest.h>
 

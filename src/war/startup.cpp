@@ -1,4 +1,4 @@
-#include "model/startup.h"
+#include "war/startup.h"
 
 #include "model/country_data.h"
 #include "model/world.h"

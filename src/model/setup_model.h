@@ -3,8 +3,8 @@
 // and write this model.
 #pragma once
 
+#include "model/advanced_slots.h"
 #include "model/game_state.h"
-#include "setup/advanced_slots.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "rules/timer_ticks.h"
+#include "war/timer_ticks.h"
 
 #include "ai/computer_turn.h"
-#include "rules/board_timer.h"
+#include "setup/board_timer.h"
 #include "setup/declare_war.h"
 #include "setup/spinners.h"
 
@@ -22,7 +22,7 @@ void timerTick(Game& game, TimerId id) {
         tmrFindCPUspeed_Timer(game);
         break;
     case TimerId::TimerWatch:
-        game.hooks->watchdogTick(game);
+        game.hooks.watchdogTick(game);
         break;
     }
 }

@@ -3,8 +3,8 @@
 // the intelligent player's action list. Kept on the war object.
 #pragma once
 
-#include "ai/planner_map.h"
 #include "model/game_state.h"
+#include "model/planner_map.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "ai/planner_map.h"
+#include "model/planner_map.h"
 
-#include "ai/ai_math.h"
+#include "model/ai_math.h"
 #include "model/random.h"
 #include "model/world.h"
 

@@ -1,4 +1,4 @@
-#include "ai/ai_interrupt.h"
+#include "rules/ai_interrupt.h"
 
 #include "model/game.h"
 #include "rules/held_message.h"

@@ -1,0 +1,36 @@
+// Checked reads of the board that the rules, the chronicle and the computer
+// players share: index tests, owners, units and countries held.
+#pragma once
+
+#include "model/game_state.h"
+
+#include <cstddef>
+
+namespace tarkhal {
+
+inline bool isCountry(int c) {
+    return c >= 1 && c <= kCountries;
+}
+inline bool isArmy(int a) {
+    return a >= 1 && a <= kArmies;
+}
+inline std::size_t ix(int i) {
+    return static_cast<std::size_t>(i);
+}
+
+inline i16 ownerOf(const GameState& s, i16 c) {
+    return isCountry(c) ? s.countryOwner[ix(c)] : i16{0};
+}
+inline i16 unitsOn(const GameState& s, i16 c) {
+    return isCountry(c) ? s.countryScore[ix(c)] : i16{0};
+}
+
+// The number of countries the army holds.
+inline i16 countCountries(const GameState& state, i16 army) {
+    i16 n = 0;
+    for (std::size_t c = 1; c <= kCountries; ++c)
+        if (state.countryOwner[c] == army) ++n;
+    return n;
+}
+
+} // namespace tarkhal
