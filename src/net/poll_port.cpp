@@ -11,6 +11,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <thread>
 #include <utility>
 
 namespace tarkhal {
@@ -40,7 +42,8 @@ std::string describe(int number) {
 } // namespace
 
 PollPort::~PollPort() {
-    for (auto& [n, c] : connections_) ::close(c.fd);
+    for (auto& [n, c] : connections_)
+        if (c.fd >= 0) ::close(c.fd);
     for (Connection& c : closing_) ::close(c.fd);
     for (int fd : requests_) ::close(fd);
     if (listenFd_ >= 0) ::close(listenFd_);
@@ -83,7 +86,8 @@ std::string PollPort::localHostName() const {
 ListenResult PollPort::listen(std::uint16_t port) {
     if (state(kHostSocket) != SocketState::Closed) return ListenResult::Failed;
     // One socket for IPv4 and IPv6 callers alike, where the system has IPv6.
-    int fd = ::socket(AF_INET6, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    int fd =
+        where_ == ListenOn::EveryAddress ? ::socket(AF_INET6, SOCK_STREAM | SOCK_CLOEXEC, 0) : -1;
     sockaddr_storage address{};
     socklen_t size = 0;
     if (fd >= 0) {
@@ -99,7 +103,7 @@ ListenResult PollPort::listen(std::uint16_t port) {
         if (fd < 0) return ListenResult::Failed;
         auto& a4 = reinterpret_cast<sockaddr_in&>(address);
         a4.sin_family = AF_INET;
-        a4.sin_addr.s_addr = htonl(INADDR_ANY);
+        a4.sin_addr.s_addr = htonl(where_ == ListenOn::Loopback ? INADDR_LOOPBACK : INADDR_ANY);
         a4.sin_port = htons(port);
         size = sizeof a4;
     }
@@ -123,27 +127,85 @@ ListenResult PollPort::listen(std::uint16_t port) {
     return ListenResult::Listening;
 }
 
+// A name is looked up on a thread of its own; the port hears that it is done
+// on a pipe it watches with the sockets. When socket 0 gives up before, the
+// thread alone holds the lookup and throws it away at the end.
+struct PollPort::Lookup {
+    std::string host;
+    std::atomic<bool> done = false;
+    int status = 0;
+    addrinfo* found = nullptr;
+    int wake[2] = {-1, -1};
+    ~Lookup() {
+        if (found) freeaddrinfo(found);
+        for (int fd : wake)
+            if (fd >= 0) ::close(fd);
+    }
+};
+
+namespace {
+
+addrinfo hintsFor(int flags) {
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = flags;
+    return hints;
+}
+
+} // namespace
+
+void PollPort::failConnecting(int number, const std::string& why) {
+    // The caller hears of a failure from the event loop, as of any other.
+    lastError_ = why;
+    connections_.erase(kHostSocket);
+    lookup_.reset();
+    report(kHostSocket, 0, [this, number, why] { events_->error(kHostSocket, number, why); });
+}
+
 bool PollPort::connectTo(const std::string& host, std::uint16_t port) {
     if (host.empty() || state(kHostSocket) != SocketState::Closed) return false;
     drop(kHostSocket);
     Connection& c = connections_[kHostSocket];
     c.use = nextUse_++;
     c.state = SocketState::Connecting;
-    const std::uint64_t use = c.use;
-    // The caller hears of a failure from the event loop, as of any other.
-    auto fail = [this](int number, const std::string& why) {
-        lastError_ = why;
-        connections_.erase(kHostSocket);
-        report(kHostSocket, 0, [this, number, why] { events_->error(kHostSocket, number, why); });
-        return true;
-    };
-    addrinfo hints{};
-    hints.ai_family = AF_UNSPEC;
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo* found = nullptr;
     const std::string service = std::to_string(port);
-    if (const int status = getaddrinfo(host.c_str(), service.c_str(), &hints, &found); status != 0)
-        return fail(status, std::string("host ") + host + " not found: " + gai_strerror(status));
+    // A numeric address needs no name service.
+    const addrinfo numeric = hintsFor(AI_NUMERICHOST);
+    if (addrinfo* found = nullptr;
+        getaddrinfo(host.c_str(), service.c_str(), &numeric, &found) == 0) {
+        connectToFound(found);
+        freeaddrinfo(found);
+        return true;
+    }
+    auto lookup = std::make_shared<Lookup>();
+    lookup->host = host;
+    if (pipe2(lookup->wake, O_CLOEXEC | O_NONBLOCK) != 0) {
+        const int number = errno;
+        failConnecting(number, describe(number));
+        return true;
+    }
+    lookup_ = lookup;
+    std::thread([lookup, service] {
+        const addrinfo hints = hintsFor(0);
+        lookup->status = getaddrinfo(lookup->host.c_str(), service.c_str(), &hints, &lookup->found);
+        lookup->done.store(true, std::memory_order_release);
+        (void)::write(lookup->wake[1], "", 1);
+    }).detach();
+    return true;
+}
+
+void PollPort::finishLookup() {
+    if (!lookup_->done.load(std::memory_order_acquire)) return;
+    const std::shared_ptr<Lookup> lookup = std::move(lookup_);
+    if (lookup->status != 0)
+        return failConnecting(lookup->status, "host " + lookup->host +
+                                                  " not found: " + gai_strerror(lookup->status));
+    connectToFound(lookup->found);
+}
+
+void PollPort::connectToFound(const addrinfo* found) {
+    Connection& c = connections_.at(kHostSocket);
     // A host that listens on IPv4 alone is reached on its IPv4 address.
     const addrinfo* chosen = found;
     for (const addrinfo* a = found; a; a = a->ai_next)
@@ -155,23 +217,20 @@ bool PollPort::connectTo(const std::string& host, std::uint16_t port) {
     if (fd < 0 || !makeNonBlocking(fd)) {
         const int number = errno;
         if (fd >= 0) ::close(fd);
-        freeaddrinfo(found);
-        return fail(number, describe(number));
+        return failConnecting(number, describe(number));
     }
     const int result = ::connect(fd, chosen->ai_addr, chosen->ai_addrlen);
     const int number = errno;
-    freeaddrinfo(found);
     if (result != 0 && number != EINPROGRESS) {
         ::close(fd);
-        return fail(number, describe(number));
+        return failConnecting(number, describe(number));
     }
     sendAtOnce(fd);
     c.fd = fd;
     if (result == 0) {
         c.state = SocketState::Connected;
-        report(kHostSocket, use, [this] { events_->connected(kHostSocket); });
+        report(kHostSocket, c.use, [this] { events_->connected(kHostSocket); });
     }
-    return true;
 }
 
 bool PollPort::accept(SocketNumber n) {
@@ -187,6 +246,7 @@ bool PollPort::accept(SocketNumber n) {
 }
 
 void PollPort::drop(SocketNumber n) {
+    if (n == kHostSocket) lookup_.reset();
     if (n == kHostSocket && listenFd_ >= 0) {
         ::close(listenFd_);
         listenFd_ = -1;
@@ -200,7 +260,7 @@ void PollPort::drop(SocketNumber n) {
     connections_.erase(it);
     if (c.state == SocketState::Connected && !c.unsent.empty())
         closing_.push_back(std::move(c));
-    else
+    else if (c.fd >= 0) // no descriptor yet while its host's name is looked up
         ::close(c.fd);
 }
 
@@ -317,47 +377,45 @@ void PollPort::flushClosing() {
     }
 }
 
-void PollPort::pump(int timeoutMs) {
-    if (!waiting_.empty()) return raiseOne();
+std::vector<pollfd> PollPort::watched() const {
     std::vector<pollfd> watched;
-    std::vector<SocketNumber> owners;
-    if (listenFd_ >= 0) {
-        watched.push_back({listenFd_, POLLIN, 0});
-        owners.push_back(-1);
-    }
-    for (auto& [n, c] : connections_) {
-        if (c.state == SocketState::Closed) continue;
+    if (listenFd_ >= 0) watched.push_back({listenFd_, POLLIN, 0});
+    if (lookup_) watched.push_back({lookup_->wake[0], POLLIN, 0});
+    for (const auto& [n, c] : connections_) {
+        if (c.state == SocketState::Closed || c.fd < 0) continue;
         short wanted = POLLIN;
         if (c.state == SocketState::Connecting || !c.unsent.empty()) wanted |= POLLOUT;
         watched.push_back({c.fd, wanted, 0});
-        owners.push_back(n);
     }
-    for (const Connection& c : closing_) {
-        watched.push_back({c.fd, POLLOUT, 0});
-        owners.push_back(-2);
+    for (const Connection& c : closing_) watched.push_back({c.fd, POLLOUT, 0});
+    return watched;
+}
+
+void PollPort::serveOne(int fd, short got) {
+    if (fd == listenFd_) return takeRequests();
+    if (lookup_ && fd == lookup_->wake[0]) return finishLookup();
+    // Sockets closing are written to by flushClosing() alone.
+    for (auto& [n, c] : connections_) {
+        if (c.fd != fd || c.state == SocketState::Closed) continue;
+        if (c.state == SocketState::Connecting) return finishConnecting(n, c);
+        if (got & POLLOUT) writeTo(n, c);
+        if (c.state != SocketState::Closed && (got & (POLLIN | POLLHUP | POLLERR))) readFrom(n, c);
+        return;
     }
-    if (::poll(watched.data(), watched.size(), timeoutMs) > 0) {
-        for (std::size_t i = 0; i < watched.size(); ++i) {
-            const short got = watched[i].revents;
-            if (got == 0) continue;
-            if (owners[i] == -1) {
-                takeRequests();
-                continue;
-            }
-            if (owners[i] == -2) continue;
-            const auto it = connections_.find(owners[i]);
-            if (it == connections_.end() || it->second.state == SocketState::Closed) continue;
-            Connection& c = it->second;
-            if (c.state == SocketState::Connecting) {
-                finishConnecting(owners[i], c);
-                continue;
-            }
-            if (got & POLLOUT) writeTo(owners[i], c);
-            if (c.state != SocketState::Closed && (got & (POLLIN | POLLHUP | POLLERR)))
-                readFrom(owners[i], c);
-        }
-    }
+}
+
+void PollPort::serve(std::span<const pollfd> ready) {
+    for (const pollfd& p : ready)
+        if (p.revents != 0) serveOne(p.fd, p.revents);
     flushClosing();
+}
+
+void PollPort::pump(int timeoutMs) {
+    if (!waiting_.empty()) return raiseOne();
+    std::vector<pollfd> ready = watched();
+    if (::poll(ready.data(), ready.size(), timeoutMs) <= 0)
+        for (pollfd& p : ready) p.revents = 0;
+    serve(ready);
     raiseOne();
 }
 

@@ -1,23 +1,34 @@
-// TCP sockets for a terminal without a window: the system's sockets, made
-// non-blocking and watched with poll(). Nothing happens behind the caller's
-// back: events are raised by pump(), one at a time, never from inside a call
-// on the port.
+// TCP sockets of every terminal: the system's sockets, made non-blocking and
+// watched with poll() by pump(), or by another event loop through watched()
+// and serve(). Nothing happens behind the caller's back: events are raised
+// one at a time, never from inside a call on the port. Host names are looked
+// up on a thread of their own, so that no call waits for the name service.
 #pragma once
 
 #include "net/socket_port.h"
+
+#include <poll.h>
 
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
+struct addrinfo;
+
 namespace tarkhal {
+
+// Where a host listens: on every address of the computer, or, in tests, on
+// the loopback address alone.
+enum class ListenOn { EveryAddress, Loopback };
 
 class PollPort final : public SocketPort {
   public:
-    PollPort() = default;
+    explicit PollPort(ListenOn where = ListenOn::EveryAddress) : where_(where) {}
     ~PollPort() override;
     PollPort(const PollPort&) = delete;
     PollPort& operator=(const PollPort&) = delete;
@@ -26,6 +37,16 @@ class PollPort final : public SocketPort {
     // `timeoutMs` for something to happen on the sockets. One event at a
     // time, so that the caller may look at the game between any two.
     void pump(int timeoutMs);
+    // For an event loop of the caller's: the descriptors to watch now and
+    // what for (POLLIN, POLLOUT). The list changes with every call on the port.
+    [[nodiscard]] std::vector<pollfd> watched() const;
+    // Takes in what the loop saw on watched descriptors (`revents` set);
+    // the events it brings wait for raiseOne().
+    void serve(std::span<const pollfd> ready);
+    // Whether events wait to be raised.
+    [[nodiscard]] bool eventsWaiting() const { return !waiting_.empty(); }
+    // Raises the oldest waiting event, if any.
+    void raiseOne();
     // Whether bytes handed to send() are still waiting to leave.
     [[nodiscard]] bool sending() const;
     // What the system said last about a socket that failed, for messages.
@@ -56,9 +77,15 @@ class PollPort final : public SocketPort {
         std::uint64_t use;
         std::function<void()> event;
     };
+    struct Lookup;
 
     void report(SocketNumber socket, std::uint64_t use, std::function<void()> event);
-    void raiseOne();
+    // Socket 0 gives up connecting with the system's word for why.
+    void failConnecting(int number, const std::string& why);
+    // Socket 0 connects to the first IPv4 address found, else to the first.
+    void connectToFound(const addrinfo* found);
+    void finishLookup();
+    void serveOne(int fd, short got);
     void takeRequests();
     void finishConnecting(SocketNumber n, Connection& c);
     void readFrom(SocketNumber n, Connection& c);
@@ -70,7 +97,10 @@ class PollPort final : public SocketPort {
     void flushClosing();
     std::uint64_t useOf(SocketNumber n) const;
 
+    ListenOn where_;
     SocketEvents* events_ = nullptr;
+    // The name socket 0 waits for; the thread looking it up holds it too.
+    std::shared_ptr<Lookup> lookup_;
     int listenFd_ = -1;
     std::uint16_t listenPort_ = 0;
     std::uint64_t listenUse_ = 0;

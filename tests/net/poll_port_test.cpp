@@ -107,5 +107,27 @@ TEST(PollPort, FailuresAreToldAsTheSystemSaysThem) {
     EXPECT_FALSE(client.connectTo("", port));
 }
 
+// Names are looked up beside the caller: pumping brings the connection, or
+// the failure with the name in it.
+TEST(PollPort, NamesAreLookedUpWhileThePortIsPumped) {
+    PollPort host(ListenOn::Loopback), client;
+    Recorder hostEvents, clientEvents;
+    host.setEvents(&hostEvents);
+    client.setEvents(&clientEvents);
+    ASSERT_EQ(host.listen(0), ListenResult::Listening);
+    ASSERT_TRUE(client.connectTo("localhost", host.localPort()));
+    EXPECT_EQ(client.state(kHostSocket), SocketState::Connecting);
+    ASSERT_TRUE(pumpUntil(client, host, [&] { return hostEvents.saw("request0"); }));
+    ASSERT_TRUE(host.accept(1));
+    ASSERT_TRUE(pumpUntil(client, host, [&] { return clientEvents.saw("connected0"); }));
+    client.close(kHostSocket);
+
+    ASSERT_TRUE(client.connectTo("no-such-host.invalid", host.localPort()));
+    for (int i = 0; i < 6000 && !clientEvents.saw("error0"); ++i) client.pump(10);
+    EXPECT_EQ(clientEvents.events, (std::vector<std::string>{"connected0", "error0"}));
+    EXPECT_NE(client.lastError().find("no-such-host.invalid"), std::string::npos);
+    EXPECT_EQ(client.state(kHostSocket), SocketState::Closed);
+}
+
 } // namespace
 } // namespace tarkhal
