@@ -1,5 +1,5 @@
-// What the charts window hands the charts module: plain figures for three
-// line charts, which the module draws with its own chart library.
+// The charts window's figures, three line charts one above the other, drawn
+// with the chart library: whole-number axes and the legend on the right.
 #pragma once
 
 #include <QColor>
@@ -9,6 +9,10 @@
 #include <QWidget>
 
 #include <array>
+
+class QChartView;
+class QLineSeries;
+class QValueAxis;
 
 namespace tarkhal {
 
@@ -26,20 +30,34 @@ struct Plot {
 
 using Plots = std::array<Plot, 3>;
 
-// The charts, one above the other; made by the module as a child widget.
+// Each chart keeps its two axes for good; its lines are made again only when
+// the window draws afresh, and otherwise grow by the points of the new turns.
 // Numbers are written in the widget's locale.
-class ChartPlots : public QWidget {
+class ChartPlots final : public QWidget {
   public:
-    using QWidget::QWidget;
+    explicit ChartPlots(QWidget* parent);
     // Replaces what the charts show.
-    virtual void draw(const Plots& plots) = 0;
+    void draw(const Plots& plots);
     // Adds each line's points to the end of the line drawn last in its place:
     // the same lines in the same order, with only their new points.
-    virtual void extend(const Plots& plots) = 0;
+    void extend(const Plots& plots);
+
+  protected:
+    void changeEvent(QEvent* event) override;
+
+  private:
+    struct Chart {
+        QChartView* view = nullptr;
+        QValueAxis* turns = nullptr;
+        QValueAxis* counts = nullptr;
+        QList<QLineSeries*> lines;
+        double top = 1; // the highest count drawn
+    };
+
+    static void grow(Chart& chart, const Plot& plot);
+    void showLocale();
+
+    std::array<Chart, 3> charts_{};
 };
 
 } // namespace tarkhal
-
-extern "C" {
-using TarkhalChartsEntry = tarkhal::ChartPlots* (*)(QWidget* parent);
-}

@@ -4,10 +4,8 @@
 #include "model/game.h"
 #include "model/world.h"
 #include "rules/board.h"
-#include "ui/module_loader.h"
 
 #include <QFileDialog>
-#include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPixmap>
@@ -51,19 +49,10 @@ ChartsWindow::ChartsWindow(Game& game, QWidget* owner) : QDialog(owner), game_(g
     charts_->setObjectName(QStringLiteral("picCharts"));
     auto* stack = new QVBoxLayout(charts_);
     stack->setContentsMargins(0, 0, 0, 0);
-    QString error;
-    if (const auto entry = reinterpret_cast<TarkhalChartsEntry>(
-            moduleEntry("tarkhal_charts", "tarkhal_charts", error))) {
-        plots_ = entry(charts_);
-        stack->addWidget(plots_);
-    } else {
-        auto* missing = new QLabel(moduleMissingText(QStringLiteral("The charts"), error), charts_);
-        missing->setWordWrap(true);
-        stack->addWidget(missing);
-    }
+    plots_ = new ChartPlots(charts_);
+    stack->addWidget(plots_);
     save_ = new QPushButton(this);
     save_->setObjectName(QStringLiteral("cmdSavePng"));
-    save_->setEnabled(plots_ != nullptr); // no charts, no picture of them
     connect(save_, &QPushButton::clicked, this, &ChartsWindow::cmdSave_Click);
     layout->addWidget(charts_, 1);
     layout->addWidget(save_, 0, Qt::AlignRight);
@@ -92,7 +81,6 @@ void ChartsWindow::refresh() {
     const bool relanguaged = lang != shownLanguage_;
     if (relanguaged) applyLanguage();
     shownLanguage_ = lang;
-    if (!plots_) return;
     const auto& standings = chronicle.standings();
     const std::uint32_t armies = shownArmies_ | armiesFrom(shownCount_);
     if (!relanguaged && extendable(since, armies)) {

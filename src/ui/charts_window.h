@@ -1,7 +1,6 @@
 // Charts of the war: the countries, units and cards each army held after
 // every turn, as line charts in the armies' colours, from the standings the
-// game's chronicle keeps. A picture of the charts can be saved as a PNG. The
-// charts module draws them; the window loads it when it is first built.
+// game's chronicle keeps. A picture of the charts can be saved as a PNG.
 #pragma once
 
 #include "model/chronicle.h"
@@ -51,7 +50,7 @@ class ChartsWindow final : public QDialog {
 
     Game& game_;
     QWidget* charts_ = nullptr;
-    ChartPlots* plots_ = nullptr; // nullptr when the module could not be loaded
+    ChartPlots* plots_ = nullptr;
     QPushButton* save_ = nullptr;
     QTimer* follow_ = nullptr;
     std::uint64_t shownVersion_ = ~std::uint64_t{0};

@@ -11,6 +11,7 @@
 #include "net/remote_setup.h"
 #include "net/rmote.h"
 #include "net/sync.h"
+#include "net/transport/local_addresses.h"
 #include "rules/chronicle_follow.h"
 #include "rules/see_mission.h"
 #include "setup/advanced_options.h"
@@ -528,7 +529,7 @@ NetworkWindow* MainWindow::networkWindow() {
         networkWindow_ = new NetworkWindow(this);
         networkWindow_->attach(*rmote_);
         networkWindow_->onHistoryKey = [this](char key) { chat_->historyKey(key); };
-        networkWindow_->localAddresses = [this] { return port_.localAddresses(); };
+        networkWindow_->localAddresses = [this] { return ipInformation(); };
         networkWindow_->updateNetworkWindow(); // shows what the model holds so far
     }
     return networkWindow_;
@@ -548,7 +549,7 @@ void MainWindow::unloadNetworkWindow() {
 }
 
 std::string MainWindow::ipInformation() const {
-    return port_.localAddresses();
+    return localAddresses(port_.localHostName());
 }
 
 void MainWindow::mnuFileNetwork_Click() {

@@ -7,10 +7,10 @@
 #include "model/view.h"
 #include "net/chat.h"
 #include "net/rmote_model.h"
+#include "net/transport/notified_port.h"
 #include "ui/board_view.h"
 #include "ui/help_menu.h"
 #include "ui/qt_ports.h"
-#include "ui/tcp_on_demand.h"
 #include "war/startup.h"
 
 #include <QMainWindow>
@@ -180,7 +180,7 @@ class MainWindow final : public QMainWindow,
 
     // The network. Its window is built when first wanted, then lives as long
     // as this one; "&OK" only hides it.
-    mutable TcpOnDemand port_; // asked for the addresses, it loads its module
+    NotifiedPort port_;
     NetworkWindow* networkWindow_ = nullptr;
     std::unique_ptr<Rmote> rmote_;
     std::unique_ptr<NetworkSync> sync_;

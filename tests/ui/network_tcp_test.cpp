@@ -5,7 +5,7 @@
 #include "net/join_order.h"
 #include "net/rmote.h"
 #include "net/text_message.h"
-#include "net/transport/tcp_port.h"
+#include "net/transport/notified_port.h"
 #include "support/fake_ports.h"
 #include "ui/network_window.h"
 #include "ui/qt_ports.h"
@@ -31,7 +31,7 @@ struct TcpTerminal {
     QtEventPump events;
     View view;
     Game game{Ports{random, timers, clock, settings, dialogs, events, view}};
-    TcpPort port{QHostAddress::LocalHost};
+    NotifiedPort port{ListenOn::Loopback};
     NetworkWindow window{nullptr};
     Rmote rmote{game, port, window};
 

@@ -1,7 +1,7 @@
 // The network window in the main window: its controls, what can be typed
 // while joining or hosting, the port box, the history, and closing it.
 #include "net/rmote.h"
-#include "net/transport/tcp_port.h"
+#include "net/transport/notified_port.h"
 #include "ui/network_window.h"
 #include "window_fixture.h"
 
@@ -44,7 +44,7 @@ struct Answers {
 
 // Accepts every connection, as a host with nothing more to say.
 struct Listener final : SocketEvents {
-    TcpPort port{QHostAddress::LocalHost};
+    NotifiedPort port{ListenOn::Loopback};
     int accepted = 0;
     bool lost = false;
     Listener() {

@@ -6,8 +6,8 @@
 
 namespace tarkhal {
 
-// One interface address to a line after the host name; empty when the
-// computer has no address at all.
-std::string localAddresses();
+// One interface address to a line after `hostName`; empty when the computer
+// has no address at all.
+std::string localAddresses(const std::string& hostName);
 
 } // namespace tarkhal

@@ -1,13 +1,16 @@
-// The socket port on real TCP over the loopback address: events only from the
-// event loop, bytes whole and in order, closes and errors as the port's
-// contract tells them.
-#include "net/transport/tcp_port.h"
+// The window's sockets on real TCP over the loopback address, driven by the
+// window's event loop: events only from the loop, bytes whole and in order,
+// closes and errors as the port's contract tells them, names looked up
+// beside the loop.
+#include "net/transport/local_addresses.h"
+#include "net/transport/notified_port.h"
 #include "window_fixture.h"
 
-#include <QTcpSocket>
+#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <map>
 #include <string>
 #include <vector>
@@ -52,10 +55,10 @@ std::span<const std::uint8_t> asBytes(const std::string& s) {
 }
 
 // A host listening on the loopback address and a client, each with its events.
-struct TcpPorts : ::testing::Test {
+struct NotifiedPorts : ::testing::Test {
     bool calling = false;
-    TcpPort host{QHostAddress::LocalHost};
-    TcpPort client{QHostAddress::LocalHost};
+    NotifiedPort host{ListenOn::Loopback};
+    NotifiedPort client{ListenOn::Loopback};
     Recorder hostEvents, clientEvents;
 
     void SetUp() override {
@@ -88,7 +91,7 @@ struct TcpPorts : ::testing::Test {
     }
 };
 
-TEST_F(TcpPorts, BytesCrossWholeAndInOrderBothWays) {
+TEST_F(NotifiedPorts, BytesCrossWholeAndInOrderBothWays) {
     connect();
     EXPECT_EQ(host.state(0), SocketState::Listening);
     EXPECT_FALSE(call([&] { return host.accept(2); })) << "no request waits";
@@ -112,22 +115,22 @@ TEST_F(TcpPorts, BytesCrossWholeAndInOrderBothWays) {
     EXPECT_EQ(clientEvents.bytes[0], down);
 }
 
-TEST_F(TcpPorts, TheOtherSideClosingIsToldOnlyThere) {
+TEST_F(NotifiedPorts, TheOtherSideClosingIsToldOnlyThere) {
     connect();
     call([&] { client.close(0); });
     EXPECT_EQ(client.state(0), SocketState::Closed);
     ASSERT_TRUE(runEventsUntil([&] { return hostEvents.has("closed 1"); }));
     EXPECT_EQ(host.state(1), SocketState::Closed);
     EXPECT_FALSE(clientEvents.has("closed 0"));
-    // The number serves a new connection.
-    ASSERT_TRUE(call([&] { return client.connectTo("127.0.0.1", host.localPort()); }));
+    // The number serves a new connection, this time to a name looked up.
+    ASSERT_TRUE(call([&] { return client.connectTo("localhost", host.localPort()); }));
     ASSERT_TRUE(runEventsUntil([&] { return hostEvents.events.back() == "request 0"; }));
     EXPECT_TRUE(call([&] { return host.accept(1); }));
 }
 
 // The request waits while the client sends and leaves: taking it brings what
 // came meanwhile, after the call.
-TEST_F(TcpPorts, ARequestTakenLateBringsItsBytesAndItsClose) {
+TEST_F(NotifiedPorts, ARequestTakenLateBringsItsBytesAndItsClose) {
     ASSERT_EQ(call([&] { return host.listen(0); }), ListenResult::Listening);
     ASSERT_TRUE(call([&] { return client.connectTo("127.0.0.1", host.localPort()); }));
     ASSERT_TRUE(runEventsUntil(
@@ -142,11 +145,11 @@ TEST_F(TcpPorts, ARequestTakenLateBringsItsBytesAndItsClose) {
     EXPECT_EQ(host.state(1), SocketState::Closed);
 }
 
-TEST_F(TcpPorts, NothingComesForASocketClosedOnTheBytesBeforeItsClose) {
+TEST_F(NotifiedPorts, NothingComesForASocketClosedOnTheBytesBeforeItsClose) {
     struct ClosingOnData final : SocketEvents {
-        TcpPort& port;
+        NotifiedPort& port;
         std::vector<std::string> events;
-        explicit ClosingOnData(TcpPort& p) : port(p) {}
+        explicit ClosingOnData(NotifiedPort& p) : port(p) {}
         void connectionRequest(SocketNumber) override { events.emplace_back("request"); }
         void connected(SocketNumber) override { events.emplace_back("connected"); }
         void dataArrived(SocketNumber s, std::span<const std::uint8_t>) override {
@@ -172,7 +175,7 @@ TEST_F(TcpPorts, NothingComesForASocketClosedOnTheBytesBeforeItsClose) {
     host.setEvents(nullptr);
 }
 
-TEST_F(TcpPorts, BytesSentJustBeforeAHostClosesStillArrive) {
+TEST_F(NotifiedPorts, BytesSentJustBeforeAHostClosesStillArrive) {
     connect();
     const std::string last(100000, 'z');
     EXPECT_TRUE(call([&] {
@@ -189,7 +192,7 @@ TEST_F(TcpPorts, BytesSentJustBeforeAHostClosesStillArrive) {
     EXPECT_EQ(hostEvents.events, std::vector<std::string>{"request 0"});
 }
 
-TEST_F(TcpPorts, ARefusedConnectionIsAnErrorAndLeavesSocketZeroClosed) {
+TEST_F(NotifiedPorts, ARefusedConnectionIsAnErrorAndLeavesSocketZeroClosed) {
     ASSERT_EQ(call([&] { return host.listen(0); }), ListenResult::Listening);
     const std::uint16_t unused = host.localPort();
     call([&] { host.close(0); });
@@ -197,19 +200,58 @@ TEST_F(TcpPorts, ARefusedConnectionIsAnErrorAndLeavesSocketZeroClosed) {
     EXPECT_FALSE(call([&] { return client.connectTo("127.0.0.1", unused); })) << "socket 0 busy";
     ASSERT_TRUE(runEventsUntil([&] { return !clientEvents.events.empty(); }));
     EXPECT_EQ(clientEvents.events, std::vector<std::string>{"error 0"});
-    EXPECT_EQ(clientEvents.errorNumbers[0], QAbstractSocket::ConnectionRefusedError);
+    EXPECT_EQ(clientEvents.errorNumbers[0], ECONNREFUSED);
     EXPECT_FALSE(clientEvents.errorTexts[0].empty());
     EXPECT_EQ(client.state(0), SocketState::Closed);
     EXPECT_FALSE(call([&] { return client.connectTo("", unused); }));
 }
 
-TEST_F(TcpPorts, ListeningTellsWhyItFailed) {
+TEST_F(NotifiedPorts, ListeningTellsWhyItFailed) {
     ASSERT_EQ(call([&] { return host.listen(0); }), ListenResult::Listening);
     EXPECT_EQ(call([&] { return host.listen(0); }), ListenResult::Failed) << "already listening";
     EXPECT_EQ(call([&] { return client.listen(host.localPort()); }), ListenResult::PortInUse);
     EXPECT_EQ(client.state(0), SocketState::Closed);
     EXPECT_EQ(client.localPort(), 0);
     EXPECT_FALSE(host.localHostName().empty());
+}
+
+// The lookup runs beside the event loop: the call returns at once, and the
+// failure comes from the loop with the name in its description.
+TEST_F(NotifiedPorts, AHostNameThatDoesNotResolveIsAnErrorFromTheLoop) {
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(call([&] { return client.connectTo("no-such-host.invalid", 5070); }));
+    EXPECT_LT(clock.elapsed(), 500);
+    EXPECT_EQ(client.state(0), SocketState::Connecting);
+    EXPECT_FALSE(call([&] { return client.connectTo("127.0.0.1", 5070); })) << "socket 0 busy";
+    ASSERT_TRUE(runEventsUntil([&] { return !clientEvents.events.empty(); }, 60000));
+    EXPECT_EQ(clientEvents.events, std::vector<std::string>{"error 0"});
+    EXPECT_NE(clientEvents.errorTexts[0].find("no-such-host.invalid"), std::string::npos)
+        << clientEvents.errorTexts[0];
+    EXPECT_EQ(client.state(0), SocketState::Closed);
+}
+
+// Closed while its name is looked up, socket 0 hears nothing more of that
+// lookup and serves the next connection.
+TEST_F(NotifiedPorts, ALookupGivenUpLeavesNothingBehind) {
+    ASSERT_EQ(call([&] { return host.listen(0); }), ListenResult::Listening);
+    ASSERT_TRUE(call([&] { return client.connectTo("localhost", host.localPort()); }));
+    call([&] { client.close(0); });
+    EXPECT_EQ(client.state(0), SocketState::Closed);
+    test::runEventsFor(200);
+    EXPECT_TRUE(clientEvents.events.empty());
+    EXPECT_TRUE(hostEvents.events.empty()) << "no connection was made";
+    ASSERT_TRUE(call([&] { return client.connectTo("127.0.0.1", host.localPort()); }));
+    ASSERT_TRUE(runEventsUntil([&] { return clientEvents.has("connected 0"); }));
+    EXPECT_EQ(clientEvents.events, std::vector<std::string>{"connected 0"});
+}
+
+// The network window's "IP Info": this computer's name first, then every
+// interface's addresses, the loopback among them.
+TEST(LocalAddresses, NameThisComputerAndItsLoopback) {
+    const std::string lines = localAddresses("North");
+    EXPECT_EQ(lines.rfind("Host name: North\n", 0), 0u) << lines;
+    EXPECT_NE(lines.find(": 127.0.0.1"), std::string::npos) << lines;
 }
 
 } // namespace
