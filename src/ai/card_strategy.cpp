@@ -1,6 +1,7 @@
 #include "ai/card_strategy.h"
 
 #include "ai/ai_actions.h"
+#include "lang/phrase_ids.h"
 #include "model/event_log.h"
 #include "model/game.h"
 
@@ -30,7 +31,7 @@ void announce(Game& g) {
     g.recordEvent(evArmy, g.state.playerTurn, true);
     g.recordEvent(evNewLine);
     g.recordEvent(evBoldOn);
-    g.recordEvent(evPhrase, 130, true);
+    g.recordEvent(evPhrase, phrase::CheckingCards, true);
     g.recordEvent(evBoldOff);
     clearBreakthroughPlan(g);
 }

@@ -1,6 +1,7 @@
 #include "arena/arena_war.h"
 
 #include "arena/arena_chronicle.h"
+#include "lang/phrase_ids.h"
 
 #include "setup/declare_war.h"
 #include "setup/player_types.h"
@@ -100,9 +101,9 @@ WinKind classify(const Game& game, i16 winner) {
         const std::string& p = game.phrases[phrase];
         return !p.empty() && text.find(p) != std::string::npos;
     };
-    if (says(100)) return WinKind::WorldDomination;
-    if (says(69)) return WinKind::WipeOut;
-    if (says(68)) return WinKind::TwentyFourCountries;
+    if (says(phrase::ByDominatingTheWorld)) return WinKind::WorldDomination;
+    if (says(phrase::ByWipingOut)) return WinKind::WipeOut;
+    if (says(phrase::TwentyFourCountries)) return WinKind::TwentyFourCountries;
     return winner ? WinKind::Continents : WinKind::None;
 }
 

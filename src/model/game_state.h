@@ -58,7 +58,7 @@ struct ContinentRecord {
 };
 
 struct PlayerRecord {
-    std::string name; // phrase 1..6, with its trailing space
+    std::string name; // phrase::armyName(a), with its trailing space
     Rgb color = 0;
     bool liteTexture = false;
     i16 texture = 0; // which relief sheet paints the army (display side)

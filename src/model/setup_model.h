@@ -50,7 +50,7 @@ struct SetupModel {
     bool framesEnabled = true;         // PlayerNumber, Frame8, Frame7, Frame9
     bool cancelEnabled = true;         // cmdSUPcncl
     bool declareEnabled = true;        // cmdSetupOk
-    bool joinCaption = false;          // cmdSetupOk reads "Join &War" instead of phrase 26
+    bool joinCaption = false;          // cmdSetupOk reads "Join &War" instead of phrase::DeclareWar
     bool missionOptionsEnabled = true; // advOption(0..3) in the Advanced dialog
     std::array<bool, 6> playerSelectEnabled{true, true, true, true, true, true};
 

@@ -1,5 +1,7 @@
 #include "model/world.h"
 
+#include "lang/phrase_ids.h"
+
 namespace tarkhal {
 
 void buildContinents(GameState& state) {
@@ -30,11 +32,12 @@ std::string trimmedName(const std::string& name) {
 }
 
 void rebuildMissionTexts(GameState& state, const PhraseTable& phrases) {
-    state.missions[0].text = phrases[75];
+    state.missions[0].text = phrases[phrase::MissionConquerTheWorld];
     for (std::size_t m = 1; m <= 6; ++m)
-        state.missions[m].text = phrases[76] + trimmedName(state.players[m].name) + ".";
+        state.missions[m].text =
+            phrases[phrase::MissionWipeOut] + trimmedName(state.players[m].name) + ".";
     for (std::size_t m = 7; m <= 13; ++m)
-        state.missions[m].text = phrases[70 + static_cast<int>(m)];
+        state.missions[m].text = phrases[phrase::missionGoal(static_cast<int>(m))];
 }
 
 void buildMissions(GameState& state, const PhraseTable& phrases) {
@@ -87,7 +90,8 @@ i16 continentOf(const GameState& state, i16 country) {
 }
 
 void applyArmyNames(GameState& state, const PhraseTable& phrases) {
-    for (std::size_t a = 1; a <= kArmies; ++a) state.players[a].name = phrases[static_cast<int>(a)];
+    for (std::size_t a = 1; a <= kArmies; ++a)
+        state.players[a].name = phrases[phrase::armyName(static_cast<int>(a))];
 }
 
 } // namespace tarkhal

@@ -32,7 +32,7 @@ void applyAllMapCorrections(GameState& state);
 
 i16 continentOf(const GameState& state, i16 country);
 
-// Copies the army's name (phrase 1..6) into players[a].name for a = 1..6.
+// Copies the army's name (phrase::armyName(a)) into players[a].name for a = 1..6.
 void applyArmyNames(GameState& state, const PhraseTable& phrases);
 
 // The army name without trailing blanks, as it ends a sentence.

@@ -1,5 +1,6 @@
 #include "rules/ai_interrupt.h"
 
+#include "lang/phrase_ids.h"
 #include "model/game.h"
 #include "rules/held_message.h"
 
@@ -10,7 +11,7 @@ bool computerWantsToKeepGoing(Game& game) {
     if (!game.isComputerPlayer(s.playerTurn) || !s.boolIssueCard ||
         game.view().setupScreenShowing())
         return false;
-    refusalWithTimersHeld(game, 189);
+    refusalWithTimersHeld(game, phrase::WantsToKeepGoing);
     return true;
 }
 

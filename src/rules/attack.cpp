@@ -1,5 +1,6 @@
 #include "rules/attack.h"
 
+#include "lang/phrase_ids.h"
 #include "rules/board.h"
 #include "rules/card_panel.h"
 #include "rules/dice.h"
@@ -23,7 +24,7 @@ void attacksLine(Game& g) {
         .clear()
         .army(g.state.playerTurn)
         .spaces(1)
-        .phrase(64, true)
+        .phrase(phrase::Attacks, true)
         .country(g.state.firstCountry, true);
 }
 
@@ -58,7 +59,12 @@ void chooseDefender(Game& g, i16 c) {
     if (!hasOwnNeighbour(s, c, s.playerTurn)) return;
     s.firstCountry = c;
     attacksLine(g);
-    Say(g).boldOn().phrase(101, true).boldOff(true).newLine().phrase(109, true);
+    Say(g)
+        .boldOn()
+        .phrase(phrase::With, true)
+        .boldOff(true)
+        .newLine()
+        .phrase(phrase::ClickAttackers, true);
     s.pickUp = 0;
     s.currentMode = mode::ChooseAttacker;
     markChanged(g, s.firstCountry, kPriorityStep);
@@ -98,15 +104,15 @@ void pickUpUnits(Game& g, i16 c) {
     attacksLine(g);
     Say(g)
         .boldOn()
-        .phrase(101)
+        .phrase(phrase::With)
         .number(s.pickUp)
-        .phrase(s.pickUp < 2 ? 103 : 102, true)
+        .phrase(s.pickUp < 2 ? phrase::Unit : phrase::Units, true)
         .boldOff(true);
     if (s.pickUp >= 1)
-        Say(g).phrase(65, true);
+        Say(g).phrase(phrase::ClickDefender, true);
     else
         Say(g).newLine();
-    if (unitsOn(s, s.secondCountry) > 1) Say(g).phrase(109, true);
+    if (unitsOn(s, s.secondCountry) > 1) Say(g).phrase(phrase::ClickAttackers, true);
     markChanged(g, s.firstCountry, kPriorityUnits);
     markChanged(g, s.secondCountry, kPriorityUnits);
 }
@@ -119,11 +125,11 @@ void battleClick(Game& g, i16 c) {
         Say(g)
             .clear()
             .army(s.playerTurn, true)
-            .phrase(110, true)
+            .phrase(phrase::RetreatsNoUnitsFrom, true)
             .country(s.firstCountry, true)
             .newLine()
-            .phrase(104, true)
-            .phrase(65, true);
+            .phrase(phrase::ClickAttacker, true)
+            .phrase(phrase::ClickDefender, true);
         turnButtons(g, false);
         s.currentMode = mode::Withdraw;
         s.withdrawnCount = 0;
@@ -163,20 +169,20 @@ void withdrawUnits(Game& g, i16 c) {
     Say(g)
         .clear()
         .army(s.playerTurn, true)
-        .phrase(111)
+        .phrase(phrase::Retreats)
         .spaces(1)
         .number(s.withdrawnCount)
-        .phrase(s.withdrawnCount <= 1 ? 113 : 112, true)
+        .phrase(s.withdrawnCount <= 1 ? phrase::UnitFrom : phrase::UnitsFrom, true)
         .country(s.firstCountry, true);
     if (s.pickUp >= 1)
         Say(g)
             .boldOn()
-            .phrase(101)
+            .phrase(phrase::With)
             .number(s.pickUp)
-            .phrase(s.pickUp <= 1 ? 115 : 114, true)
+            .phrase(s.pickUp <= 1 ? phrase::UnitLeft : phrase::UnitsLeft, true)
             .boldOff()
-            .phrase(104, true)
-            .phrase(65, true);
+            .phrase(phrase::ClickAttacker, true)
+            .phrase(phrase::ClickDefender, true);
 }
 
 void returnPickedUpUnits(Game& g) {
@@ -229,12 +235,12 @@ void throwDice(Game& g) {
             attacksLine(g);
             Say(g)
                 .boldOn()
-                .phrase(101)
+                .phrase(phrase::With)
                 .number(s.pickUp)
-                .phrase(s.pickUp <= 1 ? 103 : 102, true)
+                .phrase(s.pickUp <= 1 ? phrase::Unit : phrase::Units, true)
                 .boldOff(true)
-                .phrase(65, true)
-                .phrase(104, true);
+                .phrase(phrase::ClickDefender, true)
+                .phrase(phrase::ClickAttacker, true);
         } else {
             markChanged(g, defender, kPriorityStep);
             if (!isHumanHere(g, s.playerTurn))

@@ -1,5 +1,6 @@
 #include "rules/card_panel.h"
 
+#include "lang/phrase_ids.h"
 #include "rules/board.h"
 #include "rules/cards.h"
 #include "rules/reinforcements.h"
@@ -52,9 +53,19 @@ void openCardPanel(Game& g, int x, int y) {
         currentArmy(s).cardKeep.fill(true);
         turnButtons(g, false);
         if (isHumanHere(g, s.playerTurn)) g.view().showCardButtons(true);
-        Say(g).clear().army(s.playerTurn, true).newLine().boldOn().phrase(130, true).boldOff();
+        Say(g)
+            .clear()
+            .army(s.playerTurn, true)
+            .newLine()
+            .boldOn()
+            .phrase(phrase::CheckingCards, true)
+            .boldOff();
         if (s.cardmode == 2)
-            Say(g).newLine(true).phrase(181).number(s.currentCardValue).phrase(102);
+            Say(g)
+                .newLine(true)
+                .phrase(phrase::CurrentValue)
+                .number(s.currentCardValue)
+                .phrase(phrase::Units);
         if (!s.CardsUp) {
             // Hidden cards: the first click only turns them face up.
             g.view().drawCardPanel();
@@ -139,9 +150,10 @@ void cmdExchange_Click(Game& g) {
     i16 k1 = p.cards[ix(chosen[0])], k2 = p.cards[ix(chosen[1])], k3 = p.cards[ix(chosen[2])];
     const i16 value = findCardValue(s, k1, k2, k3);
     if (value == 0) return;
-    if (human && !g.ports().dialogs.askOkCancel(g.phrases[132] + " " + std::to_string(value) +
-                                                    g.phrases[133],
-                                                "Tarkhal", MessageIcon::None)) {
+    if (human &&
+        !g.ports().dialogs.askOkCancel(g.phrases[phrase::TradeCardsFor] + " " +
+                                           std::to_string(value) + g.phrases[phrase::UnitsQuestion],
+                                       "Tarkhal", MessageIcon::None)) {
         closeCardPanel(g);
         return;
     }
@@ -168,7 +180,7 @@ void fiveCardCheck(Game& g) {
     GameState& s = g.state;
     g.view().drawCardPanel();
     if (!slotsOneToFiveFull(currentArmy(s))) return;
-    Say(g).clear(true).boldOn().large().phrase(131, true).normal().boldOff();
+    Say(g).clear(true).boldOn().large().phrase(phrase::MustTradeCards, true).normal().boldOff();
     turnButtons(g, false);
     // Elsewhere a click on them would be refused: another terminal plays the army.
     if (g.controlsArmy(s.playerTurn)) g.view().showCardButtons(true);

@@ -1,5 +1,6 @@
 #include "rules/cards.h"
 
+#include "lang/phrase_ids.h"
 #include "rules/board.h"
 #include "rules/reinforcements.h"
 #include "rules/say.h"
@@ -23,8 +24,9 @@ void showReshuffleNotice(Game& g) {
     for (i16 a = 1; a <= kArmies; ++a) {
         if (!isHumanHere(g, a) || countCountries(g.state, a) == 0) continue;
         Say(g).clear();
-        const bool dontShow =
-            v.showInformation(g.phrases[134], g.phrases[135], true, g.networkRole == role::Alone);
+        const bool dontShow = v.showInformation(g.phrases[phrase::ReshufflingCards],
+                                                g.phrases[phrase::UsedCardsReshuffled], true,
+                                                g.networkRole == role::Alone);
         if (dontShow) v.setReshuffleNoticeOn(false);
         return;
     }

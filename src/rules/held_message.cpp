@@ -1,5 +1,6 @@
 #include "rules/held_message.h"
 
+#include "lang/phrase_ids.h"
 #include "model/world.h"
 #include "rules/board.h"
 
@@ -25,7 +26,9 @@ void messageWithTimersHeld(Game& g, const std::string& text, const std::string& 
 
 void refusalWithTimersHeld(Game& g, int phrase) {
     const std::string text = trimmedName(currentArmy(g.state).name) + g.phrases[phrase];
-    withTimersHeld(g, [&] { g.ports().dialogs.messageAlignedRight(text, g.phrases[196]); });
+    withTimersHeld(g, [&] {
+        g.ports().dialogs.messageAlignedRight(text, g.phrases[phrase::InterruptRequest]);
+    });
 }
 
 } // namespace tarkhal

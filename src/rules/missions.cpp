@@ -1,5 +1,6 @@
 #include "rules/missions.h"
 
+#include "lang/phrase_ids.h"
 #include "model/world.h"
 #include "rules/board.h"
 #include "rules/reinforcements.h"
@@ -22,8 +23,8 @@ void backgroundsOf(Game& g, const PlayerRecord& p) {
 std::string wipeOutText(const Game& g, i16 army, i16 target) {
     const GameState& s = g.state;
     const std::string& targetName = isArmy(target) ? s.players[ix(target)].name : std::string{};
-    return s.players[ix(army)].name + kCrLf + g.phrases[66] + kCrLf + kCrLf + g.phrases[69] +
-           kCrLf + trimmedName(targetName) + ".";
+    return s.players[ix(army)].name + kCrLf + g.phrases[phrase::HasWonTheGame] + kCrLf + kCrLf +
+           g.phrases[phrase::ByWipingOut] + kCrLf + trimmedName(targetName) + ".";
 }
 
 // Win at the start of the army's turn (missions 1..13).
@@ -60,8 +61,8 @@ void worldDominationCheck(Game& g, i16 p) {
     s.currentMode = mode::WarWon;
     g.view().drawBanner();
     Say(g).clear();
-    s.winText =
-        s.players[ix(p)].name + kCrLf + kCrLf + g.phrases[66] + kCrLf + kCrLf + g.phrases[100];
+    s.winText = s.players[ix(p)].name + kCrLf + kCrLf + g.phrases[phrase::HasWonTheGame] + kCrLf +
+                kCrLf + g.phrases[phrase::ByDominatingTheWorld];
     g.chronicle.warWon(s, p);
     g.hooks.startVictoryDisplay(g);
 }
@@ -144,8 +145,8 @@ bool startOfTurnCheck(Game& g) {
         return true;
     }
     if (!continentsHeld(s, p, mission)) return false;
-    const std::string holding =
-        s.players[ix(p)].name + kCrLf + g.phrases[66] + kCrLf + kCrLf + g.phrases[67] + kCrLf;
+    const std::string holding = s.players[ix(p)].name + kCrLf + g.phrases[phrase::HasWonTheGame] +
+                                kCrLf + kCrLf + g.phrases[phrase::ByOccupyingAndHolding] + kCrLf;
     static constexpr const char* kHeld[] = {
         "Asia and South America.",
         "Asia and Africa.",
@@ -154,7 +155,8 @@ bool startOfTurnCheck(Game& g) {
         "Europe, South America\r\nand a third continent.",
         "Europe, Australia and\r\na third continent.",
     };
-    win(g, holding + (mission == 13 ? g.phrases[68] : std::string(kHeld[mission - 7])));
+    win(g, holding + (mission == 13 ? g.phrases[phrase::TwentyFourCountries]
+                                    : std::string(kHeld[mission - 7])));
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "rules/movement.h"
 
+#include "lang/phrase_ids.h"
 #include "rules/board.h"
 #include "rules/say.h"
 #include "rules/turn.h"
@@ -15,7 +16,12 @@ constexpr i16 kUntouched = 0, kReceived = 1, kClosed = 2;
 constexpr int kRelayLimit = 5;
 
 void movesLine(Game& g) {
-    Say(g).clear().army(g.state.playerTurn).spaces(1).phrase(73).phrase(74, true);
+    Say(g)
+        .clear()
+        .army(g.state.playerTurn)
+        .spaces(1)
+        .phrase(phrase::Moves)
+        .phrase(phrase::To, true);
 }
 
 } // namespace
@@ -25,8 +31,14 @@ void chooseDestination(Game& g, i16 c) {
     if (!hasOwnNeighbour(s, c, s.playerTurn) || ownerOf(s, c) != s.playerTurn) return;
     s.firstCountry = c;
     movesLine(g);
-    Say(g).country(c).boldOn().phrase(107).spaces(1, true).boldOff(true).newLine().phrase(108,
-                                                                                          true);
+    Say(g)
+        .country(c)
+        .boldOn()
+        .phrase(phrase::From)
+        .spaces(1, true)
+        .boldOff(true)
+        .newLine()
+        .phrase(phrase::ClickSource, true);
     s.currentMode = mode::ChooseSource;
 }
 
@@ -70,12 +82,12 @@ void transfer(Game& g) {
     setUnits(g, to, unitsOn(s, to) + k);
     g.chronicle.moved(s, from, to, k);
     movesLine(g);
-    Say(g).country(to).spaces(1).phrase(107, true).country(from).dot(true).newLine();
+    Say(g).country(to).spaces(1).phrase(phrase::From, true).country(from).dot(true).newLine();
     if (unitsOn(s, from) < 2)
         Say(g).newLine();
     else
-        Say(g).phrase(108, true);
-    Say(g).phrase(72, true);
+        Say(g).phrase(phrase::ClickSource, true);
+    Say(g).phrase(phrase::ClickDestination, true);
 }
 
 int supplyLimit(Game& g, int k) {

@@ -1,5 +1,6 @@
 #include "rules/placement.h"
 
+#include "lang/phrase_ids.h"
 #include "rules/board.h"
 #include "rules/say.h"
 #include "rules/turn.h"
@@ -36,12 +37,12 @@ void printPlaceUnits(Game& g) {
     Say(g)
         .clear()
         .army(s.playerTurn, true)
-        .phrase(70)
+        .phrase(phrase::YouHave)
         .number(s.playerValue)
-        .phrase(s.playerValue <= 1 ? 105 : 71, true)
+        .phrase(s.playerValue <= 1 ? phrase::UnitToPlace : phrase::UnitsToPlace, true)
         .newLine(true)
         .newLine()
-        .phrase(72);
+        .phrase(phrase::ClickDestination);
 }
 
 } // namespace tarkhal

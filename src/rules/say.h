@@ -1,5 +1,5 @@
 // Builds the information panel's messages as recorded events, in the order
-// the rules list them: Say(g).clear(true).army(a).phrase(64, true) ...
+// the rules list them: Say(g).clear(true).army(a).phrase(phrase::Attacks, true) ...
 // The flag of each call asks for a line end after the event.
 #pragma once
 

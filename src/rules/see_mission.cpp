@@ -1,5 +1,6 @@
 #include "rules/see_mission.h"
 
+#include "lang/phrase_ids.h"
 #include "model/world.h"
 #include "rules/board.h"
 #include "rules/held_message.h"
@@ -19,18 +20,22 @@ void mnuMissionSee_Click(Game& g) {
     }
     if (g.networkRole != role::Alone && !g.controlsArmy(s.playerTurn)) s.missionPeeked = true;
     if (!s.missionPeeked) {
-        refusalWithTimersHeld(g, 190);
+        refusalWithTimersHeld(g, phrase::WantsMissionSecret);
         s.missionPeeked = true;
         return;
     }
     // Each answer is taken at even odds, else the next: 1/2, 1/4, 1/8, 1/16 and 1/16.
-    static constexpr int kAnswers[4][2] = {{119, 120}, {121, 122}, {123, 124}, {125, 126}};
+    static constexpr int kAnswers[4][2] = {{phrase::Sprung, phrase::CaughtSpying},
+                                           {phrase::StopPeeking, phrase::NoMyMission},
+                                           {phrase::Conspiracy, phrase::ClassifiedInformation},
+                                           {phrase::No, phrase::FinishYourOwnMission}};
     for (const auto& answer : kAnswers)
         if (static_cast<int>(2 * g.rnd()) == 1) {
             (void)v.showInformation(g.phrases[answer[0]], g.phrases[answer[1]], false, true);
             return;
         }
-    messageWithTimersHeld(g, g.phrases[127], g.phrases[128]);
+    messageWithTimersHeld(g, g.phrases[phrase::SpyingNotTolerated],
+                          g.phrases[phrase::IntolerableSpecies]);
 }
 
 } // namespace tarkhal

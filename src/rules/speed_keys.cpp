@@ -1,5 +1,6 @@
 #include "rules/speed_keys.h"
 
+#include "lang/phrase_ids.h"
 #include "rules/board.h"
 #include "rules/say.h"
 
@@ -74,7 +75,7 @@ void pausePlay(Game& g, bool stopNow) {
         t.setEnabled(TimerId::Timer1, false);
         t.setEnabled(TimerId::Timer2, false);
         s.logBeforePause = g.eventLog.bytes();
-        Say(g).clear(true).boldOn().large().phrase(214, true).normal().boldOff();
+        Say(g).clear(true).boldOn().large().phrase(phrase::Paused, true).normal().boldOff();
         s.logOfPause = g.eventLog.bytes();
     }
     offerUpdate(g);

@@ -1,5 +1,6 @@
 #include "rules/turn.h"
 
+#include "lang/phrase_ids.h"
 #include "rules/board.h"
 #include "rules/card_panel.h"
 #include "rules/cards.h"
@@ -30,10 +31,10 @@ void cmdAttack_Click(Game& g) {
         .army(s.playerTurn)
         .spaces(1)
         .boldOn()
-        .phrase(64, true)
+        .phrase(phrase::Attacks, true)
         .boldOff(true)
         .newLine(true)
-        .phrase(65, true);
+        .phrase(phrase::ClickDefender, true);
     markChanged(g, s.firstCountry, kPriorityUnits);
 }
 
@@ -51,14 +52,14 @@ void cmdMove_Click(Game& g) {
         .clear()
         .army(s.playerTurn)
         .spaces(1)
-        .phrase(73)
+        .phrase(phrase::Moves)
         .boldOn()
-        .phrase(74)
+        .phrase(phrase::To)
         .boldOff()
         .spaces(1, true)
         .newLine(true)
         .newLine(true)
-        .phrase(72, true);
+        .phrase(phrase::ClickDestination, true);
     markChanged(g, s.firstCountry, kPriorityUnits);
 }
 
@@ -119,29 +120,29 @@ void turnBackgrounds(Game& g) {
 
 void placingMessage(Game& g, bool firstTurn) {
     const GameState& s = g.state;
-    const int units = s.playerValue <= 1 ? 105 : 71;
+    const int units = s.playerValue <= 1 ? phrase::UnitToPlace : phrase::UnitsToPlace;
     if (firstTurn)
         Say(g)
             .clear()
             .army(s.playerTurn)
-            .phrase(129, true)
-            .phrase(70)
+            .phrase(phrase::ArmysTurn, true)
+            .phrase(phrase::YouHave)
             .spaces(1)
             .number(s.playerValue)
             .phrase(units, true)
             .newLine(true)
             .newLine()
-            .phrase(72, true);
+            .phrase(phrase::ClickDestination, true);
     else
         Say(g)
             .clear()
             .army(s.playerTurn, true)
-            .phrase(70)
+            .phrase(phrase::YouHave)
             .number(s.playerValue)
             .phrase(units, true)
             .newLine(true)
             .newLine()
-            .phrase(72, true);
+            .phrase(phrase::ClickDestination, true);
 }
 
 namespace {

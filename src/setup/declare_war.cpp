@@ -1,5 +1,6 @@
 #include "setup/declare_war.h"
 
+#include "lang/phrase_ids.h"
 #include "rules/cards.h"
 #include "rules/turn.h"
 #include "setup/deal.h"
@@ -144,9 +145,10 @@ void cmdSetupOk_Click(Game& game) {
     if (const auto fault = setupFault(m))
         return refuse(game, *fault, playersBefore, MessageIcon::Error);
     if (s.playersAtWar < 2)
-        return refuse(game, game.phrases[137], playersBefore, MessageIcon::None);
+        return refuse(game, game.phrases[phrase::NeedMorePlayers], playersBefore,
+                      MessageIcon::None);
     if (sumStartingCountries(m) < kCountries)
-        return refuse(game, game.phrases[138], playersBefore, MessageIcon::None);
+        return refuse(game, game.phrases[phrase::CountriesLeft], playersBefore, MessageIcon::None);
 
     // A new war must not be saved over the file of the war it replaces.
     if (m.forNewWar) forgetWarName(game);
@@ -190,7 +192,7 @@ void openWarOnBoard(Game& game) {
     view.clearCardPanel();
     view.clearDice();
     game.recordEvent(evClear);
-    game.recordEvent(evPhrase, 139, true);
+    game.recordEvent(evPhrase, phrase::SettingUpBoard, true);
     s.missionPeeked = false;
     game.setup.visible = false;
     view.setWindowCaption("Tarkhal - " + trimmedWarTitle(game));

@@ -2,6 +2,7 @@
 
 #include "io/latin1_text.h"
 #include "lang/chronicle_phrases.h"
+#include "lang/phrase_ids.h"
 #include "rules/ai_interrupt.h"
 #include "rules/board.h"
 #include "setup/declare_war.h"
@@ -242,7 +243,8 @@ void mnuFileReset_Click(Game& game) {
     const bool quiet =
         m == mode::VictoryShown || m == mode::WarWon || m == mode::BoardSetup || game.setup.visible;
     if (!quiet &&
-        !game.ports().dialogs.askYesNo(game.phrases[191], game.phrases[193], MessageIcon::Warning))
+        !game.ports().dialogs.askYesNo(game.phrases[phrase::ReallyQuitWar],
+                                       game.phrases[phrase::AreYouSure], MessageIcon::Warning))
         return;
     cmdSetupOk_Click(game);
 }

@@ -1,6 +1,7 @@
 #include "setup/war_list.h"
 
 #include "io/latin1_text.h"
+#include "lang/phrase_ids.h"
 #include "setup/war_file.h"
 #include "setup/war_folder.h"
 #include "setup/war_titles.h"
@@ -51,8 +52,8 @@ std::string OpenWarList::open(bool makeDefault) {
 bool OpenWarList::deleteSelected() {
     if (!deleteEnabled()) return false;
     const std::string war = entries_[static_cast<std::size_t>(selected_)];
-    if (!game_.ports().dialogs.askYesNo(game_.phrases[192] + war + "?", game_.phrases[143],
-                                        MessageIcon::Warning))
+    if (!game_.ports().dialogs.askYesNo(game_.phrases[phrase::SureToDelete] + war + "?",
+                                        game_.phrases[phrase::Delete], MessageIcon::Warning))
         return false;
     if (!deleteWarFile(game_.programFolder, war)) {
         game_.ports().dialogs.message("An error occured while deleting " + war + ".\n" +

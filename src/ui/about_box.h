@@ -8,7 +8,7 @@ namespace tarkhal {
 class AboutBox final : public QDialog {
     Q_OBJECT
   public:
-    // versionWord: "Version " or its Italian, phrase 197.
+    // versionWord: "Version " or its Italian, phrase::Version.
     AboutBox(const QString& versionWord, QWidget* parent);
 };
 

@@ -9,6 +9,7 @@
 #include "display/banner_painter.h"
 #include "display/palette.h"
 #include "display/scroll_math.h"
+#include "lang/phrase_ids.h"
 #include "model/game.h"
 #include "rules/card_panel.h"
 #include "rules/map_input.h"
@@ -264,13 +265,13 @@ void BoardView::fitCaptions() {
 void BoardView::applyPanelWords() {
     const PhraseTable& p = game_->phrases;
     info_->setBaseFontSize(largeFonts_ ? 6 : game_->language == kItalian ? 8.25 : 9.75);
-    transfer_->setCaption(text(p[58]));
-    transfer_->setAllCaption(text(p[184]));
-    cmdAttack_->setText(text(p[59]));
-    cmdMove_->setText(text(p[60]));
-    cmdEnd_->setText(text(p[61]));
-    cmdExchange_->setText(text(p[62]));
-    cmdCardCncl_->setText(text(p[63]));
+    transfer_->setCaption(text(p[phrase::Transfer]));
+    transfer_->setAllCaption(text(p[phrase::TransferAll]));
+    cmdAttack_->setText(text(p[phrase::AttackCommand]));
+    cmdMove_->setText(text(p[phrase::MoveCommand]));
+    cmdEnd_->setText(text(p[phrase::PassCommand]));
+    cmdExchange_->setText(text(p[phrase::Exchange]));
+    cmdCardCncl_->setText(text(p[phrase::Cancel]));
     fitCaptions();
     if (bannerShown_) map_->update(kBannerArea);
 }
@@ -300,7 +301,8 @@ void BoardView::mnu3Ddisplay_Click() {
         renderer_->setDisplay3D(false);
     } else {
         const int depth = frame_.window ? frame_.window->depth() : 24;
-        if (depth < 16 && !game_->ports().dialogs.askYesNo(game_->phrases[84], game_->phrases[85],
+        if (depth < 16 && !game_->ports().dialogs.askYesNo(game_->phrases[phrase::HighColorFor3D],
+                                                           game_->phrases[phrase::Warning],
                                                            MessageIcon::Warning)) {
             if (frame_.display3D) frame_.display3D->setChecked(false);
             return;
@@ -555,7 +557,7 @@ void BoardView::showSecondCardPanel(bool shown) {
 bool BoardView::showInformation(const std::string& title, const std::string& body, bool dontShowBox,
                                 bool modal) {
     return infoWindow_->showInformation(text(title), text(body), dontShowBox, modal,
-                                        text(game_->phrases[136]));
+                                        text(game_->phrases[phrase::DontShowAnyMore]));
 }
 
 bool BoardView::reshuffleNoticeOn() const {

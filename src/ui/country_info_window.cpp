@@ -1,5 +1,7 @@
 #include "ui/country_info_window.h"
 
+#include "lang/phrase_ids.h"
+
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -35,9 +37,11 @@ CountryInformation countryInformation(const GameState& s, const PhraseTable& phr
     const std::string army = owner >= 1 && owner <= kArmies
                                  ? trimmed(s.players[static_cast<std::size_t>(owner)].name)
                                  : std::string();
-    info.text = phrases[116] + (continent ? trimmed(continent->name) : std::string()) + ", " +
-                phrases[117] + " " + std::to_string(continent ? continent->bonus : 0) +
-                phrases[102] + " " + phrases[118] + army + ".";
+    info.text = phrases[phrase::CountryBelongsTo] +
+                (continent ? trimmed(continent->name) : std::string()) + ", " +
+                phrases[phrase::WhichHasValueOf] + " " +
+                std::to_string(continent ? continent->bonus : 0) + phrases[phrase::Units] + " " +
+                phrases[phrase::CurrentlyOccupiedBy] + army + ".";
     return info;
 }
 

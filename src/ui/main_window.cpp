@@ -5,6 +5,7 @@
 #include "display/picture_file.h"
 #include "display/scroll_math.h"
 #include "lang/chronicle_phrases.h"
+#include "lang/phrase_ids.h"
 #include "model/personal_settings.h"
 #include "net/chat.h"
 #include "net/join_order.h"
@@ -169,8 +170,9 @@ void MainWindow::buildMenus() {
     connect(add(mnuHelp_, "hlpTKhome"), &QAction::triggered, this,
             [this] { helpMenu_.hlpTKhome_Click(); });
     mnuHelp_->addSeparator();
-    connect(add(mnuHelp_, "mnuHelpAbout"), &QAction::triggered, this,
-            [this] { helpMenu_.mnuHelpAbout_Click(QString::fromStdString(game_.phrases[197])); });
+    connect(add(mnuHelp_, "mnuHelpAbout"), &QAction::triggered, this, [this] {
+        helpMenu_.mnuHelpAbout_Click(QString::fromStdString(game_.phrases[phrase::Version]));
+    });
 }
 
 void MainWindow::buildToolBox() {
@@ -400,22 +402,34 @@ void MainWindow::mnuOptLanguage_Click() {
 void MainWindow::selectWords() {
     const PhraseTable& p = game_.phrases;
     auto text = [&p](int n) { return QString::fromStdString(p[n]); };
-    mnuFile_->setTitle(text(31));
-    mnuOptions_->setTitle(text(38));
-    mnuMission_->setTitle(text(46));
-    mnuHelp_->setTitle(text(49));
+    mnuFile_->setTitle(text(phrase::MenuFile));
+    mnuOptions_->setTitle(text(phrase::MenuOptions));
+    mnuMission_->setTitle(text(phrase::MenuMissions));
+    mnuHelp_->setTitle(text(phrase::MenuHelp));
     struct Caption {
         const char* name;
         int phrase;
     };
     static constexpr Caption captions[] = {
-        {"mnuFileNew", 32},      {"mnuFileReset", 175},   {"mnuFileLoadWar", 144},
-        {"mnuFileSaveWar", 149}, {"mnuFileWarAs", 147},   {"mnuFileExit", 33},
-        {"optnFastWar", 39},     {"mnuDiceFast", 40},     {"optnBrdrClr", 41},
-        {"mnu3Ddisplay", 42},    {"mnuAutoScroll", 43},   {"mnuOptToolbox", 201},
-        {"mnuOptReport", 172},   {"mnuOptLanguage", 173}, {"mnuOptUndo", 174},
-        {"mnuMissionSee", 47},   {"mnuHelpContents", 50}, {"mnuHelpIndex", 51},
-        {"hlpTKhome", 52},
+        {"mnuFileNew", phrase::MenuNewWar},
+        {"mnuFileReset", phrase::MenuResetWar},
+        {"mnuFileLoadWar", phrase::MenuOpenWar},
+        {"mnuFileSaveWar", phrase::SaveCommand},
+        {"mnuFileWarAs", phrase::SaveWarAs},
+        {"mnuFileExit", phrase::MenuExit},
+        {"optnFastWar", phrase::MenuFastWar},
+        {"mnuDiceFast", phrase::MenuFastDice},
+        {"optnBrdrClr", phrase::MenuBorderColor},
+        {"mnu3Ddisplay", phrase::Menu3DDisplay},
+        {"mnuAutoScroll", phrase::MenuAutoScroll},
+        {"mnuOptToolbox", phrase::MenuToolBox},
+        {"mnuOptReport", phrase::MenuReshuffleNotice},
+        {"mnuOptLanguage", phrase::MenuSelectLanguage},
+        {"mnuOptUndo", phrase::MenuStartTurnAgain},
+        {"mnuMissionSee", phrase::MenuSeeMission},
+        {"mnuHelpContents", phrase::MenuContents},
+        {"mnuHelpIndex", phrase::MenuIndex},
+        {"hlpTKhome", phrase::MenuHomePage},
     };
     for (const Caption& c : captions) action(c.name)->setText(text(c.phrase));
     action("hlpContMap")->setText(QStringLiteral("C&ontinent map"));
@@ -433,7 +447,17 @@ void MainWindow::selectWords() {
 }
 
 void MainWindow::selectToolTips() {
-    static constexpr int toolPhrases[11] = {202, 203, 204, 205, 206, 207, 208, -1, 209, 210, -1};
+    static constexpr int toolPhrases[11] = {phrase::ToolNewWar,
+                                            phrase::ToolResetWar,
+                                            phrase::ToolOpen,
+                                            phrase::ToolSave,
+                                            phrase::ToolFastWar,
+                                            phrase::ToolFastDice,
+                                            phrase::ToolAutoScroll,
+                                            -1,
+                                            phrase::ToolStartTurnAgain,
+                                            phrase::ToolHelp,
+                                            -1};
     for (std::size_t i = 0; i < tools_.size(); ++i)
         if (toolPhrases[i] >= 0)
             tools_[i]->setToolTip(QString::fromStdString(game_.phrases[toolPhrases[i]]));
@@ -441,7 +465,7 @@ void MainWindow::selectToolTips() {
 }
 
 bool MainWindow::askQuit() {
-    return dialogs_.askYesNo(game_.phrases[99], "Tarkhal", MessageIcon::Warning);
+    return dialogs_.askYesNo(game_.phrases[phrase::ReallyQuit], "Tarkhal", MessageIcon::Warning);
 }
 
 void MainWindow::mnuFileExit_Click() {

@@ -1,5 +1,7 @@
 #include "ui/open_dialog.h"
 
+#include "lang/phrase_ids.h"
+
 #include <QCheckBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -37,27 +39,27 @@ class UnderscoreRows final : public QStyledItemDelegate {
 OpenDialog::OpenDialog(Game& game, QWidget* parent) : QDialog(parent), game_(game), list_(game) {
     const PhraseTable& p = game.phrases;
     setObjectName(QStringLiteral("frmOpen"));
-    setWindowTitle(qs(p[194]));
+    setWindowTitle(qs(p[phrase::OpenWar]));
     setModal(true);
 
     auto* layout = new QGridLayout(this);
-    auto* listLabel = new QLabel(qs(p[142]), this);
+    auto* listLabel = new QLabel(qs(p[phrase::AvailableWars]), this);
     fileList_ = new QListWidget(this);
     fileList_->setObjectName(QStringLiteral("fileList"));
     fileList_->setItemDelegate(new UnderscoreRows(fileList_));
     listLabel->setBuddy(fileList_);
-    auto* descriptionLabel = new QLabel(qs(p[146]), this);
+    auto* descriptionLabel = new QLabel(qs(p[phrase::Description]), this);
     txtDescription_ = new QPlainTextEdit(this);
     txtDescription_->setObjectName(QStringLiteral("txtDescription"));
     txtDescription_->setReadOnly(true);
-    chkDefault_ = new QCheckBox(qs(p[145]), this);
+    chkDefault_ = new QCheckBox(qs(p[phrase::MakeDefaultWar]), this);
     chkDefault_->setObjectName(QStringLiteral("chkDefault"));
-    cmdOpen_ = new QPushButton(qs(p[200]), this);
+    cmdOpen_ = new QPushButton(qs(p[phrase::OpenCommand]), this);
     cmdOpen_->setObjectName(QStringLiteral("cmdOpen"));
     cmdOpen_->setDefault(true);
-    Command1_ = new QPushButton(qs(p[143]), this);
+    Command1_ = new QPushButton(qs(p[phrase::Delete]), this);
     Command1_->setObjectName(QStringLiteral("Command1"));
-    cmdCancel_ = new QPushButton(QStringLiteral("&") + qs(p[63]), this);
+    cmdCancel_ = new QPushButton(QStringLiteral("&") + qs(p[phrase::Cancel]), this);
     cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
 
     layout->addWidget(listLabel, 0, 0);

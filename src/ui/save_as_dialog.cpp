@@ -1,5 +1,7 @@
 #include "ui/save_as_dialog.h"
 
+#include "lang/phrase_ids.h"
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -23,27 +25,27 @@ QString qs(const std::string& s) {
 SaveAsDialog::SaveAsDialog(Game& game, QWidget* parent) : QDialog(parent), game_(game) {
     const PhraseTable& p = game.phrases;
     setObjectName(QStringLiteral("frmSaveAs"));
-    setWindowTitle(qs(p[147]));
+    setWindowTitle(qs(p[phrase::SaveWarAs]));
     setModal(true);
 
     auto* layout = new QGridLayout(this);
-    auto* titleLabel = new QLabel(qs(p[148]), this);
+    auto* titleLabel = new QLabel(qs(p[phrase::TitleOfWar]), this);
     txtTitle_ = new QLineEdit(this);
     txtTitle_->setObjectName(QStringLiteral("txtTitle"));
     txtTitle_->setMaxLength(kTitleBox);
     titleLabel->setBuddy(txtTitle_);
-    auto* descriptionLabel = new QLabel(qs(p[146]), this);
+    auto* descriptionLabel = new QLabel(qs(p[phrase::Description]), this);
     txtDescription_ = new QPlainTextEdit(this);
     txtDescription_->setObjectName(QStringLiteral("txtDescription"));
-    chkDefault_ = new QCheckBox(qs(p[145]), this);
+    chkDefault_ = new QCheckBox(qs(p[phrase::MakeDefaultWar]), this);
     chkDefault_->setObjectName(QStringLiteral("chkDefault"));
     chkLocked_ = new QCheckBox(QStringLiteral("Locked"), this);
     chkLocked_->setObjectName(QStringLiteral("chkLocked"));
     chkLocked_->setVisible(game.editorOn);
-    cmdSave_ = new QPushButton(qs(p[149]), this);
+    cmdSave_ = new QPushButton(qs(p[phrase::SaveCommand]), this);
     cmdSave_->setObjectName(QStringLiteral("cmdSave"));
     cmdSave_->setDefault(true); // Enter in the title box saves
-    cmdCancel_ = new QPushButton(QStringLiteral("&") + qs(p[63]), this);
+    cmdCancel_ = new QPushButton(QStringLiteral("&") + qs(p[phrase::Cancel]), this);
     cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
 
     layout->addWidget(titleLabel, 0, 0);

@@ -1,5 +1,6 @@
 #include "ui/setup_panel.h"
 
+#include "lang/phrase_ids.h"
 #include "setup/advanced_options.h"
 #include "setup/declare_war.h"
 #include "setup/player_types.h"
@@ -420,34 +421,36 @@ void SetupPanel::selectWords() {
     const PhraseTable& p = game_.phrases;
     auto text = [&p](int n) { return qs(p[n]); };
     for (int i = 0; i < 6; ++i)
-        plrOpt_[static_cast<std::size_t>(i)]->setTitle(
-            text(0) + QStringLiteral(" %1 - ").arg(i + 1) + text(i + 1));
-    PlayerNumber_->setTitle(text(10));
-    Frame8_->setTitle(text(11));
-    optRandom_->setText(text(12));
-    optPlr1_->setText(text(13));
-    Frame7_->setTitle(text(14));
-    chkHidden_->setText(text(15));
-    OptionNone_->setText(text(16));
-    OptionFixed_->setText(text(17));
-    OptionIncrease_->setText(text(177));
-    chkVultr_->setText(text(178));
-    Label1_->setText(text(18));
-    Frame9_->setTitle(text(19));
-    chkMissions_->setText(text(20));
-    optSupplyLines_->setText(text(30));
-    optLimitSupply_->setText(text(21));
-    optNoSupply_->setText(text(179));
-    chkOpDice_->setText(text(22));
-    chkFast_->setText(text(23));
-    chkFastDice_->setText(text(24));
-    chkBorder_->setText(text(25));
-    chkExtra_->setText(text(186));
-    Label3_->setText(text(188));
-    cmdSUPcncl_->setText(text(27));
+        plrOpt_[static_cast<std::size_t>(i)]->setTitle(text(phrase::Player) +
+                                                       QStringLiteral(" %1 - ").arg(i + 1) +
+                                                       text(phrase::armyName(i + 1)));
+    PlayerNumber_->setTitle(text(phrase::Players));
+    Frame8_->setTitle(text(phrase::FirstPlayer));
+    optRandom_->setText(text(phrase::Random));
+    optPlr1_->setText(text(phrase::PlayerOne));
+    Frame7_->setTitle(text(phrase::Cards));
+    chkHidden_->setText(text(phrase::Hidden));
+    OptionNone_->setText(text(phrase::CardsNone));
+    OptionFixed_->setText(text(phrase::CardsFixed));
+    OptionIncrease_->setText(text(phrase::CardsIncreasing));
+    chkVultr_->setText(text(phrase::Capture));
+    Label1_->setText(text(phrase::Maximum));
+    Frame9_->setTitle(text(phrase::WarOptions));
+    chkMissions_->setText(text(phrase::Missions));
+    optSupplyLines_->setText(text(phrase::SupplyLines));
+    optLimitSupply_->setText(text(phrase::LimitSupplyLines));
+    optNoSupply_->setText(text(phrase::NoSupplyLines));
+    chkOpDice_->setText(text(phrase::OptimiseDefenceDice));
+    chkFast_->setText(text(phrase::FastWar));
+    chkFastDice_->setText(text(phrase::FastDice));
+    chkBorder_->setText(text(phrase::BorderShowsColor));
+    chkExtra_->setText(text(phrase::DistributeExtraUnits));
+    Label3_->setText(text(phrase::ExtraUnits));
+    cmdSUPcncl_->setText(text(phrase::CancelSetUp));
     // The lists in the order of their positions; "Intelligent computer player" is always English.
-    const QString items[kPlayerPositions] = {text(7), text(28), text(8), text(9),
-                                             QStringLiteral("Intelligent computer player")};
+    const QString items[kPlayerPositions] = {
+        text(phrase::HumanPlayer), text(phrase::RemotePlayer), text(phrase::AverageComputer),
+        text(phrase::SmartComputer), QStringLiteral("Intelligent computer player")};
     for (QComboBox* list : lists_) {
         const int position = list->currentIndex();
         list->clear();
@@ -465,40 +468,41 @@ void SetupPanel::selectToolTips() {
     const PhraseTable& p = game_.phrases;
     auto text = [&p](int n) { return qs(p[n]); };
     for (std::size_t i = 0; i < 6; ++i) {
-        const QString army = text(150) + text(static_cast<int>(i) + 1);
+        const QString army =
+            text(phrase::PlayerOptionBoxFor) + text(phrase::armyName(static_cast<int>(i) + 1));
         plrOpt_[i]->setToolTip(army);
         pctClr_[i]->setToolTip(army);
         lists_[i]->setToolTip(army);
-        numbers_[i]->setToolTip(text(151));
-        spinners_[i]->setToolTip(text(152));
+        numbers_[i]->setToolTip(text(phrase::CountriesArmyStartsWith));
+        spinners_[i]->setToolTip(text(phrase::ChangeStartingCountries));
     }
-    spinners_[6]->setToolTip(text(153));
-    numbers_[6]->setToolTip(text(154));
-    optRandom_->setToolTip(text(155));
-    optPlr1_->setToolTip(text(156));
-    Frame7_->setToolTip(text(157));
-    chkHidden_->setToolTip(text(158));
-    OptionNone_->setToolTip(text(159));
-    OptionFixed_->setToolTip(text(160));
-    OptionIncrease_->setToolTip(text(161));
+    spinners_[6]->setToolTip(text(phrase::ChangeStartingPlayers));
+    numbers_[6]->setToolTip(text(phrase::HowManyPlayers));
+    optRandom_->setToolTip(text(phrase::RandomFirstPlayer));
+    optPlr1_->setToolTip(text(phrase::RedArmyIsFirst));
+    Frame7_->setToolTip(text(phrase::CardsOptionBox));
+    chkHidden_->setToolTip(text(phrase::OthersCannotSeeCards));
+    OptionNone_->setToolTip(text(phrase::CardsNotIssued));
+    OptionFixed_->setToolTip(text(phrase::CardValueDoesNotChange));
+    OptionIncrease_->setToolTip(text(phrase::CardValueIncreases));
     for (QWidget* w : {static_cast<QWidget*>(numbers_[7]), static_cast<QWidget*>(spinners_[7]),
                        static_cast<QWidget*>(Label1_)})
-        w->setToolTip(text(162));
-    Frame9_->setToolTip(text(163));
-    chkMissions_->setToolTip(text(164));
-    optSupplyLines_->setToolTip(text(180));
-    optLimitSupply_->setToolTip(text(165));
-    optNoSupply_->setToolTip(text(165));
-    chkOpDice_->setToolTip(text(166));
-    chkFast_->setToolTip(text(167));
-    chkFastDice_->setToolTip(text(168));
-    chkBorder_->setToolTip(text(169));
+        w->setToolTip(text(phrase::SetsMaximumCardValue));
+    Frame9_->setToolTip(text(phrase::WarOptionsBox));
+    chkMissions_->setToolTip(text(phrase::SecretMissionsIssued));
+    optSupplyLines_->setToolTip(text(phrase::NoMovementRestrictions));
+    optLimitSupply_->setToolTip(text(phrase::LimitsArmyMovements));
+    optNoSupply_->setToolTip(text(phrase::LimitsArmyMovements));
+    chkOpDice_->setToolTip(text(phrase::LookAtAttackDice));
+    chkFast_->setToolTip(text(phrase::ComputerSpeed));
+    chkFastDice_->setToolTip(text(phrase::DiceSpeed));
+    chkBorder_->setToolTip(text(phrase::BorderFlashesColor));
     for (QWidget* w : {static_cast<QWidget*>(chkExtra_), static_cast<QWidget*>(Label3_),
                        static_cast<QWidget*>(numbers_[8]), static_cast<QWidget*>(spinners_[8])})
-        w->setToolTip(text(187));
-    cmdSetupOk_->setToolTip(text(170));
-    cmdSUPcncl_->setToolTip(text(171));
-    chkVultr_->setToolTip(text(176));
+        w->setToolTip(text(phrase::ExtraUnitsDistributed));
+    cmdSetupOk_->setToolTip(text(phrase::StartNewWar));
+    cmdSUPcncl_->setToolTip(text(phrase::ExitWithPreviousSettings));
+    chkVultr_->setToolTip(text(phrase::CaptureCardsOnWipeOut));
 }
 
 void SetupPanel::showModel() {
@@ -543,7 +547,8 @@ void SetupPanel::showModel() {
     for (QGroupBox* f : {PlayerNumber_, Frame8_, Frame7_, Frame9_}) f->setEnabled(m.framesEnabled);
     cmdSUPcncl_->setEnabled(m.cancelEnabled);
     cmdSetupOk_->setEnabled(m.declareEnabled);
-    cmdSetupOk_->setText(m.joinCaption ? QStringLiteral("Join &War") : qs(game_.phrases[26]));
+    cmdSetupOk_->setText(m.joinCaption ? QStringLiteral("Join &War")
+                                       : qs(game_.phrases[phrase::DeclareWar]));
 
     if (m.visible && isHidden()) {
         show();

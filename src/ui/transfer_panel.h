@@ -21,7 +21,7 @@ class TransferPanel final : public QWidget {
 
     explicit TransferPanel(QWidget* parent);
     void setCaption(const QString& caption);
-    void setAllCaption(const QString& caption); // phrase 184
+    void setAllCaption(const QString& caption); // phrase::TransferAll
     // Checks the button of that rate, without a click.
     void select(short units);
     short selected() const;
