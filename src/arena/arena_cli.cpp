@@ -1,10 +1,8 @@
 #include "arena/arena_cli.h"
 
 #include "arena/arena_chronicle.h"
-#include "arena/argument_reader.h"
 
 #include "model/country_data.h"
-#include "model/personal_settings.h"
 #include "setup/war_commands.h"
 
 #include <cmath>
@@ -17,47 +15,6 @@ namespace tarkhal {
 
 bool standardErrorIsTerminal() {
     return isatty(STDERR_FILENO) == 1;
-}
-
-const char* arenaUsage() {
-    return "Usage: tarkhal-arena [options]\n"
-           "Plays wars between computer players without a window, as fast as the machine allows.\n"
-           "\n"
-           "  --armies LIST        player types, one per army from Red on: average, smart,\n"
-           "                       intelligent (2 to 6 names; default six average)\n"
-           "  --countries LIST     starting countries per army, e.g. 10,10,11,11 (0 shares out\n"
-           "                       what is left; default all shared evenly)\n"
-           "  --cards MODE         none, fixed or increasing (default fixed)\n"
-           "  --max-card N         maximum card value with increasing cards, 10-200 (default 50)\n"
-           "  --capture            take the cards of an army that is wiped out\n"
-           "  --open-cards         cards visible to all (default hidden)\n"
-           "  --supply MODE        lines, limit or none (default limit)\n"
-           "  --missions           deal secret missions\n"
-           "  --no-wipe-out        no wipe-out missions\n"
-           "  --no-hold            no conquer-and-hold missions\n"
-           "  --must-complete-own  a lost target does not win: the army must hold 24 countries\n"
-           "  --win-next-turn      a wipe-out mission wins at the start of the next turn\n"
-           "  --extra N            distribute N extra starting units per army, 1-200\n"
-           "  --optimise-dice      defenders choose their dice after seeing the attack\n"
-           "  --wars N             number of wars (default 1)\n"
-           "  --seed S             seed of the first war; war k uses S + k (default 1)\n"
-           "  --max-turns N        a war not won after N turns counts as unfinished (default "
-           "3000)\n"
-           "  --max-ticks N        a turn not over after N timer ticks stops its war, which\n"
-           "                       counts as broken (default 100000)\n"
-           "  --open TITLE         play on from the saved war of that title (a .tkh file in the\n"
-           "                       program's folder); every army is played by the computer\n"
-           "  --save TITLE         save the last war, at the start of its final turn, as a war\n"
-           "                       of that title in the program's folder, for the game to open\n"
-           "  --chronicle FILE     write the chronicle of the last war, every event and each\n"
-           "                       army's luck in battle, to FILE as text\n"
-           "  --no-checks          skip the check of the state after every step\n"
-           "  --quiet              print only the summary (progress lines go to standard\n"
-           "                       error only when it is a terminal)\n"
-           "  --help               this text\n"
-           "\n"
-           "Exit status: 0 when every war was sound, 1 when a war broke the state's rules or\n"
-           "was stopped as broken, 2 on a mistake in the options or a file that cannot be used.\n";
 }
 
 std::vector<std::string> splitList(const std::string& text, char by) {
@@ -79,153 +36,6 @@ std::string worldRefusal(const std::string& worldFolder) {
     const std::string fault = countryDataFileFault(dataFile);
     return fault.empty() ? std::string()
                          : "the country data file " + dataFile + " cannot be used: " + fault;
-}
-
-std::optional<ArenaRun> parseArenaArguments(const std::vector<std::string>& args,
-                                            std::string& error) {
-    ArenaRun run;
-    ArenaOptions& o = run.war;
-    ArgumentReader in(args, error);
-    while (in.next()) {
-        const std::string& a = in.option();
-        auto value = [&in] { return in.value(); };
-        auto number = [&in](long low, long high) { return in.number(low, high); };
-        if (a == "--help" || a == "-h") {
-            run.help = true;
-        } else if (a == "--armies") {
-            const auto v = value();
-            if (!v) return std::nullopt;
-            const auto names = splitList(*v);
-            if (names.size() < 2 || names.size() > kArmies) {
-                error = "--armies takes 2 to 6 player types";
-                return std::nullopt;
-            }
-            o.playerTypes.fill(0);
-            for (std::size_t k = 0; k < names.size(); ++k) {
-                const auto type = playerTypeNamed(names[k]);
-                if (!type) {
-                    error =
-                        "unknown player type '" + names[k] + "' (average, smart or intelligent)";
-                    return std::nullopt;
-                }
-                o.playerTypes[k] = *type;
-            }
-        } else if (a == "--countries") {
-            const auto v = value();
-            if (!v) return std::nullopt;
-            const auto counts = splitList(*v);
-            if (counts.size() > kArmies) {
-                error = "--countries takes at most 6 numbers";
-                return std::nullopt;
-            }
-            int sum = 0;
-            for (std::size_t k = 0; k < counts.size(); ++k) {
-                const auto n = parseNumber(counts[k]);
-                if (!n || *n < 0 || *n > 41) {
-                    error = "--countries takes numbers from 0 to 41";
-                    return std::nullopt;
-                }
-                o.startCountries[k] = static_cast<i16>(*n);
-                sum += static_cast<int>(*n);
-            }
-            if (sum > kCountries) {
-                error = "--countries adds up to more than 42";
-                return std::nullopt;
-            }
-        } else if (a == "--cards") {
-            const auto v = value();
-            if (!v) return std::nullopt;
-            if (*v == "none")
-                o.cardOption = 0;
-            else if (*v == "fixed")
-                o.cardOption = 1;
-            else if (*v == "increasing")
-                o.cardOption = 2;
-            else {
-                error = "--cards takes none, fixed or increasing";
-                return std::nullopt;
-            }
-        } else if (a == "--max-card") {
-            const auto n = number(10, 200);
-            if (!n) return std::nullopt;
-            o.maxCardValue = static_cast<i16>(*n);
-        } else if (a == "--capture") {
-            o.capture = true;
-        } else if (a == "--open-cards") {
-            o.hidden = false;
-        } else if (a == "--supply") {
-            const auto v = value();
-            if (!v) return std::nullopt;
-            if (*v == "lines")
-                o.supplyOption = 0;
-            else if (*v == "limit")
-                o.supplyOption = 1;
-            else if (*v == "none")
-                o.supplyOption = 2;
-            else {
-                error = "--supply takes lines, limit or none";
-                return std::nullopt;
-            }
-        } else if (a == "--missions") {
-            o.missions = true;
-        } else if (a == "--no-wipe-out") {
-            o.missionOptions[adv::WipeOutMissions] = false;
-        } else if (a == "--no-hold") {
-            o.missionOptions[adv::HoldMissions] = false;
-        } else if (a == "--must-complete-own") {
-            o.missionOptions[adv::MustCompleteOwn] = true;
-        } else if (a == "--win-next-turn") {
-            o.missionOptions[adv::WinImmediately] = false;
-        } else if (a == "--extra") {
-            const auto n = number(1, 200);
-            if (!n) return std::nullopt;
-            o.extraUnits = true;
-            o.extraCount = static_cast<i16>(*n);
-        } else if (a == "--optimise-dice") {
-            o.optimiseDice = true;
-        } else if (a == "--wars") {
-            const auto n = number(1, 10000000);
-            if (!n) return std::nullopt;
-            run.wars = static_cast<int>(*n);
-        } else if (a == "--seed") {
-            const auto n = number(0, 2000000000);
-            if (!n) return std::nullopt;
-            run.seed = static_cast<std::uint64_t>(*n);
-        } else if (a == "--max-turns") {
-            const auto n = number(1, 1000000);
-            if (!n) return std::nullopt;
-            o.maxTurns = static_cast<int>(*n);
-        } else if (a == "--max-ticks") {
-            const auto n = number(100, 100000000);
-            if (!n) return std::nullopt;
-            o.ticksPerTurn = *n;
-        } else if (a == "--open") {
-            const auto v = value();
-            if (!v) return std::nullopt;
-            run.openFile = *v;
-        } else if (a == "--save") {
-            const auto v = value();
-            if (!v) return std::nullopt;
-            run.saveFile = *v;
-        } else if (a == "--chronicle") {
-            const auto v = value();
-            if (!v) return std::nullopt;
-            run.chronicleFile = *v;
-        } else if (a == "--no-checks") {
-            run.checkInvariants = false;
-        } else if (a == "--quiet") {
-            run.quiet = true;
-        } else {
-            error = "unknown option '" + a + "' (see --help)";
-            return std::nullopt;
-        }
-    }
-    if (!o.missionOptions[adv::WipeOutMissions] && !o.missionOptions[adv::HoldMissions] &&
-        o.missions) {
-        error = "with --missions, --no-wipe-out and --no-hold cannot both be given";
-        return std::nullopt;
-    }
-    return run;
 }
 
 void ArenaSummary::add(const ArenaResult& r, const ArenaOptions& options) {

@@ -27,7 +27,8 @@ struct ArenaRun {
     bool progressLines = standardErrorIsTerminal();
 };
 
-// Reads the arguments; on a mistake returns nothing and writes why to `error`.
+// Reads the arguments (their table is in arena_options.cpp); on a mistake
+// returns nothing and writes why to `error`.
 std::optional<ArenaRun> parseArenaArguments(const std::vector<std::string>& args,
                                             std::string& error);
 

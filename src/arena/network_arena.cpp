@@ -1,9 +1,7 @@
 #include "arena/network_arena.h"
 
-#include "arena/argument_reader.h"
 #include "arena/headless_terminal.h"
 #include "arena/hostile_acts.h"
-#include "model/personal_settings.h"
 #include "net/refresh_message.h"
 #include "rules/board.h"
 #include "setup/declare_war.h"
@@ -17,151 +15,10 @@
 
 namespace tarkhal {
 
-const char* networkArenaUsage() {
-    return "Wars over TCP, each terminal a separate tarkhal-arena (or the game's window):\n"
-           "  --host PORT          be the host of the war on PORT (0: the system picks one; the\n"
-           "                       first line of output names it). In --armies, 'remote' leaves\n"
-           "                       an army on \"Remote player\" for a client to claim\n"
-           "  --wait SECONDS       declare war once every remote army is claimed, or after this\n"
-           "                       long (default 60); unclaimed armies are the host's computer's\n"
-           "  --refresh RATE       high, medium or low (default medium)\n"
-           "  --join HOST:PORT     join the war of that host\n"
-           "  --claim LIST         armies to claim and who plays them, e.g. 2:smart,5:average\n"
-           "                       (armies 1-6 from Red on); none: join to watch\n"
-           "  --trace              a line at every hand-over: the army and a hash of the state\n"
-           "  --time-scale N       run this terminal's clock N times as fast as the wall clock\n"
-           "                       (timers, pacing and watchdog alike; every terminal of a war\n"
-           "                       should use the same N), 1-1000 (default 1)\n"
-           "  --turn-limit SECONDS a turn not over after this many seconds of the clock stops\n"
-           "                       the run as broken (default: no limit)\n"
-           "  --hostile            a client that, besides playing its armies, attacks the war\n"
-           "                       every few seconds: floods of lines, pings and refresh\n"
-           "                       requests, claims the host must refuse, and states no war\n"
-           "                       can reach (the soak of network wars uses it)\n"
-           "  --wars, --seed and the war options work as for a local war (on the host).\n"
-           "The signal USR1 makes a host close the connection of its newest terminal, as a\n"
-           "network fault would (the soak of network wars uses it).\n"
-           "Exit status: 0 when every war ended with a winner, 1 when one did not or a\n"
-           "connection failed or was lost, 2 on a mistake in the options.\n";
-}
-
 bool isNetworkArenaRun(const std::vector<std::string>& args) {
     for (const std::string& a : args)
         if (a == "--host" || a == "--join") return true;
     return false;
-}
-
-namespace {
-
-bool parseClaims(const std::string& text, NetworkArenaRun& run, std::string& error) {
-    for (const std::string& item : splitList(text)) {
-        const auto parts = splitList(item, ':');
-        const auto army = parts.size() == 2 ? parseNumber(parts[0]) : std::nullopt;
-        const auto type = parts.size() == 2 ? playerTypeNamed(parts[1]) : std::nullopt;
-        if (!army || *army < 1 || *army > kArmies || !type) {
-            error = "--claim takes ARMY:PLAYER pairs, armies 1 to 6 and players average, smart or "
-                    "intelligent, e.g. 2:smart,5:average";
-            return false;
-        }
-        run.claims.emplace_back(static_cast<std::size_t>(*army - 1), *type);
-    }
-    return true;
-}
-
-} // namespace
-
-std::optional<NetworkArenaRun> parseNetworkArenaArguments(const std::vector<std::string>& args,
-                                                          std::string& error) {
-    NetworkArenaRun run;
-    std::vector<std::string> local;
-    std::vector<std::size_t> remote;
-    bool hosting = false, joining = false, claiming = false;
-    ArgumentReader in(args, error);
-    while (in.next()) {
-        const std::string& a = in.option();
-        if (a == "--host") {
-            const auto n = in.number(0, 65535);
-            if (!n) return std::nullopt;
-            hosting = true;
-            run.port = static_cast<std::uint16_t>(*n);
-        } else if (a == "--join") {
-            const auto v = in.value();
-            if (!v) return std::nullopt;
-            const std::size_t colon = v->rfind(':');
-            const auto port =
-                colon == std::string::npos ? std::nullopt : parseNumber(v->substr(colon + 1));
-            if (colon == 0 || !port || *port < 1 || *port > 65535) {
-                error = "--join takes HOST:PORT, e.g. 127.0.0.1:5070";
-                return std::nullopt;
-            }
-            joining = true;
-            run.hostName = v->substr(0, colon);
-            run.port = static_cast<std::uint16_t>(*port);
-        } else if (a == "--claim") {
-            const auto v = in.value();
-            if (!v || !parseClaims(*v, run, error)) return std::nullopt;
-            claiming = true;
-        } else if (a == "--wait") {
-            const auto n = in.number(0, 86400);
-            if (!n) return std::nullopt;
-            run.waitSeconds = static_cast<double>(*n);
-        } else if (a == "--refresh") {
-            const auto v = in.value();
-            if (!v) return std::nullopt;
-            static const char* const rates[] = {"high", "medium", "low"};
-            const auto* found = std::find(std::begin(rates), std::end(rates), *v);
-            if (found == std::end(rates)) {
-                error = "--refresh takes high, medium or low";
-                return std::nullopt;
-            }
-            run.refreshRate = static_cast<std::uint8_t>(found - std::begin(rates));
-        } else if (a == "--trace") {
-            run.trace = true;
-        } else if (a == "--hostile") {
-            run.hostile = true;
-        } else if (a == "--time-scale") {
-            const auto n = in.number(1, 1000);
-            if (!n) return std::nullopt;
-            run.timeScale = static_cast<double>(*n);
-        } else if (a == "--turn-limit") {
-            const auto n = in.number(1, 86400);
-            if (!n) return std::nullopt;
-            run.turnLimit = static_cast<double>(*n);
-        } else if (a == "--armies") {
-            // "remote" is for the host alone: the local options take a
-            // computer player in its place, and the host puts it back.
-            const auto v = in.value();
-            if (!v) return std::nullopt;
-            std::vector<std::string> names = splitList(*v);
-            for (std::size_t k = 0; k < names.size(); ++k)
-                if (names[k] == "remote") {
-                    remote.push_back(k);
-                    names[k] = "average";
-                }
-            std::string list;
-            for (const std::string& n : names) list += (list.empty() ? "" : ",") + n;
-            local.insert(local.end(), {"--armies", list});
-        } else if (a == "--open" || a == "--save") {
-            error = a + " is for wars at one computer";
-            return std::nullopt;
-        } else {
-            local.push_back(a);
-        }
-    }
-    if (hosting == joining) {
-        error = "give one of --host PORT and --join HOST:PORT";
-        return std::nullopt;
-    }
-    if ((claiming || run.hostile) && hosting) {
-        error = std::string(claiming ? "--claim" : "--hostile") + " is for a client (--join)";
-        return std::nullopt;
-    }
-    const auto parsed = parseArenaArguments(local, error);
-    if (!parsed) return std::nullopt;
-    run.local = *parsed;
-    run.hosting = hosting;
-    for (std::size_t k : remote) run.local.war.playerTypes[k] = kRemotePlayer;
-    return run;
 }
 
 std::uint64_t hashSharedState(const GameState& s) {

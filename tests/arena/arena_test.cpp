@@ -85,6 +85,40 @@ TEST(ArenaArguments, MistakesAreRefusedWithAReason) {
     }
 }
 
+// Each mistake is named with the option and what it takes, whole.
+TEST(ArenaArguments, MistakesAreNamedExactly) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--armies", "a,b,c,d,e,f,g"}, "--armies takes 2 to 6 player types"},
+        {{"--armies", "average,genius"},
+         "unknown player type 'genius' (average, smart or intelligent)"},
+        {{"--armies", "average,remote"},
+         "unknown player type 'remote' (average, smart or intelligent)"},
+        {{"--countries", "1,1,1,1,1,1,1"}, "--countries takes at most 6 numbers"},
+        {{"--countries", "42"}, "--countries takes numbers from 0 to 41"},
+        {{"--countries", "30,30"}, "--countries adds up to more than 42"},
+        {{"--cards", "many"}, "--cards takes none, fixed or increasing"},
+        {{"--supply", "sometimes"}, "--supply takes lines, limit or none"},
+        {{"--max-card", "201"}, "--max-card takes a whole number from 10 to 200"},
+        {{"--extra", "0"}, "--extra takes a whole number from 1 to 200"},
+        {{"--wars", "ten"}, "--wars takes a whole number from 1 to 10000000"},
+        {{"--seed", "-1"}, "--seed takes a whole number from 0 to 2000000000"},
+        {{"--max-turns", "0"}, "--max-turns takes a whole number from 1 to 1000000"},
+        {{"--max-ticks", "99"}, "--max-ticks takes a whole number from 100 to 100000000"},
+        {{"--wars"}, "--wars needs a value"},
+        {{"--chronicle"}, "--chronicle needs a value"},
+        {{"--quiet", "--frobnicate"}, "unknown option '--frobnicate' (see --help)"},
+        {{"--trace"}, "unknown option '--trace' (see --help)"},
+        {{"--wars", "2", "--wars", "0"}, "--wars takes a whole number from 1 to 10000000"},
+        {{"--missions", "--no-hold", "--no-wipe-out"},
+         "with --missions, --no-wipe-out and --no-hold cannot both be given"},
+    };
+    for (const auto& [args, reason] : cases) {
+        std::string error;
+        EXPECT_FALSE(parse(args, &error)) << args.front();
+        EXPECT_EQ(error, reason);
+    }
+}
+
 TEST(ArenaSummary, WilsonIntervalIsSound) {
     const auto [low, high] = wilsonInterval(50, 100);
     EXPECT_NEAR(low, 0.404, 0.002);

@@ -64,5 +64,32 @@ TEST(NetworkArenaArguments, MistakesAreRefusedWithAReason) {
     }
 }
 
+// The network's own options are read first; the others go, word by word as
+// they came, to the reading of a war at one computer, whose mistakes follow.
+TEST(NetworkArenaArguments, MistakesAreNamedInTheOrderTheyAreRead) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--wars", "0", "--host", "99999"}, "--host takes a whole number from 0 to 65535"},
+        {{"--host", "1", "--wars", "0"}, "--wars takes a whole number from 1 to 10000000"},
+        {{"--bogus", "--host", "1", "--join", "h:1"},
+         "give one of --host PORT and --join HOST:PORT"},
+        {{"--host", "1", "--bogus"}, "unknown option '--bogus' (see --help)"},
+        {{"--host", "1", "--open", "war"}, "--open is for wars at one computer"},
+        {{"--host", "1", "--hostile"}, "--hostile is for a client (--join)"},
+        {{"--host", "1", "--join", "h:x"}, "--join takes HOST:PORT, e.g. 127.0.0.1:5070"},
+        {{"--host", "1", "--wait", "86401"}, "--wait takes a whole number from 0 to 86400"},
+        {{"--host", "1", "--turn-limit", "0"}, "--turn-limit takes a whole number from 1 to 86400"},
+        {{"--host", "1", "--armies"}, "--armies needs a value"},
+        {{"--host", "1", "--armies", "--trace"}, "--armies takes 2 to 6 player types"},
+        {{"--host", "1", "--seed", "--trace"}, "--seed needs a value"},
+        {{"--join", "h:1", "--missions", "--no-wipe-out", "--no-hold"},
+         "with --missions, --no-wipe-out and --no-hold cannot both be given"},
+    };
+    for (const auto& [args, reason] : cases) {
+        std::string error;
+        EXPECT_FALSE(parseNetworkArenaArguments(args, error)) << args.front() << " " << args.back();
+        EXPECT_EQ(error, reason);
+    }
+}
+
 } // namespace
 } // namespace tarkhal
