@@ -19,14 +19,8 @@ struct CheckpointView final : View {
     }
 };
 
-struct ViewedGame {
-    test::ScriptedRandom random;
-    VirtualClock clock;
-    MemorySettings settings;
-    test::RecordingDialogs dialogs;
-    test::NoEvents events;
-    CheckpointView view;
-    Game game{Ports{random, clock, clock, settings, dialogs, events, view}};
+struct ViewedGame : test::FakePorts<CheckpointView> {
+    Game game{ports()};
     GameState& s = game.state;
     ViewedGame() {
         game.phrases.build(kEnglish);

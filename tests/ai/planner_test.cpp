@@ -90,13 +90,8 @@ struct PaintingView final : View {
 };
 
 TEST(Planner, TheTimingButtonShowsTheWorldChainAndRepaints) {
-    test::ScriptedRandom random;
-    VirtualClock clock;
-    MemorySettings settings;
-    test::RecordingDialogs dialogs;
-    test::NoEvents events;
-    PaintingView view;
-    Game game{Ports{random, clock, clock, settings, dialogs, events, view}};
+    test::FakePorts<PaintingView> fakes;
+    Game game{fakes.ports()};
     OneChainTakesTheRest board; // for its state
     game.state = board.s;
     game.ai.map = board.game.ai.map;
@@ -107,14 +102,14 @@ TEST(Planner, TheTimingButtonShowsTheWorldChainAndRepaints) {
     EXPECT_NE(text.find(", Units Left: " + std::to_string(game.ai.results.worldValue) +
                         ", Time taken: 0 ms"),
               std::string::npos);
-    ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(dialogs.shown[0].text, text);
+    ASSERT_EQ(fakes.dialogs.shown.size(), 1u);
+    EXPECT_EQ(fakes.dialogs.shown[0].text, text);
     std::set<i16> shown;
-    for (const auto& [c, colour] : view.painted)
+    for (const auto& [c, colour] : fakes.view.painted)
         if (colour == 0xABCDEF) shown.insert(c);
     EXPECT_EQ(shown, (std::set<i16>{30, 39, 40, 41, 42}));
-    ASSERT_GE(view.painted.size(), 42u); // then every country in its own colour again
-    EXPECT_EQ(view.painted.back(), (std::pair<i16, Rgb>{42, 0x111111}));
+    ASSERT_GE(fakes.view.painted.size(), 42u); // then every country in its own colour again
+    EXPECT_EQ(fakes.view.painted.back(), (std::pair<i16, Rgb>{42, 0x111111}));
 }
 
 TEST(Planner, ChainsEndWhenTheMovingUnitsNoLongerOutnumberTheDefenders) {

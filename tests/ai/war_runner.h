@@ -28,14 +28,8 @@ struct WarResult {
 };
 
 // One war object on fake ports with the computer players installed.
-struct WarTable {
-    ScriptedRandom random;
-    VirtualClock clock;
-    MemorySettings settings;
-    RecordingDialogs dialogs;
-    NoEvents events;
-    ButtonView view;
-    Game game{Ports{random, clock, clock, settings, dialogs, events, view}};
+struct WarTable : FakePorts<ButtonView> {
+    Game game{ports()};
     WarRecordHooks record;
     ComputerTurnHooks computer;
     explicit WarTable(std::uint64_t seed);

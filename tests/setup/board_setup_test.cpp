@@ -16,9 +16,8 @@ struct PaintLog final : View {
 };
 
 TEST(BoardSetupTick, PaintsTheDealInOrderAndEndsAfterTheLastCountry) {
-    test::TestGame t;
-    PaintLog log;
-    Game game{Ports{t.random, t.clock, t.clock, t.settings, t.dialogs, t.events, log}};
+    test::FakePorts<PaintLog> t;
+    Game game{t.ports()};
     GameState& s = game.state;
     for (i16 a = 1; a <= kArmies; ++a) s.players[a].color = rgb(a, 0, 0);
     for (i16 i = 1; i <= kCountries; ++i) {
@@ -30,11 +29,11 @@ TEST(BoardSetupTick, PaintsTheDealInOrderAndEndsAfterTheLastCountry) {
     s.dealStep = 1;
     for (int tick = 1; tick < kCountries; ++tick) EXPECT_FALSE(boardSetupTick(game)) << tick;
     EXPECT_TRUE(boardSetupTick(game));
-    ASSERT_EQ(log.painted.size(), 42u);
+    ASSERT_EQ(t.view.painted.size(), 42u);
     for (i16 i = 1; i <= kCountries; ++i) {
         const i16 c = s.dealOrder[i];
-        EXPECT_EQ(log.painted[i - 1].first, c);
-        EXPECT_EQ(log.painted[i - 1].second, s.players[s.countryOwner[c]].color);
+        EXPECT_EQ(t.view.painted[i - 1].first, c);
+        EXPECT_EQ(t.view.painted[i - 1].second, s.players[s.countryOwner[c]].color);
         EXPECT_EQ(s.countryColor[c], s.players[s.countryOwner[c]].color);
     }
 }

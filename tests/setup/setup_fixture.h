@@ -33,14 +33,8 @@ class SetupView final : public View {
     void drawPiece(const EventPiece& piece) override { pieces.push_back(piece); }
 };
 
-struct SetupGame {
-    ScriptedRandom random;
-    VirtualClock clock;
-    MemorySettings settings;
-    RecordingDialogs dialogs;
-    NoEvents events;
-    SetupView view;
-    Game game{Ports{random, clock, clock, settings, dialogs, events, view}};
+struct SetupGame : FakePorts<SetupView> {
+    Game game{ports()};
     SetupModel& m = game.setup;
     GameState& s = game.state;
     bool boardShown = false;

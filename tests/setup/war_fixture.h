@@ -60,15 +60,9 @@ inline void writeFile(const std::string& path, const std::vector<std::uint8_t>& 
               static_cast<std::streamsize>(bytes.size()));
 }
 
-struct WarGame {
-    ScriptedRandom random;
-    VirtualClock clock;
-    MemorySettings settings;
-    RecordingDialogs dialogs;
-    NoEvents events;
-    WarView view;
+struct WarGame : FakePorts<WarView> {
     WarRecordHooks hooks;
-    Game game{Ports{random, clock, clock, settings, dialogs, events, view}};
+    Game game{ports()};
     GameState& s = game.state;
     TempFolder folder;
 

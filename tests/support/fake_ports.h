@@ -63,15 +63,21 @@ class NoEvents final : public EventPump {
     void letPendingEventsRun() override {}
 };
 
-// A game on fake ports, everything owned here.
-struct TestGame {
+// The seven ports of a game, the timers and the clock one virtual clock, with
+// a view of the test's own; a fixture puts its Game after them.
+template <class TestView = View> struct FakePorts {
     ScriptedRandom random;
     VirtualClock clock;
     MemorySettings settings;
     RecordingDialogs dialogs;
     NoEvents events;
-    View view;
-    Game game{Ports{random, clock, clock, settings, dialogs, events, view}};
+    TestView view;
+    Ports ports() { return {random, clock, clock, settings, dialogs, events, view}; }
+};
+
+// A game on fake ports, everything owned here.
+struct TestGame : FakePorts<> {
+    Game game{ports()};
 };
 
 } // namespace tarkhal::test

@@ -63,15 +63,9 @@ class RecordingHooks final : public TurnHooks {
     void saveTurnRecord(Game&, i16 army) override { turnRecords.push_back(army); }
 };
 
-struct RulesGame {
-    ScriptedRandom random;
-    VirtualClock clock;
-    MemorySettings settings;
-    RecordingDialogs dialogs;
-    NoEvents events;
-    RecordingView view;
+struct RulesGame : FakePorts<RecordingView> {
     RecordingHooks hooks;
-    Game game{Ports{random, clock, clock, settings, dialogs, events, view}};
+    Game game{ports()};
     GameState& s = game.state;
 
     RulesGame() {

@@ -31,14 +31,8 @@ class PanelView final : public View {
     }
 };
 
-struct PanelGame {
-    test::ScriptedRandom random;
-    VirtualClock clock;
-    MemorySettings settings;
-    test::RecordingDialogs dialogs;
-    test::NoEvents events;
-    PanelView view;
-    Game game{Ports{random, clock, clock, settings, dialogs, events, view}};
+struct PanelGame : test::FakePorts<PanelView> {
+    Game game{ports()};
     QWidget frame; // Picture1
     SetupPanel panel{game, QStringLiteral(TARKHAL_BIN_DIR), {}, &frame};
     AdvancedDialog dialog{game, nullptr};
