@@ -5,6 +5,7 @@
 
 #include "net/refresh_message.h"
 #include "net/war_messages.h"
+#include "setup/setup_packet.h"
 
 #include <algorithm>
 #include <functional>
@@ -287,6 +288,112 @@ TEST_F(ForgedMessages, AClientDropsStateItCouldNotPlay) {
     }
     EXPECT_TRUE(northInbox.codes.empty());
     EXPECT_TRUE(north->game().state == before);
+}
+
+TEST_F(ForgedMessages, TheHostDropsWhatOnlyTheHostSends) {
+    for (MessageCode c :
+         {terminalNumber, setupScreen, releasePlayer, ownerScoreOrder, cancelSetup, warSettings}) {
+        forge(*north, {byteOf(c), 1, 0, 0});
+        EXPECT_TRUE(host->saw("A message with code " + std::to_string(byteOf(c)) +
+                              " from terminal 1 was dropped: only the host sends it"));
+    }
+    EXPECT_TRUE(southInbox.codes.empty());
+}
+
+// Well-formed messages from the clients, on the same war: the host takes each,
+// passes on to the other clients what is theirs to see, and lets what carries
+// the war stand down its watchdog (until the next turn's state, or for five
+// seconds where more of the turn is to come).
+using WellFormedMessages = ForgedMessages;
+
+TEST_F(WellFormedMessages, ArePassedOnAndStandTheWatchdogDownAsTheirCodeSays) {
+    Game& h = host->game();
+    ByteBuffer refresh = packForRefresh(h, kRefreshMedium);
+    refresh[0] = byteOf(MessageCode::refresh);
+    ByteBuffer win = refresh;
+    win[0] = byteOf(MessageCode::iHaveWon);
+    win[1] = 1; // won by its mission
+    ByteBuffer update = updateOf(h.state);
+    update[0] = byteOf(MessageCode::update);
+    update[1] = 2;
+    constexpr int kRunning = 60000; // the watchdog's interval before each message
+    enum class Dog { Runs, Off, OffForFiveSeconds };
+    const struct {
+        const char* what;
+        int from; // 1 North, 2 South (which holds the turn)
+        ByteBuffer message;
+        bool passedOn;
+        Dog dog;
+    } rows[] = {
+        {"public line", 1, {1, 1, 'h', 'i', '\r', '\n'}, true, Dog::Runs},
+        {"private line", 1, {17, 1, '7', '3', 'h', 'i'}, true, Dog::Runs},
+        {"refresh request", 1, {7, 0, 0}, false, Dog::Runs},
+        {"setup request", 1, {9, 0, 0}, false, Dog::Runs},
+        {"war request", 1, {13, 0, 0}, false, Dog::Runs},
+        {"watchdog kick", 1, {15, 1, 0}, false, Dog::Runs},
+        {"refresh", 2, refresh, true, Dog::Off},
+        {"update", 2, update, true, Dog::OffForFiveSeconds},
+        {"card trade",
+         2,
+         {12, static_cast<std::uint8_t>(turnArmy), 1, 2, 3},
+         true,
+         Dog::OffForFiveSeconds},
+        {"win", 2, win, true, Dog::OffForFiveSeconds},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        h.ports().timers.setEnabled(TimerId::TimerWatch, true);
+        h.ports().timers.setInterval(TimerId::TimerWatch, kRunning);
+        if (row.message[0] == byteOf(MessageCode::changeCards)) // three cards in slots 1 to 3
+            for (Terminal* t : {host, north, south})
+                t->game().state.players[static_cast<std::size_t>(turnArmy)].cards = {0, 1, 2, 3};
+        Inbox& other = row.from == 1 ? southInbox : northInbox;
+        other.codes.clear();
+        forge(row.from == 1 ? *north : *south, row.message);
+        (void)host->rmote.sendWaitingNow(); // what waits for its turn to leave goes now
+        n.deliver();
+        EXPECT_FALSE(host->saw("dropped")) << host->rmote.model.history;
+        const bool passed =
+            std::find(other.codes.begin(), other.codes.end(), row.message[0]) != other.codes.end();
+        EXPECT_EQ(passed, row.passedOn);
+        EXPECT_EQ(h.ports().timers.enabled(TimerId::TimerWatch), row.dog == Dog::Runs);
+        EXPECT_EQ(h.ports().timers.interval(TimerId::TimerWatch),
+                  row.dog == Dog::OffForFiveSeconds ? 5000 : kRunning);
+    }
+}
+
+// A cancelled setup from the host stands a client's watchdog down for five
+// seconds; what else only the host sends leaves it running.
+TEST_F(WellFormedMessages, OfTheHostACancelledSetupAloneStandsAClientsWatchdogDown) {
+    Game& h = host->game();
+    Game& c = north->game();
+    const ByteBuffer setup = packSetupScreen(h);
+    const struct {
+        MessageCode code;
+        ByteBuffer message;
+        bool running;
+    } rows[] = {
+        {terminalNumber, {0, 1, 'T', '\r', '\n'}, true},
+        {setupScreen, setup, true},
+        {releasePlayer, {3, 0, 1, 0}, true},
+        {ownerScoreOrder, packOwnerScoreOrder(h), true},
+        {warSettings, packWarSettings(h), true},
+        {cancelSetup, packForRefresh(h, kRefreshMedium), false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(static_cast<int>(row.code));
+        c.ports().timers.setEnabled(TimerId::TimerWatch, true);
+        c.ports().timers.setInterval(TimerId::TimerWatch, 60000);
+        northInbox.codes.clear();
+        ByteBuffer m = row.message;
+        ASSERT_TRUE(host->rmote.XmitBytes(1, byteOf(row.code), m[1], m));
+        (void)host->rmote.sendWaitingNow();
+        n.deliver();
+        EXPECT_FALSE(north->saw("dropped")) << north->rmote.model.history;
+        EXPECT_EQ(northInbox.codes, std::vector<std::uint8_t>{byteOf(row.code)});
+        EXPECT_EQ(c.ports().timers.enabled(TimerId::TimerWatch), row.running);
+        EXPECT_EQ(c.ports().timers.interval(TimerId::TimerWatch), row.running ? 60000 : 5000);
+    }
 }
 
 } // namespace
