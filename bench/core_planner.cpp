@@ -77,7 +77,7 @@ template <int MaxDepth> class BareSearch {
 template <int MaxDepth> std::uint64_t bareSearch(const Game& g, double& seconds) {
     // Timed from its setup, as the planner is.
     const auto start = std::chrono::steady_clock::now();
-    BareSearch<MaxDepth> bare(g.a3, g.ai.map, g.state.playerTurn, g.state.playerValue);
+    BareSearch<MaxDepth> bare(g.ai.a3, g.ai.map, g.state.playerTurn, g.state.playerValue);
     const std::uint64_t nodes = bare.run();
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return nodes;

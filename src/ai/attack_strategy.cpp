@@ -5,6 +5,7 @@
 #include "ai/move_strategy.h"
 #include "ai/planner.h"
 #include "model/ai_math.h"
+#include "model/war_options.h"
 #include "model/world.h"
 
 namespace tarkhal {
@@ -109,7 +110,7 @@ bool bestConquest(Game& g) {
 bool cardGrab(Game& g) {
     GameState& s = g.state;
     clearBreakthroughPlan(g);
-    if (s.cardmode == 0 || s.boolIssueCard) return false;
+    if (s.cardmode == cardMode::None || s.boolIssueCard) return false;
     i16 from = 0, target = 0;
     int defenders = 9999, margin = 0;
     for (int attempt = 0; attempt < 500; ++attempt) {

@@ -2,6 +2,7 @@
 
 #include "model/ai_math.h"
 #include "model/game.h"
+#include "model/war_options.h"
 #include "model/world.h"
 #include "rules/reinforcements.h"
 
@@ -88,7 +89,7 @@ int meanCountryStrength(const GameState& s) {
 }
 
 int strengthThreshold(const GameState& s) {
-    if (s.cardmode == 2)
+    if (s.cardmode == cardMode::Increasing)
         return static_cast<int>(std::floor(s.currentCardValue / 2.0 + meanCountryStrength(s))) + 7;
     return meanCountryStrength(s) + 18;
 }
@@ -192,7 +193,7 @@ int targetScore(const Game& game, i16 country) {
 
 double boldnessOf(const Game& game) {
     const i16 a = game.state.playerTurn;
-    const double k = (a >= 1 && a <= kArmies) ? game.boldness[ix(a)] : 1.0;
+    const double k = (a >= 1 && a <= kArmies) ? game.ai.boldness[ix(a)] : 1.0;
     return k > 0 ? k : 1.0;
 }
 

@@ -4,6 +4,7 @@
 #include "lang/phrase_ids.h"
 #include "model/event_log.h"
 #include "model/game.h"
+#include "model/war_options.h"
 
 #include <algorithm>
 #include <cmath>
@@ -52,7 +53,7 @@ int totalUnits(const GameState& s) {
 
 bool isWeak(const GameState& s) {
     const double share = totalUnits(s) / 8.4;
-    const double x = s.cardmode == 2 ? s.currentCardValue / 4.0 + share : share;
+    const double x = s.cardmode == cardMode::Increasing ? s.currentCardValue / 4.0 + share : share;
     int own = 0;
     for (std::size_t c = 1; c <= kCountries; ++c)
         if (s.countryOwner[c] == s.playerTurn) own += s.countryScore[c];
@@ -68,8 +69,9 @@ void chooseCards(Game& g) {
     const bool weak = isWeak(s);
 
     // Hold: with rising set values a smart army waits while it is safe.
-    if (p->cards[5] == 0 && s.cardmode == 2 && !weak && s.currentCardValue < 20 &&
-        s.currentCardValue < s.maxCardValue && p->playerType != kAverageComputer) {
+    if (p->cards[5] == 0 && s.cardmode == cardMode::Increasing && !weak &&
+        s.currentCardValue < 20 && s.currentCardValue < s.maxCardValue &&
+        p->playerType != kAverageComputer) {
         s.currentMode = mode::Placing;
         return;
     }
@@ -99,7 +101,7 @@ void chooseCards(Game& g) {
         e[4] = 0;
         return take(g, 1);
     }
-    if (kinds == 2 && e[4] == 4 && s.cardmode == 1) {
+    if (kinds == 2 && e[4] == 4 && s.cardmode == cardMode::Fixed) {
         sortEntries(e, 4);
         e[4] = 0;
         return take(g, 1);
@@ -121,7 +123,7 @@ void chooseCards(Game& g) {
     sortEntries(e, n);
     for (int q = 1; q <= n - 2; ++q) // three alike
         if (e[ix(q)] == e[ix(q + 1)] && e[ix(q + 1)] == e[ix(q + 2)]) return take(g, q);
-    if (e[1] == 4 && (s.cardmode == 2 || weak)) { // a wild card and a pair
+    if (e[1] == 4 && (s.cardmode == cardMode::Increasing || weak)) { // a wild card and a pair
         for (int q = 2; q <= n - 1; ++q)
             if (e[ix(q)] == e[ix(q + 1)]) {
                 e[2] = e[3] = e[ix(q)];
@@ -140,7 +142,7 @@ void chooseCards(Game& g) {
     }
     n = copyHand(); // two wild cards and anything
     sortEntries(e, n);
-    if (e[1] == 4 && e[2] == 4 && (s.cardmode == 2 || weak)) return take(g, 1);
+    if (e[1] == 4 && e[2] == 4 && (s.cardmode == cardMode::Increasing || weak)) return take(g, 1);
 }
 
 void markChosenCards(Game& g) {

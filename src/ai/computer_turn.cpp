@@ -142,7 +142,7 @@ bool playedByComputerHere(const Game& g) {
 
 void startComputerTurn(Game& g) {
     GameState& s = g.state;
-    if (warEnded(s) || (g.networkRole != role::Alone && !g.controlsArmy(s.playerTurn))) {
+    if (warEnded(s) || (g.seat.networkRole != role::Alone && !g.controlsArmy(s.playerTurn))) {
         timer2Off(g);
         return;
     }
@@ -169,12 +169,12 @@ void computerTimerTick(Game& g) {
         timer2Off(g);
         return checkpoint(g, "Who = 0 ");
     }
-    if (g.networkRole != role::Alone && !g.controlsArmy(s.playerTurn)) {
+    if (g.seat.networkRole != role::Alone && !g.controlsArmy(s.playerTurn)) {
         timer2Off(g);
         return checkpoint(g, "Remote player ");
     }
     computerStep(g);
-    if (g.networkRole != role::Alone) g.hooks.offerUpdate(g);
+    if (g.seat.networkRole != role::Alone) g.hooks.offerUpdate(g);
     if (playedByComputerHere(g)) timer2On(g);
 }
 

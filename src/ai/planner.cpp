@@ -370,13 +370,13 @@ bool choosePlan(Game& game) {
 }
 
 bool planSearch(Game& game, int extra) {
-    runSearch(game.state, game.a3, game.ai, game.ports().random, SearchKind::Smart,
+    runSearch(game.state, game.ai.a3, game.ai, game.ports().random, SearchKind::Smart,
               game.state.playerTurn, extra);
     return choosePlan(game);
 }
 
 void fullSearch(Game& game, int extra) {
-    runSearch(game.state, game.a3, game.ai, game.ports().random, SearchKind::Full,
+    runSearch(game.state, game.ai.a3, game.ai, game.ports().random, SearchKind::Full,
               game.state.playerTurn, extra);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "arena/war_table.h"
+#include "model/war_options.h"
 #include "rules/luck_ledger.h"
 
 #include <array>
@@ -21,11 +22,11 @@ struct ArenaOptions {
     std::array<i16, kArmies> playerTypes{kAverageComputer, kAverageComputer, kAverageComputer,
                                          kAverageComputer, kAverageComputer, kAverageComputer};
     std::array<i16, kArmies> startCountries{}; // all 0: the countries are shared out evenly
-    i16 cardOption = 1;                        // 0 none, 1 fixed, 2 increasing
+    i16 cardOption = cardMode::Fixed;
     i16 maxCardValue = 50;
     bool capture = false;
     bool hidden = true;
-    i16 supplyOption = 1; // 0 supply lines, 1 limit, 2 none
+    i16 supplyOption = supplyRule::Limited;
     bool missions = false;
     std::array<bool, adv::MissionSlots> missionOptions{true, true, false, true}; // advOption(0..3)
     bool extraUnits = false;

@@ -108,7 +108,7 @@ struct Rig {
         net.deliverAll(kDeliveries);
         Game& g = host.table.game;
         if (isArmy(g.state.playerTurn))
-            g.playerOwner[static_cast<std::size_t>(g.state.playerTurn)] =
+            g.seat.playerOwner[static_cast<std::size_t>(g.state.playerTurn)] =
                 static_cast<i16>(host.rmote.connectionCount);
     }
 
@@ -240,7 +240,7 @@ FrameFuzzReport fuzzFrames(const FrameFuzzOptions& o, const std::string& worldFo
         SocketPort& from = toHost ? rig->attacker : rig->rawHostPort;
         const SocketNumber socket = toHost ? kHostSocket : rig->rawHost.socket;
         if (toHost && from.state(kHostSocket) != SocketState::Connected) rig->connectAttacker();
-        if (!toHost && rig->victim.table.game.networkRole == role::Alone)
+        if (!toHost && rig->victim.table.game.seat.networkRole == role::Alone)
             rig->join(rig->victim, "Keep", kRawHostPort);
         const auto terminal =
             static_cast<std::uint8_t>(toHost ? rig->host.rmote.connectionCount : 0);

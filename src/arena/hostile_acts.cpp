@@ -28,7 +28,7 @@ void HostileActs::send(MessageCode code, std::uint8_t player, ByteBuffer message
 }
 
 void HostileActs::act(double now) {
-    if (game_.myTerminal == 0 || port_.state(kHostSocket) != SocketState::Connected) return;
+    if (game_.seat.myTerminal == 0 || port_.state(kHostSocket) != SocketState::Connected) return;
     // Once in each of its own turns, when its states are heard.
     const GameState& s = game_.state;
     const bool myTurn = isArmy(s.playerTurn) && game_.controlsArmy(s.playerTurn) && !s.warStarting;
@@ -55,7 +55,7 @@ void HostileActs::act(double now) {
 }
 
 void HostileActs::flood(int messages) {
-    const auto me = static_cast<std::uint8_t>(game_.myTerminal);
+    const auto me = static_cast<std::uint8_t>(game_.seat.myTerminal);
     for (int k = 0; k < messages; ++k) {
         const double kind = random_.rnd();
         if (kind < 0.4) {
@@ -73,14 +73,16 @@ void HostileActs::flood(int messages) {
 // dropped.
 void HostileActs::claim() {
     const GameState& s = game_.state;
-    const auto me = static_cast<std::uint8_t>(game_.myTerminal);
+    const auto me = static_cast<std::uint8_t>(game_.seat.myTerminal);
     for (std::size_t a = 1; a <= kArmies; ++a) {
-        const i16 owner = game_.playerOwner[a];
+        const i16 owner = game_.seat.playerOwner[a];
         const bool othersOrUnderWay =
-            (owner != 0 && owner != game_.myTerminal) || static_cast<i16>(a) == s.playerTurn;
+            (owner != 0 && owner != game_.seat.myTerminal) || static_cast<i16>(a) == s.playerTurn;
         if (!othersOrUnderWay || s.players[a].startCountries == 0 || random_.rnd() < 0.5) continue;
-        const std::uint8_t claimant = owner == game_.myTerminal || random_.rnd() < 0.5 ? me : 0;
-        if (owner == game_.myTerminal && claimant == 0) continue; // that one is its own to give
+        const std::uint8_t claimant =
+            owner == game_.seat.myTerminal || random_.rnd() < 0.5 ? me : 0;
+        if (owner == game_.seat.myTerminal && claimant == 0)
+            continue; // that one is its own to give
         send(MessageCode::claimPlayer, static_cast<std::uint8_t>(a - 1),
              ByteBuffer{0, 0, claimant});
         return;
@@ -116,7 +118,7 @@ void HostileActs::impossibleState() {
                       {static_cast<std::uint8_t>(country), lowByte(owner),
                        lowByte(s.countryScore[country]), lowByte(s.countryScore[country] >> 8),
                        kEndOfEntries, lowByte(turn), lowByte(s.currentCardValue), 0, 0, 0});
-        send(MessageCode::update, static_cast<std::uint8_t>(game_.myTerminal), update);
+        send(MessageCode::update, static_cast<std::uint8_t>(game_.seat.myTerminal), update);
         return;
     }
     switch (kind) {

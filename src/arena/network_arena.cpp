@@ -138,7 +138,7 @@ std::string stuckText(const NetworkArenaRun& run) {
 
 bool remoteArmiesClaimed(const Game& g, const ArenaOptions& o) {
     for (std::size_t i = 0; i < kArmies; ++i)
-        if (o.playerTypes[i] == kRemotePlayer && g.playerOwner[i + 1] == 0) return false;
+        if (o.playerTypes[i] == kRemotePlayer && g.seat.playerOwner[i + 1] == 0) return false;
     return true;
 }
 
@@ -214,7 +214,7 @@ int runHost(const NetworkArenaRun& run, HeadlessTerminal& h, std::ostream& out, 
 // terminal take them.
 void claimMine(Game& g, const NetworkArenaRun& run) {
     for (const auto& [index, type] : run.claims)
-        if (g.setup.playerSelectEnabled[index] && g.playerOwner[index + 1] == 0 &&
+        if (g.setup.playerSelectEnabled[index] && g.seat.playerOwner[index + 1] == 0 &&
             g.setup.plrStrt[index] > 0)
             claimArmy(g, index, type);
 }
@@ -244,11 +244,11 @@ int runClient(const NetworkArenaRun& run, HeadlessTerminal& c, std::ostream& out
     int wars = 0, won = 0;
     long long turns = 0;
     std::string broken;
-    while (g.networkRole == role::Client) {
+    while (g.seat.networkRole == role::Client) {
         c.runOnce(kPassMs);
         c.reportHistory(log);
         if (hostile) hostile->act(c.clockSeconds());
-        joined |= g.myTerminal != 0;
+        joined |= g.seat.myTerminal != 0;
         if (watch.running()) {
             watch.check();
             if (watch.stuck()) broken = stuckText(run);

@@ -189,7 +189,7 @@ NetworkWarResult playNetworkWar(const NetworkWarOptions& o, const std::string& w
     table.deliver(); // every client deals the same war
 
     // A client that left plays on alone; the war is the others'.
-    auto inWar = [](NetworkTerminal& t) { return t.game().networkRole != role::Alone; };
+    auto inWar = [](NetworkTerminal& t) { return t.game().seat.networkRole != role::Alone; };
     auto allOver = [&table, &inWar] {
         for (auto& t : table.terminals)
             if (inWar(*t) && !warOver(t->game().state)) return false;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "model/game_state.h"
+#include "model/war_options.h"
 
 #include <array>
 #include <cstdint>
@@ -27,10 +28,10 @@ struct NetworkWarOptions {
                                    kAverageComputer, kNoArmy,        kNoArmy};
     std::array<int, kArmies> holders{0, 1, 2, 2, 0, 0};
     bool missions = false;
-    i16 cardOption = 1;
+    i16 cardOption = cardMode::Fixed;
     bool capture = false;
     bool optimiseDice = false;
-    i16 supplyOption = 1; // 0 supply lines, 1 limited, 2 none
+    i16 supplyOption = supplyRule::Limited;
     std::size_t maxSteps = 4000000;
     // Runs after every step with the table; may inject faults.
     std::function<void(NetworkTable&, std::size_t step)> everyStep;

@@ -3,6 +3,7 @@
 // the intelligent player's action list. Kept on the war object.
 #pragma once
 
+#include "model/a3_board.h"
 #include "model/game_state.h"
 #include "model/planner_map.h"
 
@@ -72,6 +73,9 @@ struct BoardMark {
 };
 
 struct ComputerPlayers {
+    // Their temperament, drawn once per program run.
+    std::array<float, kArmies + 1> boldness{};
+    A3Board a3;
     PlannerMap map;
     bool mapExported = false;
     // Search state

@@ -30,8 +30,8 @@ void Game::loadCardList(i16 army, std::array<i16, kCardSlots + 1>& list) const {
 }
 
 bool Game::controlsArmy(i16 army) const {
-    if (networkRole == role::Alone) return true;
-    return isArmy(army) && playerOwner[static_cast<std::size_t>(army)] == myTerminal;
+    if (seat.networkRole == role::Alone) return true;
+    return isArmy(army) && seat.playerOwner[static_cast<std::size_t>(army)] == seat.myTerminal;
 }
 
 bool Game::isComputerPlayer(i16 army) const {
@@ -43,11 +43,8 @@ bool Game::isComputerPlayer(i16 army) const {
 }
 
 void Game::resetNetwork() {
-    networkRole = role::Alone;
-    myTerminal = 0;
-    playerOwner.fill(0);
-    seeAllCards = seeAllMissions = editorOn = false;
-    restartAnyTurn = autoRestart = testViewerOn = false;
+    seat = {};
+    cheats = {};
 }
 
 void Game::readLanguage() {
@@ -69,7 +66,8 @@ bool Game::loadCountryData() {
 }
 
 void Game::drawBoldness() {
-    for (std::size_t a = 1; a <= kArmies; ++a) boldness[a] = static_cast<float>(rnd() * 4.5 + 0.5);
+    for (std::size_t a = 1; a <= kArmies; ++a)
+        ai.boldness[a] = static_cast<float>(rnd() * 4.5 + 0.5);
 }
 
 } // namespace tarkhal

@@ -1,14 +1,15 @@
-// The object that owns a war: the state, the phrase table, the network
-// bookkeeping and the ports to the outside world. The rule modules work on it.
+// The object that owns a war, made of parts each with one job: the state, the
+// setup screen, the phrases, the war record, the network seat, the chat
+// switches, the computer players' memory, the log and chronicle, the turn
+// engine's observers and the ports to the outside world. The rules work on it.
 #pragma once
 
 #include "lang/phrases.h"
-#include "model/a3_board.h"
 #include "model/chronicle.h"
 #include "model/computer_state.h"
 #include "model/event_log.h"
 #include "model/game_state.h"
-#include "model/network_role.h"
+#include "model/network_seat.h"
 #include "model/ports.h"
 #include "model/setup_model.h"
 #include "model/turn_hooks.h"
@@ -45,18 +46,9 @@ class Game {
     WarSettings warSettings;
     WarSettings previousSettings;
 
-    // Network bookkeeping: without a network every army is controlled here.
-    i16 networkRole = role::Alone;
-    i16 myTerminal = 0;
-    std::array<i16, kArmies + 1> playerOwner{};
-
-    // Chat-command switches, all off at start.
-    bool seeAllCards = false, seeAllMissions = false, editorOn = false;
-    bool restartAnyTurn = false, autoRestart = false, testViewerOn = false;
-
-    // The computer players' temperament, drawn once per program run.
-    std::array<float, kArmies + 1> boldness{};
-    A3Board a3;
+    NetworkSeat seat;
+    CheatSwitches cheats;
+    // The computer players' memory; their temperament is drawn once per program run.
     ComputerPlayers ai;
     EventLog eventLog;
     // Every event of the war as this terminal sees it, for the chronicle and the charts.

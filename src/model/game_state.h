@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/modes.h"
+#include "model/war_options.h"
 
 #include <array>
 #include <cstdint>
@@ -105,11 +106,11 @@ struct GameState {
     std::array<i16, 6> diceValues{};  // attack 1..3, defence 4..5
 
     // War options
-    i16 cardmode = 1; // 0 none, 1 fixed, 2 increasing
+    i16 cardmode = cardMode::Fixed;
     bool CardsUp = false;
     i16 currentCardValue = 4;
     i16 maxCardValue = 50;
-    i16 supplyMode = 1; // 0 supply lines, 1 limit supply lines, 2 none
+    i16 supplyMode = supplyRule::Limited;
     bool optimiseDefenceDice = true;
     bool missionsOn = false;
     bool borderShowsColor = false;

@@ -5,6 +5,7 @@
 
 #include "model/advanced_slots.h"
 #include "model/game_state.h"
+#include "model/war_options.h"
 
 #include <array>
 #include <cstdint>
@@ -26,9 +27,9 @@ struct SetupModel {
     bool optRandom = true; // first player random, else Player 1
     bool chkHidden = true;
     bool chkVultr = false; // Capture
-    i16 cardOption = 1;    // 0 None, 1 Fixed, 2 Increasing
+    i16 cardOption = cardMode::Fixed;
     bool chkMissions = false;
-    i16 supplyOption = 1; // 0 supply lines, 1 limit supply lines, 2 none
+    i16 supplyOption = supplyRule::Limited;
     bool chkFast = false;
     bool chkFastDice = false;
     bool chkOpDice = false;

@@ -111,22 +111,22 @@ bool Chat::commandCheck() {
         st.playerValue = static_cast<i16>(st.playerValue + 50);
         printPlaceUnits(game_);
         said = "50 extra units are at your disposal.";
-    } else if (w == "iseeall" && !st.CardsUp && !game_.seeAllCards) {
-        game_.seeAllCards = true;
+    } else if (w == "iseeall" && !st.CardsUp && !game_.cheats.seeAllCards) {
+        game_.cheats.seeAllCards = true;
         game_.view().refreshMap();
         said = "All cards are now visible.";
     } else if (w == "icre8") {
-        game_.editorOn = true;
-        game_.restartAnyTurn = true;
+        game_.cheats.editorOn = true;
+        game_.cheats.restartAnyTurn = true;
         said = "Right click any country that you wish to modify.";
-    } else if (w == "ispy" && !game_.seeAllMissions) {
-        game_.seeAllMissions = true;
+    } else if (w == "ispy" && !game_.cheats.seeAllMissions) {
+        game_.cheats.seeAllMissions = true;
         said = "All missions are now visible.";
     } else if (w == "onandon") {
-        game_.autoRestart = !game_.autoRestart;
-        said = game_.autoRestart ? "Auto restart activated." : "Auto restart deactivated";
+        game_.cheats.autoRestart = !game_.cheats.autoRestart;
+        said = game_.cheats.autoRestart ? "Auto restart activated." : "Auto restart deactivated";
     } else if (w == "currentmode") {
-        game_.testViewerOn = !game_.testViewerOn;
+        game_.cheats.testViewerOn = !game_.cheats.testViewerOn;
         updateTestViewer(game_, "");
         said = "<By your command>";
     } else {
@@ -146,8 +146,8 @@ void Chat::sendLine() {
         (isPrivate ? recipientMask() : std::string{}) + model.pendingLine + kCrLf;
     const auto code = static_cast<std::uint8_t>(isPrivate ? MessageCode::privateMessage
                                                           : MessageCode::publicMessage);
-    const auto player = static_cast<std::uint8_t>(game_.myTerminal);
-    if (game_.networkRole == role::Host && rmote_.connectionCount > 0)
+    const auto player = static_cast<std::uint8_t>(game_.seat.myTerminal);
+    if (game_.seat.networkRole == role::Host && rmote_.connectionCount > 0)
         rmote_.XmitStringAll(kHostSocket, code, player, text);
     else
         rmote_.XmitString(kHostSocket, code, player, text);
@@ -163,7 +163,8 @@ void Chat::privateMessage(const ByteBuffer& bytBuf, std::uint8_t playerByte) {
     const int mask = std::stoi(text.substr(0, 2));
     bool mine = mask == kAllRecipients;
     for (std::size_t i = 0; i < kArmies; ++i)
-        mine |= ((mask - 10) >> i & 1) != 0 && game_.playerOwner[i + 1] == game_.myTerminal;
+        mine |=
+            ((mask - 10) >> i & 1) != 0 && game_.seat.playerOwner[i + 1] == game_.seat.myTerminal;
     if (mine) showLine(playerByte, text.substr(2));
 }
 
@@ -179,14 +180,14 @@ void Chat::showLine(std::uint8_t sender, const std::string& line) {
 }
 
 void Chat::historyKey(char key) {
-    const bool connected = (game_.networkRole == role::Host && rmote_.connectionCount > 0) ||
-                           (game_.networkRole == role::Client);
+    const bool connected = (game_.seat.networkRole == role::Host && rmote_.connectionCount > 0) ||
+                           (game_.seat.networkRole == role::Client);
     if (!connected) return;
     std::string& line = model.historyLine;
     if (key == '\r' || key == '\n') {
-        const auto player = static_cast<std::uint8_t>(game_.myTerminal);
+        const auto player = static_cast<std::uint8_t>(game_.seat.myTerminal);
         const auto code = byteOf(MessageCode::publicMessage);
-        if (game_.networkRole == role::Host)
+        if (game_.seat.networkRole == role::Host)
             rmote_.XmitStringAll(kHostSocket, code, player, line + kCrLf);
         else
             rmote_.XmitString(kHostSocket, code, player, line + kCrLf);

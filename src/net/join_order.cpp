@@ -9,7 +9,7 @@ void handleJoinOrder(Rmote& rmote, Game& game) {
     rmote.setHandler(
         MessageCode::terminalNumber, [&rmote, &game](SocketNumber, const ByteBuffer& message) {
             rmote.addHistory(" >> Your are " + messageText(message));
-            game.myTerminal = message[1];
+            game.seat.myTerminal = message[1];
             ByteBuffer request{0, 0};
             rmote.XmitBytes(kHostSocket, byteOf(MessageCode::setupRequest), 0, request);
             return true;

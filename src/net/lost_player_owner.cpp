@@ -13,17 +13,17 @@ void lostPlayerOwner(Game& game, i16 terminal) {
     bool turnLost = false;
     {
         // Taking the armies over is no news for the other terminals.
-        const i16 roleBefore = game.networkRole;
-        game.networkRole = role::Alone;
+        const i16 roleBefore = game.seat.networkRole;
+        game.seat.networkRole = role::Alone;
         for (i16 army = 1; army <= kArmies; ++army) {
             const auto a = static_cast<std::size_t>(army);
-            if (game.playerOwner[a] != terminal) continue;
-            game.playerOwner[a] = 0;
+            if (game.seat.playerOwner[a] != terminal) continue;
+            game.seat.playerOwner[a] = 0;
             unlockPlayerList(game, army);
             if (inWar) s.players[a].playerType = kRemotePlayer;
             turnLost |= army == s.playerTurn;
         }
-        game.networkRole = roleBefore;
+        game.seat.networkRole = roleBefore;
     }
     if (inWar && turnLost && !warOver(s)) {
         // The pass runs networked, so that the other clients are sent the turn

@@ -39,14 +39,14 @@ void Rmote::dropped(SocketNumber index, std::uint8_t c, const char* why) {
 // its own lines, claims and the turn it holds; a client hears only the host.
 bool Rmote::senderMayDo(SocketNumber index, const ByteBuffer& m) {
     const std::uint8_t c = m[0];
-    if (game_.networkRole == role::Client) {
+    if (game_.seat.networkRole == role::Client) {
         if (oneOf(c, {setupRequest, requestWar})) {
             dropped(index, c, "only a client sends it");
             return false;
         }
         return true;
     }
-    if (game_.networkRole != role::Host || index < 1) return false;
+    if (game_.seat.networkRole != role::Host || index < 1) return false;
     if (messageInfo(c)->direction == Direction::HostToClient) {
         dropped(index, c, "only the host sends it");
         return false;
@@ -57,8 +57,9 @@ bool Rmote::senderMayDo(SocketNumber index, const ByteBuffer& m) {
     }
     if (oneOf(c, {refresh, update, iHaveWon, changeCards})) {
         const i16 turn = game_.state.playerTurn;
-        const bool holdsTurn = isArmy(turn) && game_.playerOwner[static_cast<std::size_t>(turn)] ==
-                                                   static_cast<i16>(index);
+        const bool holdsTurn =
+            isArmy(turn) &&
+            game_.seat.playerOwner[static_cast<std::size_t>(turn)] == static_cast<i16>(index);
         bool& asked = links_[static_cast<std::size_t>(index)].refreshAsked;
         const bool answersRequest = c == byteOf(refresh) && asked;
         if (!holdsTurn && !answersRequest) {
@@ -75,7 +76,7 @@ bool Rmote::senderMayDo(SocketNumber index, const ByteBuffer& m) {
 // and a refresh request is not heard while a refresh waits to leave for it
 // (everything after that refresh follows it there).
 bool Rmote::withinLimits(SocketNumber index, const ByteBuffer& m) {
-    if (game_.networkRole != role::Host || index < 1) return true;
+    if (game_.seat.networkRole != role::Host || index < 1) return true;
     Link& link = links_[static_cast<std::size_t>(index)];
     const std::uint8_t c = m[0];
     if (c == byteOf(MessageCode::requestRefresh))
@@ -114,10 +115,10 @@ void Rmote::processData(SocketNumber index, const ByteBuffer& bytBuf) {
     if (!messageFits(bytBuf, game_.state)) return dropped(index, c, "it does not fit its layout");
     if (!withinLimits(index, bytBuf)) return;
 
-    if (game_.networkRole == role::Host && c == byteOf(claimPlayer)) {
+    if (game_.seat.networkRole == role::Host && c == byteOf(claimPlayer)) {
         const std::uint8_t army = bytBuf[1];
         const std::uint8_t claimant = bytBuf[2];
-        const i16 owner = game_.playerOwner[static_cast<std::size_t>(army) + 1];
+        const i16 owner = game_.seat.playerOwner[static_cast<std::size_t>(army) + 1];
         Link& link = links_[static_cast<std::size_t>(index)];
         const auto bit = static_cast<std::uint8_t>(1u << army);
         const bool refused = (link.refusedClaims & bit) != 0;
@@ -130,7 +131,7 @@ void Rmote::processData(SocketNumber index, const ByteBuffer& bytBuf) {
             return dropped(index, c, "that terminal does not hold the army");
         }
     }
-    if (game_.networkRole == role::Host && info->relay == Relay::Yes) relay(index, bytBuf);
+    if (game_.seat.networkRole == role::Host && info->relay == Relay::Yes) relay(index, bytBuf);
 
     const Handler& handler = handlers_[c];
     if (handler && !handler(index, bytBuf)) dropped(index, c, "it cannot be applied");
@@ -147,7 +148,8 @@ void Rmote::relay(SocketNumber sender, const ByteBuffer& message) {
 }
 
 void Rmote::requestRefreshHost(std::int32_t whichTerminal) {
-    if (game_.networkRole != role::Host || whichTerminal < 1 || whichTerminal > connectionCount)
+    if (game_.seat.networkRole != role::Host || whichTerminal < 1 ||
+        whichTerminal > connectionCount)
         return;
     links_[static_cast<std::size_t>(whichTerminal)].refreshAsked = true;
     ByteBuffer message{0, 0, 0};
@@ -156,8 +158,8 @@ void Rmote::requestRefreshHost(std::int32_t whichTerminal) {
 
 void Rmote::releasePlayer(SocketNumber claimant, std::uint8_t armyIndex) {
     if (armyIndex >= kArmies) return;
-    const i16 owner = game_.playerOwner[static_cast<std::size_t>(armyIndex) + 1];
-    if (game_.networkRole == role::Host && claimant >= 1 &&
+    const i16 owner = game_.seat.playerOwner[static_cast<std::size_t>(armyIndex) + 1];
+    if (game_.seat.networkRole == role::Host && claimant >= 1 &&
         static_cast<std::size_t>(claimant) < links_.size())
         links_[static_cast<std::size_t>(claimant)].refusedClaims |=
             static_cast<std::uint8_t>(1u << armyIndex);

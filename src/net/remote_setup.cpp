@@ -80,12 +80,12 @@ bool RemoteSetup::sendSetupScreenNow() {
 
 void RemoteSetup::checkSetupForChange(Game&) {
     SetupModel& m = game_.setup;
-    if (game_.networkRole == role::Alone) {
+    if (game_.seat.networkRole == role::Alone) {
         m.setupChanged = false;
         return;
     }
     if (!m.setupChanged) return;
-    if (game_.networkRole == role::Host) {
+    if (game_.seat.networkRole == role::Host) {
         // Without a client the change waits for the first one.
         if (rmote_.connectionCount == 0) return;
         // A change made too soon after the last send waits for the next check
@@ -99,7 +99,7 @@ void RemoteSetup::checkSetupForChange(Game&) {
             m.playerSelect[i] = kRemotePosition;
             continue;
         }
-        const bool mine = game_.playerOwner[i + 1] == game_.myTerminal;
+        const bool mine = game_.seat.playerOwner[i + 1] == game_.seat.myTerminal;
         const bool remote = m.playerSelect[i] == kRemotePosition;
         if (mine && remote) {
             // Units picked up in the turn given up go back onto the board first.
@@ -118,15 +118,15 @@ void RemoteSetup::checkSetupForChange(Game&) {
 }
 
 void RemoteSetup::claimPlayer(std::uint8_t playerNo) {
-    ByteBuffer message{0, 0, static_cast<std::uint8_t>(game_.myTerminal)};
+    ByteBuffer message{0, 0, static_cast<std::uint8_t>(game_.seat.myTerminal)};
     rmote_.XmitBytes(kHostSocket, byteOf(MessageCode::claimPlayer), playerNo, message);
-    game_.playerOwner[playerNo + 1u] = game_.myTerminal;
+    game_.seat.playerOwner[playerNo + 1u] = game_.seat.myTerminal;
 }
 
 void RemoteSetup::disClaimPlayer(std::uint8_t playerNo) {
     ByteBuffer message{0, 0, 0};
     rmote_.XmitBytes(kHostSocket, byteOf(MessageCode::claimPlayer), playerNo, message);
-    game_.playerOwner[playerNo + 1u] = 0;
+    game_.seat.playerOwner[playerNo + 1u] = 0;
 }
 
 bool RemoteSetup::turnUnderWay(i16 army) const {
@@ -134,8 +134,8 @@ bool RemoteSetup::turnUnderWay(i16 army) const {
     // host's war runs while its setup screen is hidden; a client sees it run
     // while it waits with "Join War".
     const GameState& s = game_.state;
-    const bool warRuns =
-        game_.networkRole == role::Host ? !game_.setup.visible : s.currentMode == mode::Joining;
+    const bool warRuns = game_.seat.networkRole == role::Host ? !game_.setup.visible
+                                                              : s.currentMode == mode::Joining;
     return warRuns && s.countryOwner[1] != 0 && !warOver(s) && army == s.playerTurn;
 }
 
@@ -151,16 +151,16 @@ void RemoteSetup::dibsOnPlayer(const ByteBuffer& m, SocketNumber sender) {
     const std::size_t index = m[1];
     const auto army = static_cast<i16>(index + 1);
     const std::uint8_t claimant = m[2];
-    const bool isHost = game_.networkRole == role::Host;
+    const bool isHost = game_.seat.networkRole == role::Host;
     if (isHost && claimant != 0) {
-        const bool free =
-            game_.setup.playerSelect[index] == kRemotePosition && game_.playerOwner[index + 1] == 0;
+        const bool free = game_.setup.playerSelect[index] == kRemotePosition &&
+                          game_.seat.playerOwner[index + 1] == 0;
         if (!free || turnUnderWay(army))
             return rmote_.releasePlayer(sender, static_cast<std::uint8_t>(index));
     }
     if (isHost) rmote_.relay(sender, m);
     if (s.playerTurn == 0) s.playerTurn = 1;
-    game_.playerOwner[index + 1] = claimant;
+    game_.seat.playerOwner[index + 1] = claimant;
     if (claimant != 0) {
         lockList(index, true);
     } else {
@@ -177,7 +177,7 @@ void RemoteSetup::dibsOnPlayer(const ByteBuffer& m, SocketNumber sender) {
 
 void RemoteSetup::releaseMyPlayer(const ByteBuffer& m) {
     const std::size_t index = m[1];
-    game_.playerOwner[index + 1] = m[3];
+    game_.seat.playerOwner[index + 1] = m[3];
     lockList(index, true);
     // Held by no terminal: the army was in the middle of its turn, and may be
     // chosen again once the turn is over.

@@ -61,7 +61,7 @@ void Rmote::Form_Load() {
     if (!parsePort(settings.get("lastPort", std::to_string(kDefaultPort)), portNumber))
         portNumber = kDefaultPort;
     model.portText = std::to_string(portNumber);
-    game_.myTerminal = 0;
+    game_.seat.myTerminal = 0;
     refreshRate = kRefreshMedium;
     resetPlayerOwners(game_);
     model.hostName = settings.get("lastHost", "");
@@ -150,7 +150,7 @@ void Rmote::join() {
     model.connectCaption = "Disconnect";
     lockSettings(false);
     addHistory("Connecting to " + model.hostName + "." + kCrLf);
-    game_.networkRole = role::Client;
+    game_.seat.networkRole = role::Client;
     changePlayerList(game_);
     enableSetupControls(game_, false);
 }
@@ -178,8 +178,8 @@ void Rmote::host() {
     if (portNumber == 0)
         addHistory("The system chose port " + std::to_string(port_.localPort()) + "." + kCrLf);
     model.connectCaption = "Disconnect";
-    game_.networkRole = role::Host;
-    game_.myTerminal = 0;
+    game_.seat.networkRole = role::Host;
+    game_.seat.myTerminal = 0;
     changePlayerList(game_);
     endJoining(game_);
     enableSetupControls(game_, true);
@@ -188,14 +188,14 @@ void Rmote::host() {
 }
 
 void Rmote::disConnect(bool askedBefore) {
-    if (!askedBefore && game_.networkRole != role::Alone) {
-        const bool isHost = game_.networkRole == role::Host;
+    if (!askedBefore && game_.seat.networkRole != role::Alone) {
+        const bool isHost = game_.seat.networkRole == role::Host;
         if (!game_.ports().dialogs.askYesNo(isHost ? "Do you want to close all connections?"
                                                    : "Do you want to close the connection?",
                                             "Disconnect", MessageIcon::None))
             return;
     }
-    const bool wasNetworked = game_.networkRole != role::Alone;
+    const bool wasNetworked = game_.seat.networkRole != role::Alone;
     resetPlayerOwners(game_);
     // What waits in the outboxes leaves before the connections close.
     for (SocketNumber n = 0; n <= connectionCount; ++n) sendWaiting(n);
@@ -224,8 +224,8 @@ void Rmote::disConnect(bool askedBefore) {
 // was being played elsewhere is taken up by this terminal's computer player,
 // so the war goes on.
 void Rmote::backToLocalPlay(bool wasNetworked) {
-    game_.networkRole = role::Alone;
-    game_.myTerminal = 0;
+    game_.seat.networkRole = role::Alone;
+    game_.seat.myTerminal = 0;
     changePlayerList(game_);
     endJoining(game_);
     enableSetupControls(game_, true);
@@ -249,7 +249,7 @@ bool Rmote::Form_QueryUnload() {
                                         MessageIcon::None))
         return false;
     disConnect(true);
-    game_.networkRole = role::Alone;
+    game_.seat.networkRole = role::Alone;
     return true;
 }
 
@@ -263,7 +263,7 @@ void Rmote::stampRefreshRate(std::span<std::uint8_t> setupPacket) const {
 }
 
 void Rmote::takeRefreshRate(std::span<const std::uint8_t> setupPacket) {
-    if (game_.networkRole != role::Client || setupPacket.size() <= kRateByte) return;
+    if (game_.seat.networkRole != role::Client || setupPacket.size() <= kRateByte) return;
     const int stamped = setupPacket[kRateByte];
     if (stamped >= 1 && stamped <= kRefreshLow + 1) optRefresh_Click(stamped - 1);
 }
@@ -288,7 +288,7 @@ std::int32_t Rmote::freeTerminal() const {
 }
 
 void Rmote::connectionRequest(SocketNumber socket) {
-    if (socket != kHostSocket || game_.networkRole != role::Host) return;
+    if (socket != kHostSocket || game_.seat.networkRole != role::Host) return;
     const std::int32_t n = freeTerminal();
     if (n == 0) return refuseConnection();
     connectionCount = std::max(connectionCount, n);
@@ -319,7 +319,7 @@ void Rmote::refuseConnection() {
 }
 
 void Rmote::connected(SocketNumber socket) {
-    if (socket != kHostSocket || game_.networkRole != role::Client) return;
+    if (socket != kHostSocket || game_.seat.networkRole != role::Client) return;
     // The host speaks first; only a message it leaves half sent is watched.
     links_[0] = Link{};
     links_[0].inUse = true;
@@ -328,7 +328,7 @@ void Rmote::connected(SocketNumber socket) {
 }
 
 void Rmote::closeStalled(SocketNumber socket, const std::string& why) {
-    addHistory((socket == kHostSocket && game_.networkRole == role::Client
+    addHistory((socket == kHostSocket && game_.seat.networkRole == role::Client
                     ? std::string("The host")
                     : "Terminal " + std::to_string(socket)) +
                " " + why + "; its connection is closed." + kCrLf);
@@ -338,13 +338,13 @@ void Rmote::closeStalled(SocketNumber socket, const std::string& why) {
 
 void Rmote::closed(SocketNumber socket) {
     port_.close(socket);
-    if (game_.networkRole == role::Host && socket >= 1 && socket <= connectionCount) {
+    if (game_.seat.networkRole == role::Host && socket >= 1 && socket <= connectionCount) {
         links_[static_cast<std::size_t>(socket)] = Link{};
         const std::string text = "Terminal " + std::to_string(socket) + " has disconnected.";
         addHistory(text + kCrLf);
         lostPlayerOwner(game_, static_cast<i16>(socket));
         postMessage(text);
-    } else if (game_.networkRole == role::Client && socket == kHostSocket) {
+    } else if (game_.seat.networkRole == role::Client && socket == kHostSocket) {
         resetLinks();
         lockSettings(true);
         backToLocalPlay(true);
@@ -357,7 +357,7 @@ void Rmote::error(SocketNumber socket, std::int32_t number, const std::string& d
     addHistory("** Terminal " + std::to_string(socket) + " Error " + std::to_string(number) + " " +
                description + " **" + kCrLf);
     // A client whose connection failed before it stood is not joined to anything.
-    if (game_.networkRole == role::Client && socket == kHostSocket &&
+    if (game_.seat.networkRole == role::Client && socket == kHostSocket &&
         port_.state(kHostSocket) == SocketState::Closed) {
         resetLinks();
         lockSettings(true);

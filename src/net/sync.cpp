@@ -51,7 +51,7 @@ void NetworkSync::installHandlers() {
         // the hand-over is on its way to it, and it may even have passed the
         // turn since; this copy, sent back, would hand it the turn again.
         const i16 turn = game_.state.playerTurn;
-        if (!isArmy(turn) || game_.playerOwner[static_cast<std::size_t>(turn)] != sender)
+        if (!isArmy(turn) || game_.seat.playerOwner[static_cast<std::size_t>(turn)] != sender)
             sendRefreshRequested(sender);
         return true;
     });
@@ -75,9 +75,9 @@ bool NetworkSync::controlsTurn() const {
 }
 
 void NetworkSync::sendToAll(MessageCode c, std::uint8_t player, ByteBuffer& message) {
-    if (game_.networkRole == role::Host)
+    if (game_.seat.networkRole == role::Host)
         rmote_.XmitBytesAll(kHostSocket, byteOf(c), player, message);
-    else if (game_.networkRole == role::Client)
+    else if (game_.seat.networkRole == role::Client)
         rmote_.XmitBytes(kHostSocket, byteOf(c), player, message);
 }
 
@@ -85,7 +85,7 @@ void NetworkSync::sendToAll(MessageCode c, std::uint8_t player, ByteBuffer& mess
 
 void NetworkSync::markChanged(Game&, i16 country, int priority) {
     // The victory display draws on a board that is settled everywhere.
-    if (game_.networkRole == role::Alone || !controlsTurn() || warOver(game_.state)) return;
+    if (game_.seat.networkRole == role::Alone || !controlsTurn() || warOver(game_.state)) return;
     updatePriority = std::max(updatePriority, priority);
     const auto c = static_cast<std::uint8_t>(country);
     for (std::uint8_t& entry : changeList) {
@@ -99,7 +99,7 @@ void NetworkSync::markChanged(Game&, i16 country, int priority) {
 }
 
 void NetworkSync::offerUpdate(Game&) {
-    if (game_.networkRole == role::Alone) return;
+    if (game_.seat.networkRole == role::Alone) return;
     handleUpdate(updatePriority);
     // A step played here is over: the next one may send again.
     if (controlsTurn()) updateSent = false;
@@ -114,7 +114,7 @@ void NetworkSync::sendUpdate() {
     if (!composeUpdate(message) || message.size() <= 3) return;
     game_.ports().events.letPendingEventsRun();
     const auto player =
-        static_cast<std::uint8_t>(game_.networkRole == role::Host ? 0 : game_.myTerminal);
+        static_cast<std::uint8_t>(game_.seat.networkRole == role::Host ? 0 : game_.seat.myTerminal);
     sendToAll(update, player, message);
 }
 
@@ -194,7 +194,7 @@ bool NetworkSync::restoreForRefresh(const ByteBuffer& m) {
     bool differed = owners != s.countryOwner || units != s.countryScore;
     for (std::size_t a = 1; a <= kArmies; ++a) differed |= hands[a] != s.players[a].cards;
     for (std::size_t c = 1; c <= kCountries; ++c) paintOwner(s, c);
-    if (game_.networkRole == role::Client) rmote_.optRefresh_Click(m[162] & 3);
+    if (game_.seat.networkRole == role::Client) rmote_.optRefresh_Click(m[162] & 3);
     if (m[158] > 7) showReshuffleNotice(game_);
     turnBackgrounds(game_);
     showLog(game_, std::span(m).subspan(kRefreshStateSize));
@@ -214,7 +214,8 @@ bool NetworkSync::restoreForRefresh(const ByteBuffer& m) {
     // The record "Start turn again" goes back to, as the previous army's Pass takes it.
     const i16 turn = std::max<i16>(s.playerTurn, 1);
     game_.hooks.saveTurnRecord(game_, static_cast<i16>(turn - 1));
-    game_.view().enableStartTurnAgain(isHumanHere(game_, s.playerTurn) || game_.restartAnyTurn);
+    game_.view().enableStartTurnAgain(isHumanHere(game_, s.playerTurn) ||
+                                      game_.cheats.restartAnyTurn);
     updateTestViewer(game_, "Refresh received");
     if (s.currentMode == mode::Joining && game_.controlsArmy(s.playerTurn)) giveUpTurnArmy();
     turnBegins(m);
@@ -287,21 +288,21 @@ void NetworkSync::TimerWatch_Timer() {
     if (game_.setup.visible) return;
     Timers& timers = game_.ports().timers;
     timers.setEnabled(TimerId::TimerWatch, false);
-    if (game_.networkRole == role::Alone || controlsTurn()) {
+    if (game_.seat.networkRole == role::Alone || controlsTurn()) {
         timers.setInterval(TimerId::TimerWatch, kWatchdogFirst);
         return;
     }
     const i16 turn = game_.state.playerTurn;
-    kickTheDog(isArmy(turn) ? game_.playerOwner[static_cast<std::size_t>(turn)] : 0);
+    kickTheDog(isArmy(turn) ? game_.seat.playerOwner[static_cast<std::size_t>(turn)] : 0);
     timers.setInterval(TimerId::TimerWatch, kWatchdogAgain);
     timers.setEnabled(TimerId::TimerWatch, true);
 }
 
 void NetworkSync::kickTheDog(std::int32_t terminal) {
     ByteBuffer message{0, 0, 0};
-    if (game_.networkRole == role::Client)
+    if (game_.seat.networkRole == role::Client)
         rmote_.XmitBytes(kHostSocket, byteOf(MessageCode::kickTheDog), lowByte(terminal), message);
-    else if (game_.networkRole == role::Host && terminal != 0)
+    else if (game_.seat.networkRole == role::Host && terminal != 0)
         rmote_.XmitBytes(terminal, byteOf(MessageCode::kickTheDog), lowByte(terminal), message);
 }
 
@@ -312,11 +313,11 @@ void NetworkSync::dogYipe(std::int32_t terminal, std::int32_t lastPlr) {
         // Every state passes through the host in order, so its own copy is as
         // new as any a client can have seen. Asking the pinging terminal for
         // its copy instead could hand an army a turn it has already passed.
-        if (game_.networkRole == role::Host)
+        if (game_.seat.networkRole == role::Host)
             sendRefreshRequested(lastPlr);
         else
             requestRefresh();
-    } else if (game_.networkRole == role::Host) {
+    } else if (game_.seat.networkRole == role::Host) {
         kickTheDog(terminal);
     }
 }

@@ -36,7 +36,7 @@ bool Rmote::XmitBytes(std::int32_t terminal, std::uint8_t command, std::uint8_t 
     std::optional<ByteBuffer> framed = frameMessage(message);
     if (!framed) return false;
     Link& link = links_[static_cast<std::size_t>(terminal)];
-    if (game_.networkRole == role::Host && terminal != kHostSocket) {
+    if (game_.seat.networkRole == role::Host && terminal != kHostSocket) {
         if (command == byteOf(MessageCode::setupScreen)) {
             link.hasSetup = true;
         } else if (!link.hasSetup && carriesWarState(command)) {
@@ -104,7 +104,7 @@ bool Rmote::sendWaitingNow() {
 // A host's setup screen changed too soon after the last one was sent goes out
 // once the time has come, whether or not the player moves the pointer again.
 void Rmote::afterWaiting() {
-    if (game_.networkRole == role::Host && game_.setup.visible) setupChangeCheck(game_);
+    if (game_.seat.networkRole == role::Host && game_.setup.visible) setupChangeCheck(game_);
 }
 
 void Rmote::networkTick() {

@@ -1,6 +1,7 @@
 #include "net/war_messages.h"
 
 #include "ai/computer_turn.h"
+#include "model/war_options.h"
 #include "net/refresh_message.h"
 #include "rules/board.h"
 #include "rules/cards.h"
@@ -134,7 +135,7 @@ GameState takenUpState(const GameState& now, std::span<const std::uint8_t> m, bo
     }
     s.missionsOn = war && war->missions;
     if (!s.missionsOn) clearMissions(s);
-    if (war && war->cardOption == 2) s.maxCardValue = war->maxCardValue;
+    if (war && war->cardOption == cardMode::Increasing) s.maxCardValue = war->maxCardValue;
     s.currentCardValue = start ? i16{4} : static_cast<i16>(m[151]);
     s.currentMode = mode::Placing;
     return s;

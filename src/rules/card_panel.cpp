@@ -1,6 +1,7 @@
 #include "rules/card_panel.h"
 
 #include "lang/phrase_ids.h"
+#include "model/war_options.h"
 #include "rules/board.h"
 #include "rules/cards.h"
 #include "rules/reinforcements.h"
@@ -60,7 +61,7 @@ void openCardPanel(Game& g, int x, int y) {
             .boldOn()
             .phrase(phrase::CheckingCards, true)
             .boldOff();
-        if (s.cardmode == 2)
+        if (s.cardmode == cardMode::Increasing)
             Say(g)
                 .newLine(true)
                 .phrase(phrase::CurrentValue)
@@ -165,7 +166,7 @@ void cmdExchange_Click(Game& g) {
         g.view().drawBanner();
     else
         g.view().showSecondCardPanel(true);
-    if (g.networkRole != role::Alone) g.hooks.sendExchange(g, s.playerTurn, chosen);
+    if (g.seat.networkRole != role::Alone) g.hooks.sendExchange(g, s.playerTurn, chosen);
     closeCardPanel(g);
 }
 

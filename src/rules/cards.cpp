@@ -1,6 +1,7 @@
 #include "rules/cards.h"
 
 #include "lang/phrase_ids.h"
+#include "model/war_options.h"
 #include "rules/board.h"
 #include "rules/reinforcements.h"
 #include "rules/say.h"
@@ -26,7 +27,7 @@ void showReshuffleNotice(Game& g) {
         Say(g).clear();
         const bool dontShow = v.showInformation(g.phrases[phrase::ReshufflingCards],
                                                 g.phrases[phrase::UsedCardsReshuffled], true,
-                                                g.networkRole == role::Alone);
+                                                g.seat.networkRole == role::Alone);
         if (dontShow) v.setReshuffleNoticeOn(false);
         return;
     }
@@ -53,7 +54,7 @@ void giveCard(GameState& s, i16 kind) {
 
 void issueCard(Game& g) {
     GameState& s = g.state;
-    if (s.cardmode == 0) return;
+    if (s.cardmode == cardMode::None) return;
     g.chronicle.cardEarned(s);
     for (int draw = 0; draw < 400; ++draw) {
         const int r = static_cast<int>(g.rnd() * 21) + 1;
@@ -78,7 +79,7 @@ i16 findCardValue(const GameState& s, i16& c1, i16& c2, i16& c3) {
     for (i16 c : {c1, c2, c3}) {
         if (c < 1 || c > kWild) return 0; // an empty slot is no card
     }
-    const bool increasing = s.cardmode == 2;
+    const bool increasing = s.cardmode == cardMode::Increasing;
     const int wild = (c1 == kWild) + (c2 == kWild) + (c3 == kWild);
     const bool allDifferent = c1 != c2 && c2 != c3 && c1 != c3;
     static constexpr i16 kFixed[4] = {0, 4, 6, 8};

@@ -4,7 +4,7 @@ namespace tarkhal {
 
 void followWarElsewhere(Game& g) {
     const GameState& s = g.state;
-    if (g.networkRole == role::Alone || s.warStarting) return;
+    if (g.seat.networkRole == role::Alone || s.warStarting) return;
     if (!g.controlsArmy(s.playerTurn) || s.playerTurn != g.chronicle.seenTurn())
         g.chronicle.follow(s);
 }

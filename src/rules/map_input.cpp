@@ -75,7 +75,7 @@ void Map1_Click(Game& g, i16 countryUnderPointer, int pointerX, int pointerY) {
     updateTestViewer(g, "Start map click");
     if (s.warStarting) return;
     if (s.playerTurn == 0) s.playerTurn = 1;
-    if (g.networkRole != role::Alone && !g.controlsArmy(s.playerTurn)) return;
+    if (g.seat.networkRole != role::Alone && !g.controlsArmy(s.playerTurn)) return;
     if (s.currentMode == mode::CardPanel) {
         closeCardPanel(g);
         offerUpdate(g);
@@ -102,7 +102,7 @@ void Map1_Click(Game& g, i16 countryUnderPointer, int pointerX, int pointerY) {
 void Map1_DblClick(Game& g, i16 countryUnderPointer, int pointerX, int pointerY) {
     GameState& s = g.state;
     updateTestViewer(g, "Start map dbl click");
-    if (g.networkRole != role::Alone && !g.controlsArmy(s.playerTurn)) return;
+    if (g.seat.networkRole != role::Alone && !g.controlsArmy(s.playerTurn)) return;
     switch (s.currentMode) {
     case mode::Placing:
     case mode::MoveMore:

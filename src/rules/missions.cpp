@@ -39,7 +39,7 @@ void win(Game& g, std::string text) {
     g.view().drawBanner();
     s.winText = std::move(text);
     g.chronicle.warWon(s, s.playerTurn);
-    if (g.networkRole != role::Alone) g.hooks.sendWinNotice(g, 2);
+    if (g.seat.networkRole != role::Alone) g.hooks.sendWinNotice(g, 2);
     g.hooks.startVictoryDisplay(g);
 }
 
@@ -189,8 +189,8 @@ bool isTarget(const Game& g, i16 enemy) {
 void gameWon(Game& g, i16 kind) {
     GameState& s = g.state;
     // Set the network aside so that no notice goes back.
-    const i16 roleBefore = g.networkRole;
-    g.networkRole = role::Alone;
+    const i16 roleBefore = g.seat.networkRole;
+    g.seat.networkRole = role::Alone;
     s.currentMode = mode::Idle;
     Say(g).clear();
     if (kind == 1) {
@@ -200,7 +200,7 @@ void gameWon(Game& g, i16 kind) {
             s.missionDoneBits = static_cast<std::uint8_t>(s.missionDoneBits | (1u << s.playerTurn));
         (void)startOfTurnCheck(g);
     }
-    g.networkRole = roleBefore;
+    g.seat.networkRole = roleBefore;
     g.hooks.markUpdateSent(g);
 }
 

@@ -1,6 +1,7 @@
 #include "rules/movement.h"
 
 #include "lang/phrase_ids.h"
+#include "model/war_options.h"
 #include "rules/board.h"
 #include "rules/say.h"
 #include "rules/turn.h"
@@ -74,7 +75,7 @@ void transfer(Game& g) {
     // A move asks for no more than the destination still holds; one into a
     // full country moves nothing and leaves the supply marks as they were.
     int k = std::min(transferRate(s), roomAbove(unitsOn(s, to)));
-    if (s.supplyMode != 0 && k > 0) k = supplyLimit(g, k);
+    if (s.supplyMode != supplyRule::Lines && k > 0) k = supplyLimit(g, k);
     const int units = unitsOn(s, from);
     if (units - k <= 1) k = units - 1; // one unit always stays
     if (k < 0) k = 0;
@@ -94,7 +95,7 @@ int supplyLimit(Game& g, int k) {
     GameState& s = g.state;
     const i16 from = s.secondCountry, to = s.firstCountry;
     if (!isCountry(from) || !isCountry(to)) return 0;
-    const bool noSupply = s.supplyMode == 2;
+    const bool noSupply = s.supplyMode == supplyRule::None;
     i16& source = s.moveState[ix(from)];
     i16& destination = s.moveState[ix(to)];
     i16& relayed = s.relayCount[ix(from)];
@@ -135,9 +136,9 @@ int supplyLimit(Game& g, int k) {
 bool canGive(const GameState& s, i16 c) {
     if (!isCountry(c)) return false;
     switch (s.supplyMode) {
-    case 0:
+    case supplyRule::Lines:
         return true;
-    case 2:
+    case supplyRule::None:
         return s.moveState[ix(c)] == kUntouched;
     default:
         return s.moveState[ix(c)] != kClosed;

@@ -12,13 +12,13 @@ void mnuMissionSee_Click(Game& g) {
     View& v = g.view();
     if (v.setupScreenShowing() || !isArmy(s.playerTurn)) return;
     const PlayerRecord& p = currentArmy(s);
-    if (!s.missionsOn || isHumanHere(g, s.playerTurn) || g.seeAllMissions) {
+    if (!s.missionsOn || isHumanHere(g, s.playerTurn) || g.cheats.seeAllMissions) {
         const std::string text =
             p.mission >= 0 && p.mission < kMissions ? s.missions[ix(p.mission)].text : "";
         (void)v.showInformation(p.name, text, false, true);
         return;
     }
-    if (g.networkRole != role::Alone && !g.controlsArmy(s.playerTurn)) s.missionPeeked = true;
+    if (g.seat.networkRole != role::Alone && !g.controlsArmy(s.playerTurn)) s.missionPeeked = true;
     if (!s.missionPeeked) {
         refusalWithTimersHeld(g, phrase::WantsMissionSecret);
         s.missionPeeked = true;

@@ -55,7 +55,7 @@ void Form_KeyPress(Game& g, char key) {
 void pausePlay(Game& g, bool stopNow) {
     GameState& s = g.state;
     Timers& t = timers(g);
-    if (g.networkRole != role::Alone && !g.controlsArmy(s.playerTurn)) return;
+    if (g.seat.networkRole != role::Alone && !g.controlsArmy(s.playerTurn)) return;
     const bool running = t.enabled(TimerId::Timer1) || t.enabled(TimerId::Timer2);
     if (s.paused && running) s.paused = false; // the pause was overtaken
     if (s.paused) {

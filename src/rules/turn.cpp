@@ -81,11 +81,11 @@ void cmdEnd_Click(Game& g) {
     g.view().selectTransferRate(1);
     s.transferNmbr = 1;
     if (!nextArmy(g)) return;
-    g.view().enableStartTurnAgain(isHumanHere(g, s.playerTurn) || g.restartAnyTurn);
+    g.view().enableStartTurnAgain(isHumanHere(g, s.playerTurn) || g.cheats.restartAnyTurn);
     g.view().refreshMap();
     if (startOfTurnCheck(g)) return;
     turnStart(g);
-    if (g.networkRole != role::Alone && passerControlledHere) g.hooks.sendFullRefresh(g);
+    if (g.seat.networkRole != role::Alone && passerControlledHere) g.hooks.sendFullRefresh(g);
     if (g.isComputerPlayer(s.playerTurn) && !warOver(s))
         timers(g).setEnabled(TimerId::Timer2, true);
 }
@@ -176,7 +176,7 @@ namespace {
 void saveRecordOfThisTurn(Game& g) {
     const i16 turn = std::max<i16>(g.state.playerTurn, 1);
     g.hooks.saveTurnRecord(g, static_cast<i16>(turn - 1));
-    g.view().enableStartTurnAgain(g.restartAnyTurn);
+    g.view().enableStartTurnAgain(g.cheats.restartAnyTurn);
 }
 
 } // namespace
@@ -266,7 +266,7 @@ void victoryChecks(Game& g) {
     worldDominationCheck(g, s.playerTurn);
     wipeOutCheck(g);
     if (!warOver(s)) return;
-    if (g.networkRole != role::Alone) g.hooks.sendWinNotice(g, 1);
+    if (g.seat.networkRole != role::Alone) g.hooks.sendWinNotice(g, 1);
     g.hooks.startVictoryDisplay(g);
 }
 

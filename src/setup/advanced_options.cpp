@@ -31,7 +31,7 @@ void storeAdvancedOptions(Game& game) {
 
 void cmdAdvanced_Click(Game& game) {
     SetupModel& m = game.setup;
-    m.missionOptionsEnabled = m.visible && game.networkRole != role::Client;
+    m.missionOptionsEnabled = m.visible && game.seat.networkRole != role::Client;
     m.advancedVisible = true;
     game.view().updateSetupScreen();
 }

@@ -1,6 +1,7 @@
 #include "setup/declare_war.h"
 
 #include "lang/phrase_ids.h"
+#include "model/war_options.h"
 #include "rules/cards.h"
 #include "rules/turn.h"
 #include "setup/deal.h"
@@ -131,7 +132,7 @@ void cmdSetupOk_Click(Game& game) {
     Timers& t = game.ports().timers;
     // A terminal joining a war takes the host's war whatever its own board
     // was doing, even a set-up display cut short by leaving an earlier war.
-    if (s.currentMode == mode::Joining || game.networkRole == role::Client) {
+    if (s.currentMode == mode::Joining || game.seat.networkRole == role::Client) {
         m.advancedVisible = false;
         joinHostWar(game);
         return;
@@ -169,14 +170,14 @@ void cmdSetupOk_Click(Game& game) {
         clearMissions(s);
 
     openWarOnBoard(game);
-    if (game.networkRole == role::Host) game.hooks.warDeclared(game);
+    if (game.seat.networkRole == role::Host) game.hooks.warDeclared(game);
 }
 
 void applyWarOptions(Game& game) {
     GameState& s = game.state;
     SetupModel& m = game.setup;
     s.cardmode = m.cardOption >= 0 && m.cardOption <= 2 ? m.cardOption : i16{0};
-    if (s.cardmode == 2) s.maxCardValue = m.plrStrt[7];
+    if (s.cardmode == cardMode::Increasing) s.maxCardValue = m.plrStrt[7];
     s.CardsUp = !m.chkHidden;
     s.currentCardValue = 4;
     s.optimiseDefenceDice = m.chkOpDice;

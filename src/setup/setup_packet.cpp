@@ -1,6 +1,7 @@
 #include "setup/setup_packet.h"
 
 #include "io/latin1_text.h"
+#include "model/war_options.h"
 #include "setup/player_types.h"
 #include "setup/setup_screen.h"
 #include "setup/spinners.h"
@@ -72,9 +73,11 @@ std::vector<std::uint8_t> packSetupScreen(const Game& game) {
         p[8 + i] = static_cast<std::uint8_t>(playerTypeOfPosition(m.playerSelect[i]));
     }
     p[14] = bits({m.chkVultr, m.chkHidden, !m.optRandom, m.chkFastDice, m.chkFast, m.chkMissions,
-                  m.chkOpDice, m.supplyOption == 0});
-    p[15] = bits({m.supplyOption == 1, m.supplyOption == 2, m.chkBorder, m.chkExtra,
-                  m.cardOption == 0, m.cardOption == 1, m.cardOption == 2, m.visible});
+                  m.chkOpDice, m.supplyOption == supplyRule::Lines});
+    p[15] =
+        bits({m.supplyOption == supplyRule::Limited, m.supplyOption == supplyRule::None,
+              m.chkBorder, m.chkExtra, m.cardOption == cardMode::None,
+              m.cardOption == cardMode::Fixed, m.cardOption == cardMode::Increasing, m.visible});
     p[16] = bits({m.advOption[adv::WipeOutMissions], m.advOption[adv::HoldMissions],
                   m.advOption[adv::MustCompleteOwn], m.advOption[adv::WinImmediately]});
     p[17] = static_cast<std::uint8_t>(m.plrStrt[7]);
@@ -82,7 +85,7 @@ std::vector<std::uint8_t> packSetupScreen(const Game& game) {
     p[19] = static_cast<std::uint8_t>(m.plrStrt[8]);
     std::uint8_t taken = 0;
     for (std::size_t a = 1; a <= kArmies; ++a)
-        if (game.playerOwner[a] != 0 || m.playerSelect[a - 1] != kRemotePosition)
+        if (game.seat.playerOwner[a] != 0 || m.playerSelect[a - 1] != kRemotePosition)
             taken = static_cast<std::uint8_t>(taken | (1 << (a - 1)));
     p[20] = taken;
     const std::string title = utf8ToLatin1(getWarName(game));
@@ -131,22 +134,22 @@ bool unpackSetupScreen(Game& game, std::span<const std::uint8_t> packet) {
     m.extraEnabled = m.chkExtra;
     setSpinnerEnabled(m, 8, m.chkExtra);
     m.cardOption = cardOptionOf(*r);
-    m.maxCardEnabled = m.cardOption == 2;
-    setSpinnerEnabled(m, 7, m.cardOption == 2);
-    m.cardChecksEnabled = m.cardOption != 0;
+    m.maxCardEnabled = m.cardOption == cardMode::Increasing;
+    setSpinnerEnabled(m, 7, m.cardOption == cardMode::Increasing);
+    m.cardChecksEnabled = m.cardOption != cardMode::None;
     for (std::size_t k = 0; k < adv::MissionSlots; ++k)
         m.advOption[k] = bit(r->missionOptions, static_cast<int>(k));
 
     // Which armies this terminal may claim.
-    if (game.networkRole == role::Client) {
+    if (game.seat.networkRole == role::Client) {
         for (std::size_t i = 0; i < kArmies; ++i) {
             const int spinner = static_cast<int>(9 + i);
             m.playerSelectEnabled[i] = true;
             setSpinnerEnabled(m, spinner, true);
             if (!bit(r->taken, static_cast<int>(i))) {
                 m.playerSelect[i] = kRemotePosition;
-                game.playerOwner[i + 1] = 0;
-            } else if (game.playerOwner[i + 1] != game.myTerminal) {
+                game.seat.playerOwner[i + 1] = 0;
+            } else if (game.seat.playerOwner[i + 1] != game.seat.myTerminal) {
                 m.playerSelect[i] = kRemotePosition;
                 m.playerSelectEnabled[i] = false;
                 setSpinnerEnabled(m, spinner, false);

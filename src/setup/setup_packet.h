@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/game.h"
+#include "model/war_options.h"
 
 #include <array>
 #include <cstdint>
@@ -29,7 +30,7 @@ bool unpackSetupScreen(Game& game, std::span<const std::uint8_t> packet);
 struct PacketWar {
     std::array<i16, kArmies> start{};
     bool missions = false;
-    i16 cardOption = 1;
+    i16 cardOption = cardMode::Fixed;
     i16 maxCardValue = 50;
 };
 // Nothing when unpackSetupScreen would not take the packet.

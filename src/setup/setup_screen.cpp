@@ -1,6 +1,7 @@
 // The setup screen's handlers work on the setup model; the panel shows it.
 #include "setup/setup_screen.h"
 
+#include "model/war_options.h"
 #include "setup/spinners.h"
 
 namespace tarkhal {
@@ -34,7 +35,7 @@ void mnuFileNew_Click(Game& game) {
     t.setEnabled(TimerId::Timer2, false);
     openSetup(game);
     game.setup.forNewWar = true;
-    if (game.networkRole == role::Host) {
+    if (game.seat.networkRole == role::Host) {
         game.hooks.sendSetupScreen(game);
         game.setup.setupChanged = false;
     }
@@ -87,7 +88,7 @@ void cmdSUPcncl_Click(Game& game) {
     t.setEnabled(TimerId::Timer1, m.savedTimer1);
     t.setEnabled(TimerId::Timer2, m.savedTimer2);
     refresh(game);
-    if (game.networkRole == role::Host) game.hooks.setupCancelled(game);
+    if (game.seat.networkRole == role::Host) game.hooks.setupCancelled(game);
 }
 
 void endJoining(Game& game) {
@@ -101,20 +102,20 @@ void enableSetupControls(Game& game, bool on) {
     game.view().enableWarCommands(on);
     for (int k = 0; k < 7; ++k) setSpinnerEnabled(m, k, on);
     // Unlocking does not bring spinners 7 and 8 to life under options that keep them off.
-    setSpinnerEnabled(m, 7, on && m.cardOption == 2);
+    setSpinnerEnabled(m, 7, on && m.cardOption == cardMode::Increasing);
     setSpinnerEnabled(m, 8, on && m.chkExtra);
     m.missionOptionsEnabled = on;
     m.joinCaption = game.state.currentMode == mode::Joining;
     m.declareEnabled = m.joinCaption || on;
     refresh(game);
-    if (game.networkRole != role::Alone) game.view().focusNetworkWindow();
+    if (game.seat.networkRole != role::Alone) game.view().focusNetworkWindow();
 }
 
 void changePlayerList(Game& game) {
     for (i16 army = 1; army <= kArmies; ++army) unlockPlayerList(game, army);
     // The lists keep their positions; the panel fills in the texts of the current language.
     refresh(game);
-    if (game.networkRole != role::Alone) game.view().focusNetworkWindow();
+    if (game.seat.networkRole != role::Alone) game.view().focusNetworkWindow();
 }
 
 void unlockPlayerList(Game& game, i16 army) {
@@ -124,7 +125,7 @@ void unlockPlayerList(Game& game, i16 army) {
 }
 
 void resetPlayerOwners(Game& game) {
-    game.playerOwner.fill(0);
+    game.seat.playerOwner.fill(0);
     changePlayerList(game);
 }
 
@@ -203,7 +204,7 @@ void firstPlayer_Click(Game& game, bool random) {
 }
 
 void setupChangeCheck(Game& game) {
-    if (game.networkRole == role::Alone)
+    if (game.seat.networkRole == role::Alone)
         game.setup.setupChanged = false;
     else if (game.setup.setupChanged)
         game.hooks.checkSetupForChange(game);

@@ -36,10 +36,10 @@ void storeValue(Game& game, int k, i16 value) {
 // In a network war an army held here or by nobody may change hands; one that
 // another terminal holds stays "Remote player".
 void keepRemoteArmies(Game& game, int k) {
-    if (game.networkRole == role::Alone) return;
+    if (game.seat.networkRole == role::Alone) return;
     const std::size_t army = at(k - kPlayerSpinner0 + 1);
-    const i16 owner = game.playerOwner[army];
-    if (owner == game.myTerminal || owner == 0) {
+    const i16 owner = game.seat.playerOwner[army];
+    if (owner == game.seat.myTerminal || owner == 0) {
         setupChangeCheck(game);
         return;
     }

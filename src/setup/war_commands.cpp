@@ -3,6 +3,7 @@
 #include "io/latin1_text.h"
 #include "lang/chronicle_phrases.h"
 #include "lang/phrase_ids.h"
+#include "model/war_options.h"
 #include "rules/ai_interrupt.h"
 #include "rules/board.h"
 #include "setup/declare_war.h"
@@ -39,9 +40,9 @@ void applySetupFields(Game& game, const WarSettings& r) {
     m.chkVultr = r.setupCapture != 0;
     m.plrStrt[7] = r.setupMaxCard;
     m.cardOption = static_cast<i16>(-r.setupCards);
-    m.maxCardEnabled = m.cardOption == 2;
-    setSpinnerEnabled(m, 7, m.cardOption == 2);
-    m.cardChecksEnabled = m.cardOption != 0;
+    m.maxCardEnabled = m.cardOption == cardMode::Increasing;
+    setSpinnerEnabled(m, 7, m.cardOption == cardMode::Increasing);
+    m.cardChecksEnabled = m.cardOption != cardMode::None;
     m.chkHidden = r.setupHidden != 0;
     m.optRandom = r.setupFirstIsPlayer1 == 0;
     m.chkMissions = r.setupMissions != 0;
@@ -214,7 +215,7 @@ void mnuFileLoadWar_Click(Game& game, WarDialogs& dialogs) {
     game.view().updateSetupScreen();
     const std::string chosen = trimBlanks(dialogs.showOpen(getWarName(game)));
     if (chosen.empty()) return;
-    if (!openChosenWar(game, chosen) || game.networkRole != role::Host) return;
+    if (!openChosenWar(game, chosen) || game.seat.networkRole != role::Host) return;
     game.setup.setupChanged = true;
     game.hooks.sendSetupScreen(game);
     game.setup.setupChanged = false;
@@ -225,7 +226,7 @@ void mnuFileWarAs_Click(Game& game, WarDialogs& dialogs) {
     if (trimBlanks(result.title).empty()) return;
     if (!saveWar(game, result.title, result.description, result.locked)) return;
     makeWarName(game, result.title); // the caption names the war once it is saved
-    if (game.networkRole == role::Host) game.hooks.sendSetupScreen(game); // the war's new name
+    if (game.seat.networkRole == role::Host) game.hooks.sendSetupScreen(game); // the war's new name
     if (!result.replaces.empty() && warFileName(result.replaces) != warFileName(getWarName(game)))
         (void)deleteWarFile(game.programFolder, result.replaces);
 }
@@ -250,7 +251,7 @@ void mnuFileReset_Click(Game& game) {
 }
 
 bool startTurnAgainAllowed(const Game& game) {
-    return isHumanHere(game, game.state.playerTurn) || game.restartAnyTurn;
+    return isHumanHere(game, game.state.playerTurn) || game.cheats.restartAnyTurn;
 }
 
 void mnuOptUndo_Click(Game& game) {
@@ -270,7 +271,7 @@ void mnuOptUndo_Click(Game& game) {
     const bool colour =
         isHumanHere(game, s.playerTurn) && s.borderShowsColor && !game.setup.visible;
     game.view().setWindowBackground(colour ? p.displayColor : kLightGrey);
-    if (game.networkRole != role::Alone && game.controlsArmy(s.playerTurn))
+    if (game.seat.networkRole != role::Alone && game.controlsArmy(s.playerTurn))
         game.hooks.sendFullRefresh(game);
 }
 

@@ -1,6 +1,7 @@
 #include "setup/war_record.h"
 
 #include "model/game.h"
+#include "model/war_options.h"
 #include "rules/turn.h"
 #include "setup/player_types.h"
 
@@ -63,9 +64,9 @@ void fillSetupFields(WarSettings& r, const SetupModel& m, i16 currentMode) {
     r.setupMaxCard = m.plrStrt[7];
     r.setupFirstIsPlayer1 = flag(!m.optRandom);
     r.setupMissions = checkValue(m.chkMissions);
-    r.setupSupplyLines = flag(m.supplyOption == 0);
-    r.setupLimitSupply = flag(m.supplyOption == 1);
-    r.setupNoSupply = flag(m.supplyOption == 2);
+    r.setupSupplyLines = flag(m.supplyOption == supplyRule::Lines);
+    r.setupLimitSupply = flag(m.supplyOption == supplyRule::Limited);
+    r.setupNoSupply = flag(m.supplyOption == supplyRule::None);
     r.setupOptDice = checkValue(m.chkOpDice);
     r.setupFastWar = checkValue(m.chkFast);
     r.setupFastDice = checkValue(m.chkFastDice);
@@ -132,7 +133,7 @@ bool resumeSavedWar(Game& game, const WarSettings& record) {
     // The mode is not part of the record: a war won or halfway through an
     // attack in memory must not decide how the restored turn begins.
     game.state.currentMode = mode::Idle;
-    if (game.networkRole != role::Alone)
+    if (game.seat.networkRole != role::Alone)
         for (i16 a = 1; a <= kArmies; ++a)
             if (!game.controlsArmy(a)) game.state.players[at(a)].playerType = kRemotePlayer;
     resumeTurn(game);

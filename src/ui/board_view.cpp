@@ -95,7 +95,8 @@ void BoardView::attachBoard(const Frame& frame) {
     map_->setPicture(&renderer_->map());
     map_->setOverlay([this](QPainter& painter) {
         if (!bannerShown_) return;
-        paintBanner(painter, game_->state, *pictures_, game_->state.CardsUp || game_->seeAllCards);
+        paintBanner(painter, game_->state, *pictures_,
+                    game_->state.CardsUp || game_->cheats.seeAllCards);
     });
     buildPanels();
     routeInput();
@@ -167,7 +168,7 @@ void BoardView::routeInput() {
         };
         panel->onClick = [this, &g, panel](Qt::MouseButton button) {
             if (button == Qt::LeftButton) pctCards_Click(g, cardPointerX_, cardPointerY_);
-            if (button == Qt::RightButton && panel == cards_ && g.editorOn) editCountry(0);
+            if (button == Qt::RightButton && panel == cards_ && g.cheats.editorOn) editCountry(0);
         };
     }
     // The dice and information panels scroll the map as the pointer nears an
@@ -362,7 +363,7 @@ void BoardView::Map1_MouseDown(Qt::MouseButton button) {
     tarkhal::updateTestViewer(*game_, "Start mouse down");
     if (button == Qt::RightButton) {
         const i16 country = countryAt(pointerX_, pointerY_);
-        if (game_->editorOn && country >= 1 && country <= kCountries)
+        if (game_->cheats.editorOn && country >= 1 && country <= kCountries)
             editCountry(country);
         else
             showCountryInformation(country);
@@ -492,7 +493,7 @@ void BoardView::drawCard(i16 slot, i16 kind, bool kept) {
     if (slot < 1 || slot > kCardSlots) return;
     const i16 m = game_->state.currentMode;
     const bool face = m == mode::CardsFaceUp || m == mode::CardPanel || game_->state.CardsUp ||
-                      game_->seeAllCards;
+                      game_->cheats.seeAllCards;
     const QRect source = face ? cardFace(kind, kept) : cardFace(0, true);
     if (slot <= 5)
         cards_->showCard(slot, source);
@@ -570,7 +571,7 @@ void BoardView::setReshuffleNoticeOn(bool on) {
 
 void BoardView::updateTestViewer(i16 mode, i16 army, bool timer1, bool timer2,
                                  std::string_view checkpoint) {
-    if (!game_->testViewerOn) {
+    if (!game_->cheats.testViewerOn) {
         if (frmTst_) frmTst_->hide();
         return;
     }

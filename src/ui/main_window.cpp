@@ -484,7 +484,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     // A networked war closes its connections first, unless the player keeps them.
-    if (game_.networkRole != role::Alone && !networkWindow()->unload()) {
+    if (game_.seat.networkRole != role::Alone && !networkWindow()->unload()) {
         event->ignore();
         return;
     }

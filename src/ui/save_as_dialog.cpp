@@ -41,7 +41,7 @@ SaveAsDialog::SaveAsDialog(Game& game, QWidget* parent) : QDialog(parent), game_
     chkDefault_->setObjectName(QStringLiteral("chkDefault"));
     chkLocked_ = new QCheckBox(QStringLiteral("Locked"), this);
     chkLocked_->setObjectName(QStringLiteral("chkLocked"));
-    chkLocked_->setVisible(game.editorOn);
+    chkLocked_->setVisible(game.cheats.editorOn);
     cmdSave_ = new QPushButton(qs(p[phrase::SaveCommand]), this);
     cmdSave_->setObjectName(QStringLiteral("cmdSave"));
     cmdSave_->setDefault(true); // Enter in the title box saves
@@ -79,7 +79,7 @@ void SaveAsDialog::cmdSave_Click() {
     }
     if (chkDefault_->isChecked()) game_.ports().settings.save("start", check.title);
     result_ = {check.title, txtDescription_->toPlainText().toStdString(),
-               game_.editorOn && chkLocked_->isChecked(), check.replaces};
+               game_.cheats.editorOn && chkLocked_->isChecked(), check.replaces};
     accept();
 }
 

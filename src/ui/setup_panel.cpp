@@ -1,6 +1,7 @@
 #include "ui/setup_panel.h"
 
 #include "lang/phrase_ids.h"
+#include "model/war_options.h"
 #include "setup/advanced_options.h"
 #include "setup/declare_war.h"
 #include "setup/player_types.h"
@@ -531,13 +532,13 @@ void SetupPanel::showModel() {
     optPlr1_->setChecked(!m.optRandom);
     chkHidden_->setChecked(m.chkHidden);
     chkVultr_->setChecked(m.chkVultr);
-    OptionNone_->setChecked(m.cardOption == 0);
-    OptionFixed_->setChecked(m.cardOption == 1);
-    OptionIncrease_->setChecked(m.cardOption == 2);
+    OptionNone_->setChecked(m.cardOption == cardMode::None);
+    OptionFixed_->setChecked(m.cardOption == cardMode::Fixed);
+    OptionIncrease_->setChecked(m.cardOption == cardMode::Increasing);
     chkMissions_->setChecked(m.chkMissions);
-    optSupplyLines_->setChecked(m.supplyOption == 0);
-    optLimitSupply_->setChecked(m.supplyOption == 1);
-    optNoSupply_->setChecked(m.supplyOption == 2);
+    optSupplyLines_->setChecked(m.supplyOption == supplyRule::Lines);
+    optLimitSupply_->setChecked(m.supplyOption == supplyRule::Limited);
+    optNoSupply_->setChecked(m.supplyOption == supplyRule::None);
     chkFast_->setChecked(m.chkFast);
     chkFastDice_->setChecked(m.chkFastDice);
     chkOpDice_->setChecked(m.chkOpDice);

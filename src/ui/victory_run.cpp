@@ -40,7 +40,7 @@ void VictoryRun::startVictoryDisplay(Game& g) {
     board_.drawPiece(won);
 
     // "onandon": the same setup goes to war again at once.
-    if (!g.autoRestart) {
+    if (!g.cheats.autoRestart) {
         if (afterVictory) afterVictory();
         return;
     }

@@ -1,6 +1,7 @@
 #include "war/startup.h"
 
 #include "model/country_data.h"
+#include "model/war_options.h"
 #include "model/world.h"
 
 namespace tarkhal {
@@ -77,10 +78,10 @@ void mainWindowLoad(Game& game, StartupUi& ui) {
     applyMapCorrection(s, MapCorrection::Country26Slot4);
     s.pickUp = 0;
     s.transferNmbr = 1;
-    s.supplyMode = 1;
+    s.supplyMode = supplyRule::Limited;
     s.optimiseDefenceDice = false;
     applyMapCorrection(s, MapCorrection::Country28Slot2);
-    s.cardmode = 1;
+    s.cardmode = cardMode::Fixed;
     s.maxCardValue = static_cast<i16>(ui.maxCardValueBox());
     ui.clearTurnPanels();
     buildContinents(s); // 18

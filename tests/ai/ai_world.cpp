@@ -87,7 +87,7 @@ AiGame::AiGame() {
     buildTestWorld(s);
     applyArmyNames(s, game.phrases);
     buildMissions(s, game.phrases);
-    game.boldness.fill(1.0f);
+    game.ai.boldness.fill(1.0f);
     exportMapToPlanner(game);
 }
 

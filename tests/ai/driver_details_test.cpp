@@ -26,9 +26,9 @@ struct ViewedGame : test::FakePorts<CheckpointView> {
         game.phrases.build(kEnglish);
         test::buildTestWorld(s);
         applyArmyNames(s, game.phrases);
-        game.boldness.fill(1.0f);
+        game.ai.boldness.fill(1.0f);
         exportMap(s, game.ai.map, random);
-        game.testViewerOn = true;
+        game.cheats.testViewerOn = true;
         test::giveAll(s, 2, 2);
         test::give(s, 1, {{39, 5}, {40, 30}, {41, 2}, {42, 2}});
         s.players[2].playerType = kAverageComputer;

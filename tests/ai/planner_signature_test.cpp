@@ -64,11 +64,11 @@ void addSearch(Signature& sig, Game& g) {
     sig.add(ai.conquestPlan.active);
     sig.add(ai.conquestPlan.position);
     sig.add(ai.conquestPlan.countries);
-    sig.add(g.a3.ownerCopy);
-    sig.add(g.a3.unitsCopy);
-    sig.add(g.a3.countryCount);
-    sig.add(g.a3.supporterCount);
-    sig.add(g.a3.supporters);
+    sig.add(g.ai.a3.ownerCopy);
+    sig.add(g.ai.a3.unitsCopy);
+    sig.add(g.ai.a3.countryCount);
+    sig.add(g.ai.a3.supporterCount);
+    sig.add(g.ai.a3.supporters);
     sig.add(ai.map.shuffledNeighbours);
     sig.add(ai.map.randomOrders);
     sig.add(static_cast<std::int64_t>(g.ports().random.rnd() * 0x1.0p53));

@@ -69,12 +69,14 @@ TEST(Planner, FullSearchRecordsSupportersAsExtraPairs) {
 TEST(Planner, ACountryHeldByNoArmyCountsForTheWorldAndWipesOutNobody) {
     for (const SearchKind kind : {SearchKind::Smart, SearchKind::Full}) {
         OneChainTakesTheRest byArmy;
-        runSearch(byArmy.s, byArmy.game.a3, byArmy.game.ai, byArmy.game.ports().random, kind, 1, 0);
+        runSearch(byArmy.s, byArmy.game.ai.a3, byArmy.game.ai, byArmy.game.ports().random, kind, 1,
+                  0);
         OneChainTakesTheRest byNone;
         // Only the way in, 30, stays with army 2: every chain ends on a
         // country of no army.
         test::give(byNone.s, 0, {{39, 1}, {40, 2}, {41, 1}, {42, 1}});
-        runSearch(byNone.s, byNone.game.a3, byNone.game.ai, byNone.game.ports().random, kind, 1, 0);
+        runSearch(byNone.s, byNone.game.ai.a3, byNone.game.ai, byNone.game.ports().random, kind, 1,
+                  0);
         const PlannerResults& a = byArmy.game.ai.results;
         const PlannerResults& n = byNone.game.ai.results;
         EXPECT_GT(n.worldValue, 0);

@@ -60,10 +60,10 @@ TEST(Chat, CommandsApplyInTheirOrderAndUnderTheirConditions) {
         EXPECT_EQ(me.chat.model.text, c.command ? std::string("\r\n") + c.line : "") << c.typed;
         EXPECT_EQ(me.chat.model.pendingLine, c.command ? "** Cheat mode activated **" : c.typed);
     }
-    EXPECT_TRUE(g.seeAllMissions);
-    EXPECT_TRUE(g.editorOn && g.restartAnyTurn);
-    EXPECT_FALSE(g.autoRestart);
-    EXPECT_TRUE(g.testViewerOn);
+    EXPECT_TRUE(g.cheats.seeAllMissions);
+    EXPECT_TRUE(g.cheats.editorOn && g.cheats.restartAnyTurn);
+    EXPECT_FALSE(g.cheats.autoRestart);
+    EXPECT_TRUE(g.cheats.testViewerOn);
 
     g.state.currentMode = mode::Placing;
     g.state.playerValue = 3;
@@ -127,8 +127,8 @@ TEST(Chat, APrivateLineReachesOnlyTheTerminalsHoldingATickedArmy) {
     Talker b(n.join("South"));
     // North holds red (army 1), South green (army 2); everyone knows it.
     for (Talker* t : {&host, &a, &b}) {
-        t->t.game().playerOwner[1] = 1;
-        t->t.game().playerOwner[2] = 2;
+        t->t.game().seat.playerOwner[1] = 1;
+        t->t.game().seat.playerOwner[2] = 2;
     }
     host.chat.optPrivate_Click();
     for (int i = 0; i < kArmies; ++i) host.chat.chkRecipient_Click(i, i == 0);

@@ -35,7 +35,7 @@ struct HostState {
 
 HostState stateOf(Terminal& t) {
     Game& g = t.game();
-    return {g.state, g.setup, g.playerOwner, g.eventLog.bytes(), t.rmote.connectionCount};
+    return {g.state, g.setup, g.seat.playerOwner, g.eventLog.bytes(), t.rmote.connectionCount};
 }
 
 // Every message a client's network side hands on, as its code.
@@ -66,8 +66,8 @@ class ForgedMessages : public ::testing::Test {
         Game& g = host->game();
         turnArmy = g.state.playerTurn;
         otherArmy = static_cast<i16>(turnArmy % 3 + 1);
-        g.playerOwner[static_cast<std::size_t>(turnArmy)] = 2;  // South holds the turn
-        g.playerOwner[static_cast<std::size_t>(otherArmy)] = 1; // North holds another army
+        g.seat.playerOwner[static_cast<std::size_t>(turnArmy)] = 2;  // South holds the turn
+        g.seat.playerOwner[static_cast<std::size_t>(otherArmy)] = 1; // North holds another army
         northInbox.listen(*north);
         southInbox.listen(*south);
     }

@@ -73,7 +73,7 @@ NetworkTerminal* clientWithTheTurn(NetworkTable& t) {
     const Game& h = t.terminals[0]->game();
     const i16 turn = h.state.playerTurn;
     if (h.state.warStarting || !isArmy(turn)) return nullptr;
-    const i16 owner = h.playerOwner[static_cast<std::size_t>(turn)];
+    const i16 owner = h.seat.playerOwner[static_cast<std::size_t>(turn)];
     return owner == 0 ? nullptr : t.terminals[static_cast<std::size_t>(owner)].get();
 }
 
@@ -87,9 +87,9 @@ TEST(NetworkWar, AConnectionHeldBackPastTheWatchdogCatchesUp) {
             const long long now = t.clocks[0]->nowMs();
             if (releaseAt == -1 && step >= 50 && clientWithTheTurn(t)) {
                 NetworkTerminal& client = *clientWithTheTurn(t);
-                ASSERT_TRUE(t.net.hold(host.port, client.game().myTerminal));
+                ASSERT_TRUE(t.net.hold(host.port, client.game().seat.myTerminal));
                 releaseAt = now + 16000; // past the first ping and the next
-                held = client.game().myTerminal;
+                held = client.game().seat.myTerminal;
             } else if (releaseAt >= 0 && now >= releaseAt) {
                 ASSERT_TRUE(t.net.release(host.port, held));
                 releaseAt = -2; // once a war
@@ -114,7 +114,7 @@ TEST(NetworkWar, AClientLeavingDuringItsTurnIsPassedAndPlayedOnByTheHost) {
             client->rmote.disConnect(true);
             t.deliver();
             EXPECT_NE(h.state.playerTurn, leftArmy) << "passed at once";
-            EXPECT_EQ(h.playerOwner[static_cast<std::size_t>(leftArmy)], 0);
+            EXPECT_EQ(h.seat.playerOwner[static_cast<std::size_t>(leftArmy)], 0);
         };
         const NetworkWarResult r = playNetworkWar(o, TARKHAL_BIN_DIR);
         ASSERT_EQ(r.fault, "") << "seed " << seed;
@@ -179,7 +179,7 @@ TEST(NetworkWar, AClientThatLeavesAndComesBackClaimsItsArmyAndPlaysOn) {
             } else if (phase == Choosing && !warOver(h.state)) {
                 bool all = true;
                 for (std::size_t a : armies) {
-                    if (h.playerOwner[a + 1] == g.myTerminal) continue;
+                    if (h.seat.playerOwner[a + 1] == g.seat.myTerminal) continue;
                     all = false;
                     g.setup.playerSelect[a] = positionOfPlayerType(o.types[a]);
                     g.setup.setupChanged = true;

@@ -63,12 +63,12 @@ TEST(RemoteSetup, ClaimsAreRuledOnByTheHostAndSeenByEveryone) {
     EXPECT_FALSE(s.north.game().setup.playerSelectEnabled[0]) << "the host holds army 1";
 
     choose(s.north, 2, kSmartComputer);
-    EXPECT_EQ(s.north.game().playerOwner[2], 1) << "taken at once, before the host answers";
+    EXPECT_EQ(s.north.game().seat.playerOwner[2], 1) << "taken at once, before the host answers";
     // South wants the same army before it has heard of North's claim.
     choose(s.south, 2, kAverageComputer);
     s.n.deliver();
     for (Terminal* t : {&s.host, &s.north, &s.south})
-        EXPECT_EQ(t->game().playerOwner[2], 1) << t->port.localHostName();
+        EXPECT_EQ(t->game().seat.playerOwner[2], 1) << t->port.localHostName();
     EXPECT_FALSE(s.south.game().setup.playerSelectEnabled[1]) << "refused: locked on remote";
     EXPECT_EQ(s.south.game().setup.playerSelect[1], kRemotePosition);
     EXPECT_FALSE(s.host.game().setup.playerSelectEnabled[1]);
@@ -78,7 +78,7 @@ TEST(RemoteSetup, ClaimsAreRuledOnByTheHostAndSeenByEveryone) {
     choose(s.north, 2, kRemotePlayer);
     s.n.deliver();
     for (Terminal* t : {&s.host, &s.south}) {
-        EXPECT_EQ(t->game().playerOwner[2], 0);
+        EXPECT_EQ(t->game().seat.playerOwner[2], 0);
         EXPECT_TRUE(t->game().setup.playerSelectEnabled[1]);
     }
 }
@@ -157,8 +157,8 @@ TEST(RemoteSetup, AClaimNeverTakesOverATurnHalfPlayed) {
     const int units = unitsInPlay(h.state);
     choose(back, 2, kHuman);
     s.n.deliver();
-    EXPECT_EQ(h.playerOwner[2], 0) << "refused";
-    EXPECT_EQ(back.game().playerOwner[2], 0);
+    EXPECT_EQ(h.seat.playerOwner[2], 0) << "refused";
+    EXPECT_EQ(back.game().seat.playerOwner[2], 0);
     EXPECT_TRUE(back.game().setup.playerSelectEnabled[1]) << "to be chosen again";
     EXPECT_EQ(back.game().setup.playerSelect[1], kRemotePosition);
     EXPECT_EQ(unitsInPlay(h.state), units);
@@ -167,19 +167,19 @@ TEST(RemoteSetup, AClaimNeverTakesOverATurnHalfPlayed) {
     choose(back, 2, kHuman);
     choose(back, 2, kRemotePlayer);
     s.n.deliver();
-    EXPECT_EQ(h.playerOwner[2], 0);
+    EXPECT_EQ(h.seat.playerOwner[2], 0);
     EXPECT_FALSE(s.host.saw("dropped")) << s.host.rmote.model.history;
 
     ASSERT_TRUE(runUntil(s.n, [&] { return h.state.playerTurn != 2 || warOver(h.state); }));
     if (warOver(h.state)) return;
     choose(back, 2, kHuman);
     s.n.deliver();
-    EXPECT_EQ(h.playerOwner[2], back.game().myTerminal) << "taken between its turns";
+    EXPECT_EQ(h.seat.playerOwner[2], back.game().seat.myTerminal) << "taken between its turns";
     ASSERT_TRUE(runUntil(s.n, [&] { return h.state.playerTurn == 2 || warOver(h.state); }));
     ASSERT_TRUE(runUntil(s.n, [&] { return h.state.playerTurn != 2 || warOver(h.state); }))
         << "the war waits for a terminal that never joins";
-    EXPECT_EQ(h.playerOwner[2], 0);
-    EXPECT_EQ(back.game().playerOwner[2], 0);
+    EXPECT_EQ(h.seat.playerOwner[2], 0);
+    EXPECT_EQ(back.game().seat.playerOwner[2], 0);
 }
 
 // A terminal waiting with "Join War" whose host goes away is offered a war
@@ -192,7 +192,7 @@ TEST(RemoteSetup, WithoutItsHostAJoiningTerminalSetsUpAWarOfItsOwn) {
     ASSERT_EQ(g.state.currentMode, mode::Joining);
     s.host.rmote.disConnect(true);
     s.n.deliver();
-    EXPECT_EQ(g.networkRole, role::Alone);
+    EXPECT_EQ(g.seat.networkRole, role::Alone);
     EXPECT_NE(g.state.currentMode, mode::Joining);
     EXPECT_FALSE(g.setup.joinCaption);
     EXPECT_TRUE(g.setup.declareEnabled);

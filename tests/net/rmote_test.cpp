@@ -38,7 +38,7 @@ struct Lines {
 TEST(Rmote, ClientsAreNumberedInTurnAndANumberIsNeverGivenTwice) {
     Network n;
     Terminal& host = n.host();
-    EXPECT_EQ(host.game().networkRole, role::Host);
+    EXPECT_EQ(host.game().seat.networkRole, role::Host);
     EXPECT_EQ(host.rmote.model.connectCaption, "Disconnect");
     EXPECT_FALSE(host.rmote.model.settingsEnabled);
     EXPECT_TRUE(host.saw("Listening for connections on port 5070.\r\n"));
@@ -46,12 +46,12 @@ TEST(Rmote, ClientsAreNumberedInTurnAndANumberIsNeverGivenTwice) {
     Terminal& first = n.join("North");
     Terminal& second = n.join("South", "localhost");
     Terminal& third = n.join("East");
-    EXPECT_EQ(first.game().myTerminal, 1);
-    EXPECT_EQ(second.game().myTerminal, 2);
-    EXPECT_EQ(third.game().myTerminal, 3);
+    EXPECT_EQ(first.game().seat.myTerminal, 1);
+    EXPECT_EQ(second.game().seat.myTerminal, 2);
+    EXPECT_EQ(third.game().seat.myTerminal, 3);
     EXPECT_TRUE(first.saw("Connecting to Castle.\r\nConnection established.\r\n"));
     EXPECT_TRUE(first.saw(" >> Your are Terminal 1\r\n"));
-    EXPECT_EQ(first.game().networkRole, role::Client);
+    EXPECT_EQ(first.game().seat.networkRole, role::Client);
     EXPECT_TRUE(first.game().setup.visible) << "the host's setup screen arrived";
     EXPECT_TRUE(host.saw("Terminal 3 has connected.\r\n"));
     // The host's window is hidden: each connection was also told in a message box.
@@ -62,7 +62,7 @@ TEST(Rmote, ClientsAreNumberedInTurnAndANumberIsNeverGivenTwice) {
     EXPECT_TRUE(host.saw("Terminal 2 has disconnected.\r\n"));
     EXPECT_TRUE(showed(host, "Terminal 2 has disconnected."));
     Terminal& fourth = n.join("West");
-    EXPECT_EQ(fourth.game().myTerminal, 4);
+    EXPECT_EQ(fourth.game().seat.myTerminal, 4);
     EXPECT_EQ(host.rmote.connectionCount, 4);
 }
 
@@ -80,16 +80,16 @@ TEST(Rmote, AClientWhoseHostQuitsPlaysAloneAgainWithEveryArmyFree) {
     Terminal& host = n.host();
     Terminal& client = n.join("North");
     Game& g = client.game();
-    g.playerOwner[3] = 1;
+    g.seat.playerOwner[3] = 1;
     g.setup.playerSelectEnabled[4] = false;
 
     ASSERT_TRUE(host.rmote.Form_QueryUnload()); // the host quits; its question is answered yes
     n.deliver();
-    EXPECT_EQ(g.networkRole, role::Alone);
-    EXPECT_EQ(g.myTerminal, 0);
+    EXPECT_EQ(g.seat.networkRole, role::Alone);
+    EXPECT_EQ(g.seat.myTerminal, 0);
     EXPECT_TRUE(client.saw("Connection has been lost.\r\n"));
     EXPECT_TRUE(showed(client, "Connection has been lost."));
-    EXPECT_EQ(g.playerOwner, (std::array<i16, kArmies + 1>{}));
+    EXPECT_EQ(g.seat.playerOwner, (std::array<i16, kArmies + 1>{}));
     EXPECT_TRUE(std::ranges::all_of(g.setup.playerSelectEnabled, [](bool on) { return on; }));
     EXPECT_TRUE(g.setup.framesEnabled);
     EXPECT_TRUE(client.rmote.model.settingsEnabled);
@@ -105,13 +105,13 @@ TEST(Rmote, ATerminalThatLeavesWithTheTurnIsPassedAndPlayedOnByTheHost) {
     Game& g = host.game();
     declareHumanWar(host.table);
     const i16 army = g.state.playerTurn;
-    g.playerOwner[static_cast<std::size_t>(army)] = 2;
+    g.seat.playerOwner[static_cast<std::size_t>(army)] = 2;
     g.state.players[static_cast<std::size_t>(army)].playerType = kRemotePlayer;
 
     ASSERT_TRUE(n.net.cut(leaver.port, kHostSocket));
     n.deliver();
     EXPECT_NE(g.state.playerTurn, army) << "the turn was passed at once";
-    EXPECT_EQ(g.playerOwner[static_cast<std::size_t>(army)], 0);
+    EXPECT_EQ(g.seat.playerOwner[static_cast<std::size_t>(army)], 0);
     EXPECT_EQ(g.state.players[static_cast<std::size_t>(army)].playerType, kRemotePlayer);
     // Its next turn is the host's computer player's.
     g.state.playerTurn = army;
@@ -127,7 +127,7 @@ TEST(Rmote, ConnectingTwiceAsksWhetherToClose) {
     ASSERT_EQ(shown(client), std::vector<std::string>{"Do you want to close the connection?"});
     n.deliver();
     EXPECT_TRUE(client.saw("Connection closed.\r\n"));
-    EXPECT_EQ(client.game().networkRole, role::Alone);
+    EXPECT_EQ(client.game().seat.networkRole, role::Alone);
 }
 
 TEST(Rmote, ThePortBoxTakesNumbersUpTo10000) {
@@ -161,7 +161,7 @@ TEST(Rmote, AnEmptyPortBoxIsRefused) {
         t.rmote.cmdConnect_Click();
         EXPECT_EQ(shown(t), std::vector<std::string>{"Please enter a port number from 0 to 10000"});
         EXPECT_EQ(t.port.state(kHostSocket), SocketState::Closed) << hosting;
-        EXPECT_EQ(t.game().networkRole, role::Alone);
+        EXPECT_EQ(t.game().seat.networkRole, role::Alone);
         EXPECT_EQ(t.rmote.model.connectCaption, hosting ? "Listen" : "&Connect");
     }
 }
@@ -175,7 +175,7 @@ TEST(Rmote, ListeningThatFailsSaysWhy) {
     second.rmote.cmdConnect_Click();
     EXPECT_EQ(shown(second),
               std::vector<std::string>{"Another aplication could be using this port"});
-    EXPECT_EQ(second.game().networkRole, role::Alone);
+    EXPECT_EQ(second.game().seat.networkRole, role::Alone);
 
     n.net.requirePermissionBelow(1024);
     second.rmote.txtPort_Change("707");
@@ -234,9 +234,9 @@ TEST(Rmote, NumbersOfClosedConnectionsAreUsedAgainOnceAllHaveBeenGiven) {
     }
     EXPECT_FALSE(host.saw("refused"));
     Terminal& late = n.join("Late");
-    EXPECT_EQ(late.game().myTerminal, 1) << "the lowest number free";
-    EXPECT_EQ(n.join("Later").game().myTerminal, 2);
-    EXPECT_EQ(n.join("Latest").game().myTerminal, 4) << "3 is still connected";
+    EXPECT_EQ(late.game().seat.myTerminal, 1) << "the lowest number free";
+    EXPECT_EQ(n.join("Later").game().seat.myTerminal, 2);
+    EXPECT_EQ(n.join("Latest").game().seat.myTerminal, 4) << "3 is still connected";
     EXPECT_EQ(host.rmote.connectionCount, kMaxTerminal);
 }
 
@@ -392,7 +392,7 @@ TEST(Rmote, ALengthOutsideTheLimitsClosesThatConnection) {
     n.deliver();
     EXPECT_TRUE(host.saw("Terminal 1 sent a message 1 bytes long; its connection is closed."));
     EXPECT_TRUE(host.saw("Terminal 1 has disconnected."));
-    EXPECT_EQ(a.game().networkRole, role::Alone) << "the client learns its connection is gone";
+    EXPECT_EQ(a.game().seat.networkRole, role::Alone) << "the client learns its connection is gone";
     EXPECT_EQ(b.port.state(kHostSocket), SocketState::Connected);
 }
 

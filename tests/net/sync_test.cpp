@@ -38,7 +38,7 @@ struct SharedWar {
                 g.state = h.state;
                 g.setup.visible = false;
             }
-            g.playerOwner = {0, 0, 1, 2, 0, 0, 0};
+            g.seat.playerOwner = {0, 0, 1, 2, 0, 0, 0};
             for (i16 a = 1; a <= 3; ++a)
                 g.state.players[static_cast<std::size_t>(a)].playerType =
                     g.controlsArmy(a) ? kAverageComputer : kRemotePlayer;
@@ -46,7 +46,8 @@ struct SharedWar {
     }
     Terminal& holder() {
         return *n.terminals[static_cast<std::size_t>(
-            host->game().playerOwner[static_cast<std::size_t>(host->game().state.playerTurn)])];
+            host->game()
+                .seat.playerOwner[static_cast<std::size_t>(host->game().state.playerTurn)])];
     }
 };
 
@@ -222,8 +223,8 @@ TEST(NetworkSync, ATerminalThatMissesItsHandOverIsWokenByTheWatchdog) {
     Terminal& passer = w.holder();
     Game& g = passer.game();
     const i16 nextArmy = static_cast<i16>(g.state.playerTurn % 3 + 1);
-    Terminal& next =
-        *w.n.terminals[static_cast<std::size_t>(g.playerOwner[static_cast<std::size_t>(nextArmy)])];
+    Terminal& next = *w.n.terminals[static_cast<std::size_t>(
+        g.seat.playerOwner[static_cast<std::size_t>(nextArmy)])];
     // The hand-over refresh is lost on its way to the next terminal.
     bool lost = false;
     next.rmote.setHandler(MessageCode::refresh, [&](SocketNumber, const ByteBuffer& m) {
@@ -263,13 +264,14 @@ TEST(NetworkSync, AStaleCopyOfATurnsFirstStateIsIgnoredAfterThePass) {
     };
     // The turn comes next to a client's army.
     const GameState& h = w.host->game().state;
-    while (w.host->game().playerOwner[static_cast<std::size_t>(h.playerTurn % 3 + 1)] == 0) {
+    while (w.host->game().seat.playerOwner[static_cast<std::size_t>(h.playerTurn % 3 + 1)] == 0) {
         pass(w.holder().game());
         w.n.deliver();
     }
     Game& g = w.holder().game();
     const i16 nextArmy = static_cast<i16>(g.state.playerTurn % 3 + 1);
-    const auto nextAt = static_cast<std::size_t>(g.playerOwner[static_cast<std::size_t>(nextArmy)]);
+    const auto nextAt =
+        static_cast<std::size_t>(g.seat.playerOwner[static_cast<std::size_t>(nextArmy)]);
     Terminal& next = *w.n.terminals[nextAt];
     ByteBuffer firstState;
     next.rmote.setHandler(MessageCode::refresh, [&](SocketNumber, const ByteBuffer& m) {

@@ -219,9 +219,9 @@ TEST(Cards, CaptureHandsTheBeatenArmysCardsToTheConquerorInOrder) {
 TEST(Cards, TheCardButtonsShowOnlyAtTheTerminalThatPlaysTheArmy) {
     for (const i16 holder : {i16{1}, i16{2}}) {
         RulesGame t;
-        t.game.networkRole = role::Client;
-        t.game.myTerminal = 1;
-        t.game.playerOwner[1] = holder;
+        t.game.seat.networkRole = role::Client;
+        t.game.seat.myTerminal = 1;
+        t.game.seat.playerOwner[1] = holder;
         hand(t.army(1), {1, 1, 2, 3, 1});
         fiveCardCheck(t.game);
         EXPECT_EQ(t.s.currentMode, mode::MustTrade);

@@ -88,11 +88,11 @@ TEST(ComputerPlayers, OnlyTypesOneTwoAndFourAreComputers) {
         EXPECT_EQ(t.game.isComputerPlayer(2), expected[type] != 0) << "type " << type;
     }
     // In a network war a computer army is a computer here only where this terminal controls it.
-    t.game.networkRole = role::Host;
-    t.game.myTerminal = 1;
-    t.game.playerOwner[2] = 2;
+    t.game.seat.networkRole = role::Host;
+    t.game.seat.myTerminal = 1;
+    t.game.seat.playerOwner[2] = 2;
     EXPECT_FALSE(t.game.isComputerPlayer(2));
-    t.game.playerOwner[2] = 1;
+    t.game.seat.playerOwner[2] = 1;
     EXPECT_TRUE(t.game.isComputerPlayer(2));
 }
 

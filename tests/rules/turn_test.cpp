@@ -168,12 +168,12 @@ TEST(MapClick, OnlyTheControllingTerminalActsInANetworkWar) {
     RulesGame t;
     t.own(5, 1, 3);
     t.s.playerValue = 3;
-    t.game.networkRole = role::Client;
-    t.game.myTerminal = 2;
-    t.game.playerOwner[1] = 1;
+    t.game.seat.networkRole = role::Client;
+    t.game.seat.myTerminal = 2;
+    t.game.seat.playerOwner[1] = 1;
     Map1_Click(t.game, 5, 0, 0);
     EXPECT_EQ(t.units(5), 3);
-    t.game.playerOwner[1] = 2;
+    t.game.seat.playerOwner[1] = 2;
     Map1_Click(t.game, 5, 0, 0);
     EXPECT_EQ(t.units(5), 4);
 }

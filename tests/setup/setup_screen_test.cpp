@@ -179,7 +179,8 @@ TEST(EnableSetupControls, LocksAndUnlocksTheScreen) {
     EXPECT_EQ(t.m.spinnerFace[8], kFaceRest);
     EXPECT_FALSE(t.m.joinCaption);
 
-    t.game.networkRole = role::Client; // a client joining a network war: "Join &War" stays usable
+    t.game.seat.networkRole =
+        role::Client; // a client joining a network war: "Join &War" stays usable
     t.s.currentMode = mode::Joining;
     enableSetupControls(t.game, false);
     EXPECT_TRUE(t.m.joinCaption);
@@ -237,7 +238,7 @@ TEST(AdvancedOptions, MissionOptionsOnlyFromTheSetupScreenAndColoursAtOnce) {
     for (const Case& c : cases) {
         SetupGame t;
         t.m.visible = c.setupVisible;
-        t.game.networkRole = c.networkRole;
+        t.game.seat.networkRole = c.networkRole;
         cmdAdvanced_Click(t.game);
         EXPECT_TRUE(t.m.advancedVisible);
         EXPECT_EQ(t.m.missionOptionsEnabled, c.enabled);

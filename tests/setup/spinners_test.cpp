@@ -100,9 +100,9 @@ TEST(PlayerSpinners, ReachListPositionsZeroToThreeAndMarkRemoteChanges) {
     }
     // In a network war an army owned by another terminal stays "Remote player".
     SetupGame t;
-    t.game.networkRole = role::Host;
-    t.game.myTerminal = 0;
-    t.game.playerOwner[3] = 2;
+    t.game.seat.networkRole = role::Host;
+    t.game.seat.myTerminal = 0;
+    t.game.seat.playerOwner[3] = 2;
     t.m.playerSelect[2] = 1;
     t.click(11, true);
     EXPECT_EQ(t.m.playerSelect[2], 1);

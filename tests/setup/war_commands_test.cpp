@@ -95,7 +95,7 @@ TEST(OpenWar, StartTurnAgainIsOnForAHumanArmyAndOtherwiseAsRestartAnyTurnSays) {
         t.army(1).playerType = c.type;
         takeTurnRecord(t.game, 2);
         ASSERT_TRUE(saveWar(t.game, "Whose turn", "", false));
-        t.game.restartAnyTurn = c.restartAnyTurn;
+        t.game.cheats.restartAnyTurn = c.restartAnyTurn;
         t.view.startTurnAgain = !c.enabled;
         ASSERT_TRUE(openStartWar(t.game, "Whose turn"));
         EXPECT_EQ(t.s.playerTurn, 1);

@@ -36,7 +36,7 @@ void fillSetup(Game& game) {
 TEST(SetupPacket, LaysTheSetupScreenOutByteByByte) {
     WarGame t;
     fillSetup(t.game);
-    t.game.playerOwner[6] = 2; // a remote army that a terminal plays
+    t.game.seat.playerOwner[6] = 2; // a remote army that a terminal plays
     const std::vector<std::uint8_t> p = packSetupScreen(t.game);
     const std::vector<std::uint8_t> expected = {
         0,          0,                   // header
@@ -82,17 +82,17 @@ TEST(SetupPacket, AClientSeesWhichArmiesItMayClaimAndWaitsToJoinARunningWar) {
     WarGame host, client;
     fillSetup(host.game);
     host.game.setup.visible = false; // the host is at war
-    host.game.playerOwner = {0, 0, 0, 0, 1, 0, 2};
-    client.game.networkRole = role::Client;
-    client.game.myTerminal = 2;
-    client.game.playerOwner = {0, 0, 2, 0, 1, 0, 2};
+    host.game.seat.playerOwner = {0, 0, 0, 0, 1, 0, 2};
+    client.game.seat.networkRole = role::Client;
+    client.game.seat.myTerminal = 2;
+    client.game.seat.playerOwner = {0, 0, 2, 0, 1, 0, 2};
     ASSERT_TRUE(unpackSetupScreen(client.game, packSetupScreen(host.game)));
     const SetupModel& m = client.game.setup;
     EXPECT_EQ(m.playerSelect[0], 1); // played by the host: remote here, locked
     EXPECT_FALSE(m.playerSelectEnabled[0]);
     EXPECT_EQ(m.playerSelect[1], 1); // free: "Remote player", nobody's
     EXPECT_TRUE(m.playerSelectEnabled[1]);
-    EXPECT_EQ(client.game.playerOwner[2], 0);
+    EXPECT_EQ(client.game.seat.playerOwner[2], 0);
     EXPECT_EQ(m.playerSelect[3], 1); // terminal 1's: remote and locked
     EXPECT_FALSE(m.playerSelectEnabled[3]);
     EXPECT_TRUE(m.playerSelectEnabled[5]); // this terminal's own

@@ -101,7 +101,7 @@ TEST(StartTurnAgain, AComputerArmyThatHasConqueredKeepsGoing) {
     };
     for (const Case& c : cases) {
         ArmyOnesTurn t;
-        t.game.restartAnyTurn = true;
+        t.game.cheats.restartAnyTurn = true;
         t.army(1).playerType = c.type;
         t.own(5, 1, 40);
         t.s.boolIssueCard = c.conquered;
@@ -208,7 +208,7 @@ TEST(StartTurnAgain, TakesBackAWipeOutWinAndKeepsTheWinsOfOtherArmies) {
 TEST(VictoryDisplay, TakesTheRecordOfTheWinnersTurnAndOffersItsRestartOnlyToAll) {
     for (const bool anyTurn : {false, true}) {
         ArmyOnesTurn t;
-        t.game.restartAnyTurn = anyTurn;
+        t.game.cheats.restartAnyTurn = anyTurn;
         t.view.startTurnAgain = !anyTurn;
         ASSERT_TRUE(beginVictoryDisplay(t.game));
         EXPECT_EQ(t.s.currentMode, mode::VictoryShown);

@@ -286,7 +286,7 @@ TEST(BoardWindow, TheTestViewerComesAndGoesWithItsCommand) {
     MainWindow& w = f.w();
     updateTestViewer(f.g(), "Start T1");
     EXPECT_EQ(w.testViewer(), nullptr) << "off: built only when first shown";
-    f.g().testViewerOn = true;
+    f.g().cheats.testViewerOn = true;
     f.s().currentMode = mode::ChooseAttacker;
     f.s().playerTurn = 3;
     updateTestViewer(f.g(), "Start T2");
@@ -298,7 +298,7 @@ TEST(BoardWindow, TheTestViewerComesAndGoesWithItsCommand) {
               (QStringList{QStringLiteral("21"), QStringLiteral("3"), QStringLiteral("Start T2")}));
     updateTestViewer(f.g(), " ");
     EXPECT_EQ(viewer->box(4)->text(), QStringLiteral("Start T2")) << "a blank checkpoint keeps it";
-    f.g().testViewerOn = false;
+    f.g().cheats.testViewerOn = false;
     updateTestViewer(f.g(), "End T2");
     EXPECT_FALSE(viewer->isVisibleTo(viewer->parentWidget()));
 }

@@ -55,7 +55,7 @@ TEST(EditorWindow, RightClicksEditUnitsAndOwnerWhileTheGamePauses) {
     test::WindowFixture f;
     f.declareTwoArmyWar();
     EXPECT_EQ(f.w().editorWindow(), nullptr) << "built for the first edit";
-    f.g().editorOn = true;
+    f.g().cheats.editorOn = true;
     EditorAnswer answer(f.g());
     constexpr int c = 5;
     const auto slot = static_cast<std::size_t>(c);

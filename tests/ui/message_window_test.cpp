@@ -158,7 +158,8 @@ TEST(MessageWindow, PastedTextJoinsTheTypedLine) {
 
 TEST(MessageWindow, HistoryBoxKeysMakeALineAndShowNothing) {
     test::WindowFixture f;
-    f.g().networkRole = role::Client; // a client: its socket to the host counts as a connection
+    f.g().seat.networkRole =
+        role::Client; // a client: its socket to the host counts as a connection
     auto* history = child<QPlainTextEdit>(f.w().networkWindow(), "txtChat");
     const QString before = history->toPlainText();
     type(history, QStringLiteral("hix.y"));
@@ -172,7 +173,7 @@ TEST(MessageWindow, OnAndOnDeclaresANewWarAfterTheVictory) {
     test::WindowFixture f;
     f.declareTwoArmyWar();
     type(child<QPlainTextEdit>(f.w().messageWindow(), "txtChat"), QStringLiteral("tk#onandon\n"));
-    ASSERT_TRUE(f.g().autoRestart);
+    ASSERT_TRUE(f.g().cheats.autoRestart);
     f.s().winText = "The Red Army has WON THE GAME!";
     f.s().currentMode = mode::WarWon;
     f.g().hooks.startVictoryDisplay(f.g());

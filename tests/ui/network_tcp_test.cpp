@@ -56,15 +56,15 @@ struct NetworkTcp : ::testing::Test {
         host->rmote.optHost_Click();
         host->rmote.portNumber = 0;
         host->rmote.cmdConnect_Click();
-        ASSERT_EQ(host->game.networkRole, role::Host);
+        ASSERT_EQ(host->game.seat.networkRole, role::Host);
         ASSERT_NE(host->port.localPort(), 0);
 
         client.rmote.txtRemName_Change("127.0.0.1");
         client.rmote.portNumber = host->port.localPort();
         client.rmote.cmdConnect_Click();
-        ASSERT_EQ(client.game.networkRole, role::Client);
+        ASSERT_EQ(client.game.seat.networkRole, role::Client);
         ASSERT_TRUE(runEventsUntil([&] {
-            return client.saw(" >> Your are Terminal 1") && client.game.myTerminal == 1 &&
+            return client.saw(" >> Your are Terminal 1") && client.game.seat.myTerminal == 1 &&
                    host->saw("Terminal 1 has connected.");
         })) << host->rmote.model.history
             << client.rmote.model.history;
@@ -90,17 +90,17 @@ TEST_F(NetworkTcp, AClientJoinsSpeaksAndLeaves) {
                                return true;
                            });
     EXPECT_TRUE(client.rmote.XmitString(0, static_cast<std::uint8_t>(MessageCode::publicMessage),
-                                        static_cast<std::uint8_t>(client.game.myTerminal),
+                                        static_cast<std::uint8_t>(client.game.seat.myTerminal),
                                         "hello\r\n"));
     ASSERT_TRUE(runEventsUntil([&] { return !heard.empty(); }));
     EXPECT_EQ(from, 1);
     EXPECT_EQ(heard, "hello\r\n");
 
     client.rmote.disConnect(true);
-    EXPECT_EQ(client.game.networkRole, role::Alone);
+    EXPECT_EQ(client.game.seat.networkRole, role::Alone);
     ASSERT_TRUE(runEventsUntil([&] { return host->saw("Terminal 1 has disconnected."); }))
         << host->rmote.model.history;
-    EXPECT_EQ(host->game.networkRole, role::Host) << "the host listens on";
+    EXPECT_EQ(host->game.seat.networkRole, role::Host) << "the host listens on";
     EXPECT_EQ(host->port.state(1), SocketState::Closed);
 }
 
@@ -109,8 +109,8 @@ TEST_F(NetworkTcp, AClientWhoseHostQuitsPlaysOnAlone) {
     host.reset();
     ASSERT_TRUE(runEventsUntil([&] { return client.saw("Connection has been lost."); }))
         << client.rmote.model.history;
-    EXPECT_EQ(client.game.networkRole, role::Alone);
-    EXPECT_EQ(client.game.myTerminal, 0);
+    EXPECT_EQ(client.game.seat.networkRole, role::Alone);
+    EXPECT_EQ(client.game.seat.myTerminal, 0);
     EXPECT_EQ(client.port.state(kHostSocket), SocketState::Closed);
     EXPECT_EQ(client.rmote.model.connectCaption, "&Connect");
     EXPECT_TRUE(client.rmote.model.settingsEnabled);

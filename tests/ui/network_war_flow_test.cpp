@@ -140,7 +140,7 @@ TEST_F(NetworkWarFlow, AClientClaimsAnArmyAndPlaysItsTurnWhileTheHostFollows) {
     host->click("optRefresh0");
     host->type("txtPort", QStringLiteral("0"));
     host->click("cmdConnect");
-    ASSERT_EQ(host->g().networkRole, role::Host);
+    ASSERT_EQ(host->g().seat.networkRole, role::Host);
     const std::uint16_t port = host->window->listeningPort();
     ASSERT_NE(port, 0);
     host->spin(9, true);
@@ -154,7 +154,7 @@ TEST_F(NetworkWarFlow, AClientClaimsAnArmyAndPlaysItsTurnWhileTheHostFollows) {
     client->window->rmote().portNumber = port;
     client->click("cmdConnect");
     ASSERT_TRUE(runEventsUntil([&] {
-        return client->g().myTerminal == 1 && !client->setup().optRandom;
+        return client->g().seat.myTerminal == 1 && !client->setup().optRandom;
     })) << client->window->rmote().model.history;
     EXPECT_TRUE(client->setup().chkFast);
     EXPECT_FALSE(client->setup().declareEnabled) << "only the host declares war";
@@ -175,8 +175,8 @@ TEST_F(NetworkWarFlow, AClientClaimsAnArmyAndPlaysItsTurnWhileTheHostFollows) {
     // "Human"; the claim is made at once here, and the host locks its list.
     client->spin(9, false);
     EXPECT_EQ(client->setup().playerSelect[0], positionOfPlayerType(kHuman));
-    EXPECT_EQ(client->g().playerOwner[1], 1);
-    ASSERT_TRUE(runEventsUntil([&] { return host->g().playerOwner[1] == 1; }));
+    EXPECT_EQ(client->g().seat.playerOwner[1], 1);
+    ASSERT_TRUE(runEventsUntil([&] { return host->g().seat.playerOwner[1] == 1; }));
     EXPECT_FALSE(host->setup().playerSelectEnabled[0]);
     EXPECT_EQ(host->setup().playerSelect[0], kRemotePosition);
 
@@ -226,7 +226,7 @@ TEST_F(NetworkWarFlow, AClientClaimsAnArmyAndPlaysItsTurnWhileTheHostFollows) {
     ASSERT_TRUE(runEventsUntil([&] { return host->s().playerTurn == 2; }));
     EXPECT_TRUE(sameBoard(host->s(), client->s()));
     EXPECT_GT(host->s().playerValue, 0) << "the host's army has its reinforcements";
-    EXPECT_EQ(client->g().networkRole, role::Client);
+    EXPECT_EQ(client->g().seat.networkRole, role::Client);
     EXPECT_EQ(host->window->rmote().connectionCount, 1);
 }
 

@@ -242,7 +242,7 @@ TEST_F(NetworkWindowTest, AJoinLocksTheSettingsUntilItFails) {
     EXPECT_TRUE(
         find<QPlainTextEdit>("txtChat")->toPlainText().endsWith("Connecting to 127.0.0.1.\n"));
 
-    ASSERT_TRUE(runEventsUntil([&] { return f.g().networkRole == role::Alone; }));
+    ASSERT_TRUE(runEventsUntil([&] { return f.g().seat.networkRole == role::Alone; }));
     EXPECT_TRUE(find<QPlainTextEdit>("txtChat")->toPlainText().contains("** Terminal 0 Error "));
     EXPECT_EQ(find<QPushButton>("cmdConnect")->text(), QStringLiteral("&Connect"));
     for (const char* name : {"optJoin", "optHost", "txtRemName", "txtPort"})
@@ -255,11 +255,11 @@ TEST_F(NetworkWindowTest, OkHidesAndClosingAsksBeforeDroppingTheConnection) {
     type("txtRemName", QStringLiteral("127.0.0.1"));
     rmote.portNumber = host.port.localPort(); // the system's choice, above what the box takes
     click("cmdConnect");
-    ASSERT_TRUE(
-        runEventsUntil([&] { return host.accepted == 1 && f.g().networkRole == role::Client; }));
+    ASSERT_TRUE(runEventsUntil(
+        [&] { return host.accepted == 1 && f.g().seat.networkRole == role::Client; }));
     click("cmdOK");
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(f.g().networkRole, role::Client);
+    EXPECT_EQ(f.g().seat.networkRole, role::Client);
 
     {
         Answers answers({true, false}); // quit: yes; close all connections: no
@@ -268,7 +268,7 @@ TEST_F(NetworkWindowTest, OkHidesAndClosingAsksBeforeDroppingTheConnection) {
         EXPECT_EQ(answers.asked.value(1), QStringLiteral("Do you want to close all connections?"));
     }
     EXPECT_TRUE(f.w().isVisible());
-    EXPECT_EQ(f.g().networkRole, role::Client);
+    EXPECT_EQ(f.g().seat.networkRole, role::Client);
 
     // Shown again, the window is as it was left.
     f.w().action("mnuFileNetwork")->trigger();
@@ -278,7 +278,7 @@ TEST_F(NetworkWindowTest, OkHidesAndClosingAsksBeforeDroppingTheConnection) {
     window->close();
     EXPECT_EQ(answers.asked, QStringList{QStringLiteral("Do you want to close all connections?")});
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(f.g().networkRole, role::Alone);
+    EXPECT_EQ(f.g().seat.networkRole, role::Alone);
     EXPECT_TRUE(runEventsUntil([&] { return host.lost; }));
 }
 

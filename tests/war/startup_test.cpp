@@ -82,8 +82,8 @@ TEST(Startup, FirstStartUsesTheDefaults) {
     EXPECT_EQ(s.missions[1].text, "Your mission is to wipe out The Red Army.");
     EXPECT_EQ(s.countryRecords[28].neighbours[2], 27);
     for (std::size_t a = 1; a <= kArmies; ++a) {
-        EXPECT_GE(l.t.game.boldness[a], 0.5f);
-        EXPECT_LE(l.t.game.boldness[a], 5.0f);
+        EXPECT_GE(l.t.game.ai.boldness[a], 0.5f);
+        EXPECT_LE(l.t.game.ai.boldness[a], 5.0f);
     }
 }
 
