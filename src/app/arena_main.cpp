@@ -40,5 +40,10 @@ int main(int argc, char** argv) {
         std::cout << tarkhal::arenaUsage() << "\n" << tarkhal::networkArenaUsage();
         return 0;
     }
+    if (run->version) {
+        std::cout << "tarkhal-arena " << TARKHAL_VERSION_MAJOR << '.' << TARKHAL_VERSION_MINOR
+                  << '.' << TARKHAL_VERSION_PATCH << "\n";
+        return 0;
+    }
     return tarkhal::runArena(*run, folder.string(), std::cout, std::cerr);
 }

@@ -20,6 +20,7 @@ struct ArenaRun {
     bool quiet = false;
     bool checkInvariants = true;
     bool help = false;
+    bool version = false;
     std::string openFile;      // play on from this war file
     std::string saveFile;      // save the final position of the last war here
     std::string chronicleFile; // write the chronicle of the last war here

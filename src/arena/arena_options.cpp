@@ -259,6 +259,8 @@ const ArenaOption kOptions[] = {
      "print only the summary (progress lines go to standard\n"
      "error only when it is a terminal)"},
     {"--help", "-h", kNoValue, Arena::Local, setRun<&ArenaRun::help>, "this text"},
+    {"--version", nullptr, kNoValue, Arena::Local, setRun<&ArenaRun::version>,
+     "print the program's version"},
 
     {"--host", nullptr, wholeNumber("PORT", 0, 65535), Arena::Network,
      [](Reading& r, V v) {
