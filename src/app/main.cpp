@@ -2,11 +2,33 @@
 #include "ui/program_start.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 
 int main(int argc, char** argv) {
+    QCoreApplication::setApplicationName(QStringLiteral("Tarkhal"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Tarkhal"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
+                                                .arg(TARKHAL_VERSION_MAJOR)
+                                                .arg(TARKHAL_VERSION_MINOR)
+                                                .arg(TARKHAL_VERSION_PATCH));
+    QCommandLineParser options;
+    options.setApplicationDescription(
+        QStringLiteral("A desktop game of world conquest for up to six armies."));
+    const QCommandLineOption help = options.addHelpOption();
+    const QCommandLineOption version = options.addVersionOption();
+
+    // The help and the version are printed without a display. Any other
+    // command line is read once the application has taken out Qt's own
+    // options (-style, -platform and the like).
+    QStringList words;
+    for (int k = 0; k < argc; ++k) words << QString::fromLocal8Bit(argv[k]);
+    if (options.parse(words) && (options.isSet(help) || options.isSet(version))) {
+        QCoreApplication printing(argc, argv);
+        options.process(printing); // prints and ends the program
+    }
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tarkhal"));
-    QApplication::setOrganizationName(QStringLiteral("Tarkhal"));
+    options.process(app); // an unknown option ends the program with status 1
     QApplication::setQuitOnLastWindowClosed(false); // the main window decides when to end
     tarkhal::ProgramStart program(QCoreApplication::applicationDirPath());
     program.start();
