@@ -19,8 +19,7 @@ WarTable::WarTable(std::uint64_t seed, const std::string& folder) {
     buildMissions(game.state, game.phrases);
     game.drawBoldness();
     exportMapToPlanner(game);
-    game.hooks.add(record);
-    game.hooks.add(computer);
+    observers.installOn(game);
     clock.setHandler([this](TimerId id) { timerTick(game, id); });
 }
 

@@ -2,12 +2,11 @@
 // the computer players installed. The arena, the soak and the tests use it.
 #pragma once
 
-#include "ai/computer_hooks.h"
 #include "model/game.h"
 #include "model/memory_settings.h"
 #include "model/random.h"
 #include "model/virtual_clock.h"
-#include "setup/war_record.h"
+#include "war/war_observers.h"
 
 #include <cstdint>
 #include <string>
@@ -66,8 +65,7 @@ struct WarTable {
     NoPendingEvents events;
     ButtonView view;
     Game game{Ports{random, clock, clock, settings, dialogs, events, view}};
-    WarRecordHooks record;
-    ComputerTurnHooks computer;
+    WarObservers observers;
 
     // Reads the world from the country data file in `folder`, as start-up does.
     WarTable(std::uint64_t seed, const std::string& folder);

@@ -1,10 +1,4 @@
-// Before any Qt header: a parameter name in it is a keyword macro of Qt.
-#include "ai/computer_hooks.h"
-#include "setup/war_record.h"
-
 #include "ui/board_view.h"
-
-#include "ui/test_viewer.h"
 
 #include "display/banner_painter.h"
 #include "display/palette.h"
@@ -24,6 +18,7 @@
 #include "ui/test_viewer.h"
 #include "ui/transfer_panel.h"
 #include "ui/victory_run.h"
+#include "war/war_observers.h"
 
 #include <QAction>
 #include <QEvent>
@@ -78,8 +73,7 @@ constexpr QRect kBannerArea{kBannerLeft, 0, kBannerWidth, kBannerHeight + kBanne
 
 struct BoardView::Hooks {
     explicit Hooks(BoardView& board) : victory(board) {}
-    WarRecordHooks record;
-    ComputerTurnHooks computer;
+    WarObservers war;
     VictoryRun victory;
 };
 
@@ -101,8 +95,7 @@ void BoardView::attachBoard(const Frame& frame) {
     buildPanels();
     routeInput();
     hooks_ = std::make_unique<Hooks>(*this);
-    game_->hooks.add(hooks_->record);
-    game_->hooks.add(hooks_->computer);
+    hooks_->war.installOn(*game_);
     game_->hooks.add(hooks_->victory);
 }
 

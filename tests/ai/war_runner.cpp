@@ -16,8 +16,7 @@ WarTable::WarTable(std::uint64_t seed) {
     buildMissions(game.state, game.phrases);
     game.drawBoldness();
     exportMapToPlanner(game);
-    game.hooks.add(record);
-    game.hooks.add(computer);
+    observers.installOn(game);
     clock.setHandler([this](TimerId id) { timerTick(game, id); });
 }
 

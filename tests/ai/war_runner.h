@@ -3,11 +3,10 @@
 // every timer tick.
 #pragma once
 
-#include "ai/computer_hooks.h"
 #include "arena/arena_war.h"
 #include "model/game.h"
-#include "setup/war_record.h"
 #include "support/fake_ports.h"
+#include "war/war_observers.h"
 
 #include <array>
 #include <memory>
@@ -30,8 +29,7 @@ struct WarResult {
 // One war object on fake ports with the computer players installed.
 struct WarTable : FakePorts<ButtonView> {
     Game game{ports()};
-    WarRecordHooks record;
-    ComputerTurnHooks computer;
+    WarObservers observers;
     explicit WarTable(std::uint64_t seed);
 };
 
