@@ -400,6 +400,7 @@ void MainWindow::mnuOptLanguage_Click() {
 }
 
 void MainWindow::selectWords() {
+    qtTexts_.follow(game_.language);
     const PhraseTable& p = game_.phrases;
     auto text = [&p](int n) { return QString::fromStdString(p[n]); };
     mnuFile_->setTitle(text(phrase::MenuFile));

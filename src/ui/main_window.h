@@ -11,6 +11,7 @@
 #include "ui/board_view.h"
 #include "ui/help_menu.h"
 #include "ui/qt_ports.h"
+#include "ui/qt_texts.h"
 #include "war/startup.h"
 
 #include <QMainWindow>
@@ -156,6 +157,7 @@ class MainWindow final : public QMainWindow,
     QtTimers timers_;
     QtClock clock_;
     QtDialogs dialogs_;
+    QtTexts qtTexts_; // Qt's own buttons and dialogs in the game's language
     QtEventPump events_;
     Rng random_;
     Game game_;
