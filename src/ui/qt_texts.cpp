@@ -3,7 +3,6 @@
 #include "lang/phrases.h"
 
 #include <QCoreApplication>
-#include <QLibraryInfo>
 #include <QLocale>
 
 namespace tarkhal {
@@ -17,7 +16,7 @@ void QtTexts::follow(int language) {
         return;
     }
     if (translator_.load(QLocale(QLocale::Italian), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+                         QStringLiteral(TARKHAL_QT_TRANSLATIONS)))
         installed_ = QCoreApplication::installTranslator(&translator_);
 }
 
