@@ -5,16 +5,13 @@
 #include "ai/move_strategy.h"
 #include "ai/planner.h"
 #include "model/ai_math.h"
+#include "model/board_reads.h"
 #include "model/war_options.h"
 #include "model/world.h"
 
 namespace tarkhal {
 
 namespace {
-
-std::size_t ix(int v) {
-    return static_cast<std::size_t>(v);
-}
 
 int neighbourCount(const GameState& s, i16 c) {
     int n = 0;

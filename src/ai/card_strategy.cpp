@@ -2,6 +2,7 @@
 
 #include "ai/ai_actions.h"
 #include "lang/phrase_ids.h"
+#include "model/board_reads.h"
 #include "model/event_log.h"
 #include "model/game.h"
 #include "model/war_options.h"
@@ -13,10 +14,6 @@
 namespace tarkhal {
 
 namespace {
-
-std::size_t ix(int v) {
-    return static_cast<std::size_t>(v);
-}
 
 PlayerRecord* armyOfTurn(GameState& s) {
     return s.playerTurn >= 1 && s.playerTurn <= kArmies ? &s.players[ix(s.playerTurn)] : nullptr;

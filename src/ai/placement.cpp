@@ -4,6 +4,7 @@
 #include "ai/board_measures.h"
 #include "ai/planner.h"
 #include "model/ai_math.h"
+#include "model/board_reads.h"
 #include "model/world.h"
 
 #include <climits>
@@ -13,10 +14,6 @@
 namespace tarkhal {
 
 namespace {
-
-std::size_t ix(int v) {
-    return static_cast<std::size_t>(v);
-}
 
 // Attempts 500 random countries; true when one took the units.
 bool placeOnRandomBorder(Game& g) {

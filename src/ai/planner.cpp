@@ -1,6 +1,7 @@
 #include "ai/planner.h"
 
 #include "model/ai_math.h"
+#include "model/board_reads.h"
 #include "model/game.h"
 #include "rules/cards.h"
 #include "rules/missions.h"
@@ -19,10 +20,6 @@ constexpr i16 kEasternAustralia = 42;
 
 constexpr int kUnset = -99999;
 constexpr int kNoCost = 99999;
-
-inline std::size_t ix(int v) {
-    return static_cast<std::size_t>(v);
-}
 
 // One depth-first search. A conquest is tried only while the moving units
 // outnumber the defenders: a chain that has run out of units conquers nothing

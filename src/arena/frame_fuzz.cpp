@@ -3,6 +3,7 @@
 #include "arena/arena_war.h"
 #include "arena/network_table.h"
 #include "arena/war_table.h"
+#include "model/board_reads.h"
 #include "net/frame_reader.h"
 #include "net/memory_network.h"
 #include "net/message_checks.h"
@@ -27,10 +28,6 @@ constexpr std::int32_t kRenumberAt = 250;
 // No frame may set the terminals talking for longer than this.
 constexpr std::size_t kDeliveries = 10000;
 constexpr std::uint8_t kInteresting[] = {0, 1, 2, 5, 6, 7, 8, 10, 11, 12, 13, 42, 43, 254, 255};
-
-bool isArmy(i16 a) {
-    return a >= 1 && a <= kArmies;
-}
 
 // A whole game with its network side as the program has it, each handler
 // first checking that what it is given fits.

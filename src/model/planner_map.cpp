@@ -1,6 +1,7 @@
 #include "model/planner_map.h"
 
 #include "model/ai_math.h"
+#include "model/board_reads.h"
 #include "model/random.h"
 #include "model/world.h"
 
@@ -10,9 +11,6 @@
 namespace tarkhal {
 
 namespace {
-bool isCountry(i16 c) {
-    return c >= 1 && c <= kCountries;
-}
 
 // The board copy reads the first six neighbours of a country.
 constexpr std::size_t kShuffledSlots = 6;
