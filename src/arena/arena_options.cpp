@@ -163,6 +163,22 @@ template <bool NetworkArenaRun::*flag> bool setNetwork(Reading& r, V) {
     r.run.*flag = true;
     return true;
 }
+// The readers of the options that set one number to their value.
+template <class Field, class Owner> void setNumber(Owner& owner, Field Owner::*field, V v) {
+    owner.*field = static_cast<Field>(v.number);
+}
+template <auto field> bool warNumber(Reading& r, V v) {
+    setNumber(r.run.local.war, field, v);
+    return true;
+}
+template <auto field> bool runNumber(Reading& r, V v) {
+    setNumber(r.run.local, field, v);
+    return true;
+}
+template <auto field> bool networkNumber(Reading& r, V v) {
+    setNumber(r.run, field, v);
+    return true;
+}
 
 // In the order of the help.
 const ArenaOption kOptions[] = {
@@ -181,10 +197,7 @@ const ArenaOption kOptions[] = {
      },
      "none, fixed or increasing (default fixed)"},
     {"--max-card", nullptr, wholeNumber("N", 10, 200), Arena::Local,
-     [](Reading& r, V v) {
-         war(r).maxCardValue = static_cast<i16>(v.number);
-         return true;
-     },
+     warNumber<&ArenaOptions::maxCardValue>,
      "maximum card value with increasing cards, 10-200 (default 50)"},
     {"--capture", nullptr, kNoValue, Arena::Local, setWar<&ArenaOptions::capture>,
      "take the cards of an army that is wiped out"},
@@ -219,29 +232,15 @@ const ArenaOption kOptions[] = {
      "distribute N extra starting units per army, 1-200"},
     {"--optimise-dice", nullptr, kNoValue, Arena::Local, setWar<&ArenaOptions::optimiseDice>,
      "defenders choose their dice after seeing the attack"},
-    {"--wars", nullptr, wholeNumber("N", 1, 10000000), Arena::Local,
-     [](Reading& r, V v) {
-         r.run.local.wars = static_cast<int>(v.number);
-         return true;
-     },
+    {"--wars", nullptr, wholeNumber("N", 1, 10000000), Arena::Local, runNumber<&ArenaRun::wars>,
      "number of wars (default 1)"},
-    {"--seed", nullptr, wholeNumber("S", 0, 2000000000), Arena::Local,
-     [](Reading& r, V v) {
-         r.run.local.seed = static_cast<std::uint64_t>(v.number);
-         return true;
-     },
+    {"--seed", nullptr, wholeNumber("S", 0, 2000000000), Arena::Local, runNumber<&ArenaRun::seed>,
      "seed of the first war; war k uses S + k (default 1)"},
     {"--max-turns", nullptr, wholeNumber("N", 1, 1000000), Arena::Local,
-     [](Reading& r, V v) {
-         war(r).maxTurns = static_cast<int>(v.number);
-         return true;
-     },
+     warNumber<&ArenaOptions::maxTurns>,
      "a war not won after N turns counts as unfinished (default 3000)"},
     {"--max-ticks", nullptr, wholeNumber("N", 100, 100000000), Arena::Local,
-     [](Reading& r, V v) {
-         war(r).ticksPerTurn = v.number;
-         return true;
-     },
+     warNumber<&ArenaOptions::ticksPerTurn>,
      "a turn not over after N timer ticks stops its war, which\n"
      "counts as broken (default 100000)"},
     {"--open", nullptr, text("TITLE"), Arena::OneComputer, setFile<&ArenaRun::openFile>,
@@ -272,10 +271,7 @@ const ArenaOption kOptions[] = {
      "first line of output names it). In --armies, 'remote' leaves\n"
      "an army on \"Remote player\" for a client to claim"},
     {"--wait", nullptr, wholeNumber("SECONDS", 0, 86400), Arena::Network,
-     [](Reading& r, V v) {
-         r.run.waitSeconds = static_cast<double>(v.number);
-         return true;
-     },
+     networkNumber<&NetworkArenaRun::waitSeconds>,
      "declare war once every remote army is claimed, or after this\n"
      "long (default 60); unclaimed armies are the host's computer's"},
     {"--refresh", nullptr, text("RATE"), Arena::Network,
@@ -293,18 +289,12 @@ const ArenaOption kOptions[] = {
     {"--trace", nullptr, kNoValue, Arena::Network, setNetwork<&NetworkArenaRun::trace>,
      "a line at every hand-over: the army and a hash of the state"},
     {"--time-scale", nullptr, wholeNumber("N", 1, 1000), Arena::Network,
-     [](Reading& r, V v) {
-         r.run.timeScale = static_cast<double>(v.number);
-         return true;
-     },
+     networkNumber<&NetworkArenaRun::timeScale>,
      "run this terminal's clock N times as fast as the wall clock\n"
      "(timers, pacing and watchdog alike; every terminal of a war\n"
      "should use the same N), 1-1000 (default 1)"},
     {"--turn-limit", nullptr, wholeNumber("SECONDS", 1, 86400), Arena::Network,
-     [](Reading& r, V v) {
-         r.run.turnLimit = static_cast<double>(v.number);
-         return true;
-     },
+     networkNumber<&NetworkArenaRun::turnLimit>,
      "a turn not over after this many seconds of the clock stops\n"
      "the run as broken (default: no limit)"},
     {"--hostile", nullptr, kNoValue, Arena::Network, setNetwork<&NetworkArenaRun::hostile>,
