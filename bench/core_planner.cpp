@@ -98,9 +98,9 @@ void search(benchmark::State& st, SearchKind kind) {
         g.state = boards[i++ % boards.size()];
         const auto start = std::chrono::steady_clock::now();
         if (kind == SearchKind::Full)
-            fullSearch(g, g.state.playerValue);
+            fullSearch(g, g.ai, g.state.playerValue);
         else
-            benchmark::DoNotOptimize(planSearch(g, g.state.playerValue));
+            benchmark::DoNotOptimize(planSearch(g, g.ai, g.state.playerValue));
         const std::chrono::duration<double, std::milli> took =
             std::chrono::steady_clock::now() - start;
         slowest = std::max(slowest, took.count());

@@ -6,12 +6,12 @@
 
 namespace tarkhal {
 
-void clickCountry(Game& g, i16 country) {
+void clickCountry(Battlefield& g, i16 country) {
     g.state.AutoCountry = country;
     Map1_Click(g, 0, 0, 0);
 }
 
-void clickWith(Game& g, i16 country, int units) {
+void clickWith(Battlefield& g, i16 country, int units) {
     if (units < 1) {
         g.state.AutoCountry = country;
         return;
@@ -20,41 +20,41 @@ void clickWith(Game& g, i16 country, int units) {
     clickCountry(g, country);
 }
 
-void placeClick(Game& g, i16 country, int units) {
+void placeClick(Battlefield& g, i16 country, int units) {
     g.state.boolAutoPressed = true;
     clickWith(g, country, units);
     g.state.boolAutoPressed = false;
 }
 
-void pressAttack(Game& g) {
+void pressAttack(Battlefield& g) {
     press(g, cmdAttack_Click);
 }
-void pressMove(Game& g) {
+void pressMove(Battlefield& g) {
     press(g, cmdMove_Click);
 }
-void pressPass(Game& g) {
+void pressPass(Battlefield& g) {
     press(g, cmdEnd_Click);
 }
-void pressExchange(Game& g) {
+void pressExchange(Battlefield& g) {
     press(g, cmdExchange_Click);
 }
 
-void timer2Off(Game& g) {
+void timer2Off(Battlefield& g) {
     g.ports().timers.setEnabled(TimerId::Timer2, false);
 }
 
-void timer2On(Game& g) {
+void timer2On(Battlefield& g) {
     g.ports().timers.setEnabled(TimerId::Timer2, !warEnded(g.state));
 }
 
-void paceTimer2(Game& g, int multiple) {
+void paceTimer2(Battlefield& g, int multiple) {
     g.ports().timers.setInterval(TimerId::Timer2, multiple * g.state.playSpeed);
 }
 
-void clearBreakthroughPlan(Game& g) {
-    g.ai.breakthroughFrom = 0;
-    g.ai.breakthroughTarget = 0;
-    g.ai.breakthroughActive = false;
+void clearBreakthroughPlan(ComputerPlayers& ai) {
+    ai.breakthroughFrom = 0;
+    ai.breakthroughTarget = 0;
+    ai.breakthroughActive = false;
 }
 
 bool warEnded(const GameState& s) {

@@ -20,11 +20,11 @@ int neighbourCount(const GameState& s, i16 c) {
 }
 
 // After the attack choices found nothing: move, or look for a move, or pass.
-void moveOrPass(Game& g, int searchPace) {
+void moveOrPass(Battlefield& g, ComputerPlayers& ai, int searchPace) {
     GameState& s = g.state;
-    moveDecision(g);
+    moveDecision(g, ai);
     if (s.currentMode == mode::ChooseDestination) return;
-    if (moveSearch(g)) {
+    if (moveSearch(g, ai)) {
         s.currentMode = mode::ComputerMove;
         paceTimer2(g, searchPace);
         timer2On(g);
@@ -35,7 +35,7 @@ void moveOrPass(Game& g, int searchPace) {
 
 } // namespace
 
-bool cheapestConquest(Game& g) {
+bool cheapestConquest(Battlefield& g, ComputerPlayers& ai) {
     GameState& s = g.state;
     const i16 ac = s.AutoCountry;
     if (!ownsCountry(s, ac, s.playerTurn)) return false;
@@ -47,7 +47,7 @@ bool cheapestConquest(Game& g) {
     for (int attempt = 0; attempt < 40; ++attempt) {
         const i16 x = neighbourAt(s, ac, nearest((n - 1) * g.rnd() + 1));
         if (x == 0) continue;
-        const int power = score(s, ac) + supportEstimate(g, ac, x);
+        const int power = score(s, ac) + supportEstimate(g, ai, ac, x);
         if (ownsCountry(s, x, s.playerTurn) || continentOf(s, x) != continentOf(s, ac)) continue;
         if (!(power > score(s, x) + 1 || power > threshold)) continue;
         if (score(s, x) - score(s, ac) / 2.0 + 1 > defenders) continue;
@@ -66,22 +66,21 @@ bool cheapestConquest(Game& g) {
     return true;
 }
 
-bool bestConquest(Game& g) {
+bool bestConquest(Battlefield& g, ComputerPlayers& ai) {
     GameState& s = g.state;
     const i16 ac = s.AutoCountry;
     if (!ownsCountry(s, ac, s.playerTurn)) return false;
     const int n = neighbourCount(s, ac);
-    const double bar = strengthThreshold(s) / boldnessOf(g);
+    const double bar = strengthThreshold(s) / boldnessOf(g, ai);
     int best = 0;
     i16 target = 0;
     int defenders = 9999;
     for (int attempt = 0; attempt < 30; ++attempt) {
         const i16 x = neighbourAt(s, ac, nearest((n - 1) * g.rnd() + 1));
         if (x == 0) continue;
-        const int power = score(s, ac) + supportEstimate(g, ac, x);
+        const int power = score(s, ac) + supportEstimate(g, ai, ac, x);
         const bool foreign = !ownsCountry(s, x, s.playerTurn);
-        const bool inContinent =
-            g.ai.attackContinent == 0 || continentOf(s, x) == g.ai.attackContinent;
+        const bool inContinent = ai.attackContinent == 0 || continentOf(s, x) == ai.attackContinent;
         if (foreign && power > bar && power > score(s, x) && inContinent) {
             const i16 k = continentOf(s, x);
             const int v = continentValue(g, k, s.playerTurn, score(s, ac));
@@ -104,9 +103,9 @@ bool bestConquest(Game& g) {
     return s.currentMode == mode::ChooseAttacker;
 }
 
-bool cardGrab(Game& g) {
+bool cardGrab(Battlefield& g, ComputerPlayers& ai) {
     GameState& s = g.state;
-    clearBreakthroughPlan(g);
+    clearBreakthroughPlan(ai);
     if (s.cardmode == cardMode::None || s.boolIssueCard) return false;
     i16 from = 0, target = 0;
     int defenders = 9999, margin = 0;
@@ -134,9 +133,9 @@ bool cardGrab(Game& g) {
     s.boolAutoPressed = true;
     clickWith(g, target, 9999);
     s.boolAutoPressed = false;
-    g.ai.breakthroughFrom = from;
-    g.ai.breakthroughTarget = target;
-    g.ai.breakthroughActive = true;
+    ai.breakthroughFrom = from;
+    ai.breakthroughTarget = target;
+    ai.breakthroughActive = true;
     return true;
 }
 
@@ -209,9 +208,9 @@ int pairBonus(const GameState& s, i16 attacker, i16 target) {
 }
 
 // Only the army's own countries can support it; an enemy country is never counted.
-int supportEstimate(const Game& g, i16 attacker, i16 target) {
+int supportEstimate(const Battlefield& g, const ComputerPlayers& ai, i16 attacker, i16 target) {
     const GameState& s = g.state;
-    const double spare = strengthThreshold(s) / (2 * boldnessOf(g));
+    const double spare = strengthThreshold(s) / (2 * boldnessOf(g, ai));
     int sum = 0;
     for (int slot = 1; slot <= kNeighbourSlots; ++slot) {
         const i16 n = neighbourAt(s, target, slot);
@@ -226,14 +225,14 @@ int supportEstimate(const Game& g, i16 attacker, i16 target) {
     return sum;
 }
 
-bool autoGoAgain(const Game& g) {
+bool autoGoAgain(const Battlefield& g) {
     const GameState& s = g.state;
     return s.players[ix(s.playerTurn)].playerType == kAverageComputer &&
            ownsCountry(s, s.firstCountry, s.playerTurn) &&
            score(s, s.firstCountry) >= strengthThreshold(s);
 }
 
-void averageTarget(Game& g) {
+void averageTarget(Battlefield& g, ComputerPlayers& ai) {
     GameState& s = g.state;
     const i16 ac = s.AutoCountry;
     for (int attempt = 0; attempt < 50; ++attempt) {
@@ -244,19 +243,19 @@ void averageTarget(Game& g) {
             return;
         }
     }
-    moveDecision(g);
+    moveDecision(g, ai);
     if (s.currentMode != mode::ChooseDestination) pressPass(g);
 }
 
-void averageAttackers(Game& g) {
+void averageAttackers(Battlefield& g, ComputerPlayers& ai) {
     clickCountry(g, g.state.AutoCountry);
-    gatherAttackers(g);
+    gatherAttackers(g, ai);
 }
 
-void gatherAttackers(Game& g) {
+void gatherAttackers(Battlefield& g, ComputerPlayers& ai) {
     GameState& s = g.state;
     const i16 f = s.firstCountry;
-    const double t = strengthThreshold(s), k = boldnessOf(g);
+    const double t = strengthThreshold(s), k = boldnessOf(g, ai);
     for (int slot = 1; slot <= kNeighbourSlots; ++slot) {
         const i16 n = neighbourAt(s, f, slot);
         if (n == 0) break;
@@ -271,17 +270,16 @@ void gatherAttackers(Game& g) {
         clickWith(g, n, units < 0 ? 0 : units);
     }
     if (s.pickUp != 0) return;
-    clearPlan(g.ai.conquestPlan);
+    clearPlan(ai.conquestPlan);
     if (autoGoAgain(g)) {
         s.currentMode = mode::Idle;
         return;
     }
-    moveOrPass(g, 9);
+    moveOrPass(g, ai, 9);
 }
 
-void smartTarget(Game& g) {
+void smartTarget(Battlefield& g, ComputerPlayers& ai) {
     GameState& s = g.state;
-    ComputerPlayers& ai = g.ai;
     if (ai.conquestPlan.active) {
         const i16 c = ai.conquestPlan.countries[ix(ai.conquestPlan.position)];
         const bool country = c >= 1 && c <= kCountries;
@@ -297,28 +295,27 @@ void smartTarget(Game& g) {
         if (s.currentMode == mode::ChooseDefender) s.currentMode = mode::ComputerMove;
         return;
     }
-    if (planSearch(g, s.pickUp)) return clickCountry(g, ai.conquestPlan.countries[0]);
+    if (planSearch(g, ai, s.pickUp)) return clickCountry(g, ai.conquestPlan.countries[0]);
     if (ai.attackContinent != 0) {
-        if (bestConquest(g)) {
+        if (bestConquest(g, ai)) {
             ai.attackContinent = 0;
             return;
         }
-        const bool done = cheapestConquest(g);
+        const bool done = cheapestConquest(g, ai);
         ai.attackContinent = 0;
         if (done) return;
-    } else if (cheapestConquest(g) || bestConquest(g)) {
+    } else if (cheapestConquest(g, ai) || bestConquest(g, ai)) {
         return;
     }
-    if (cardGrab(g)) {
+    if (cardGrab(g, ai)) {
         ai.attackContinent = 0;
         return;
     }
-    moveOrPass(g, 14);
+    moveOrPass(g, ai, 14);
 }
 
-void smartAttackers(Game& g) {
+void smartAttackers(Battlefield& g, ComputerPlayers& ai) {
     GameState& s = g.state;
-    ComputerPlayers& ai = g.ai;
     const i16 f = s.firstCountry;
     if (ai.breakthroughActive) {
         if (ai.breakthroughTarget != f) {
@@ -362,7 +359,7 @@ void smartAttackers(Game& g) {
     }
     const i16 ac = s.AutoCountry;
     const int u = score(s, ac);
-    const double t = strengthThreshold(s), k = boldnessOf(g);
+    const double t = strengthThreshold(s), k = boldnessOf(g, ai);
     int units;
     if (gateRule(s, ac, f)) {
         units = nearest(2.0 * u / 3.0);
@@ -378,14 +375,13 @@ void smartAttackers(Game& g) {
     }
     if (units >= 2) {
         clickWith(g, ac, units);
-        return gatherAttackers(g);
+        return gatherAttackers(g, ai);
     }
-    moveOrPass(g, 9);
+    moveOrPass(g, ai, 9);
 }
 
-void breakthroughFollowUp(Game& g) {
+void breakthroughFollowUp(Battlefield& g, ComputerPlayers& ai) {
     GameState& s = g.state;
-    ComputerPlayers& ai = g.ai;
     const i16 target = ai.breakthroughTarget;
     int pressure = 2;
     for (int slot = 1; slot <= kNeighbourSlots; ++slot) {
@@ -393,7 +389,7 @@ void breakthroughFollowUp(Game& g) {
         if (n == 0) break;
         if (s.countryOwner[ix(n)] != s.countryOwner[ix(target)]) pressure += score(s, n) - 1;
     }
-    const bool threatened = pressure / boldnessOf(g) > score(s, target);
+    const bool threatened = pressure / boldnessOf(g, ai) > score(s, target);
     if (hasForeignNeighbour(s, ai.breakthroughFrom, s.playerTurn, 0) || threatened) {
         s.AutoCountry = ai.breakthroughFrom;
         paceTimer2(g, 13);
@@ -401,7 +397,7 @@ void breakthroughFollowUp(Game& g) {
         pressMove(g);
         return;
     }
-    if (moveSearch(g)) {
+    if (moveSearch(g, ai)) {
         s.currentMode = mode::ComputerMove;
         paceTimer2(g, 14);
         timer2On(g);

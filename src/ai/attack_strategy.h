@@ -6,28 +6,29 @@
 
 namespace tarkhal {
 
-class Game;
+class Battlefield;
+struct ComputerPlayers;
 
-void averageTarget(Game& g);    // mode::ChooseDefender
-void smartTarget(Game& g);      // mode::ChooseDefender
-void averageAttackers(Game& g); // mode::ChooseAttacker
-void smartAttackers(Game& g);   // mode::ChooseAttacker
+void averageTarget(Battlefield& g, ComputerPlayers& ai);    // mode::ChooseDefender
+void smartTarget(Battlefield& g, ComputerPlayers& ai);      // mode::ChooseDefender
+void averageAttackers(Battlefield& g, ComputerPlayers& ai); // mode::ChooseAttacker
+void smartAttackers(Battlefield& g, ComputerPlayers& ai);   // mode::ChooseAttacker
 // Picks up units around firstCountry after the first attacking country.
-void gatherAttackers(Game& g);
+void gatherAttackers(Battlefield& g, ComputerPlayers& ai);
 // Back in mode::Idle after a breakthrough attack: bring units back, or move on.
-void breakthroughFollowUp(Game& g);
+void breakthroughFollowUp(Battlefield& g, ComputerPlayers& ai);
 // Units the own countries around `target` could add to an attack from `attacker`.
-int supportEstimate(const Game& g, i16 attacker, i16 target);
+int supportEstimate(const Battlefield& g, const ComputerPlayers& ai, i16 attacker, i16 target);
 // A fixed liking for particular attacks; 0 for any pair not listed.
 int pairBonus(const GameState& s, i16 attacker, i16 target);
 // The rules the smart target choice tries in turn; each reports whether it
 // clicked a target.
-bool cheapestConquest(Game& g);
-bool bestConquest(Game& g);
-bool cardGrab(Game& g);
+bool cheapestConquest(Battlefield& g, ComputerPlayers& ai);
+bool bestConquest(Battlefield& g, ComputerPlayers& ai);
+bool cardGrab(Battlefield& g, ComputerPlayers& ai);
 // An entry country facing a continent the army does not hold keeps a third at home.
 bool gateRule(const GameState& s, i16 attacker, i16 target);
 // The average army's rule for attacking again from the country it conquered.
-bool autoGoAgain(const Game& g);
+bool autoGoAgain(const Battlefield& g);
 
 } // namespace tarkhal

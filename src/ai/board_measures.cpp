@@ -1,7 +1,8 @@
 #include "ai/board_measures.h"
 
 #include "model/ai_math.h"
-#include "model/game.h"
+#include "model/battlefield.h"
+#include "model/computer_state.h"
 #include "model/war_options.h"
 #include "model/world.h"
 #include "rules/reinforcements.h"
@@ -122,7 +123,7 @@ bool missionContinent(const GameState& s, i16 continent, i16 army) {
     }
 }
 
-bool worthKilling(const Game& game, i16 country) {
+bool worthKilling(const Battlefield& game, i16 country) {
     const GameState& s = game.state;
     if (!isCountry(country) || s.countryOwner[ix(country)] == s.playerTurn) return false;
     const i16 owner = s.countryOwner[ix(country)];
@@ -143,7 +144,7 @@ bool worthKilling(const Game& game, i16 country) {
     return false;
 }
 
-int continentValue(Game& game, i16 continent, i16 army, int units) {
+int continentValue(Battlefield& game, i16 continent, i16 army, int units) {
     const GameState& s = game.state;
     if (continent < 1 || continent > kContinents) return 0;
     const int t = strengthThreshold(s);
@@ -166,7 +167,7 @@ int continentValue(Game& game, i16 continent, i16 army, int units) {
     return result;
 }
 
-int targetScore(const Game& game, i16 country) {
+int targetScore(const Battlefield& game, i16 country) {
     const GameState& s = game.state;
     if (!isCountry(country)) return 0;
     int score = country == 42 ? -2 : 0;
@@ -191,9 +192,9 @@ int targetScore(const Game& game, i16 country) {
     return score;
 }
 
-double boldnessOf(const Game& game) {
+double boldnessOf(const Battlefield& game, const ComputerPlayers& ai) {
     const i16 a = game.state.playerTurn;
-    const double k = (a >= 1 && a <= kArmies) ? game.ai.boldness[ix(a)] : 1.0;
+    const double k = (a >= 1 && a <= kArmies) ? ai.boldness[ix(a)] : 1.0;
     return k > 0 ? k : 1.0;
 }
 

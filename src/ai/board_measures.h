@@ -7,7 +7,8 @@
 
 namespace tarkhal {
 
-class Game;
+class Battlefield;
+struct ComputerPlayers;
 
 // Neighbour `slot` (1..7) of the country, 0 past the end of its list.
 i16 neighbourAt(const GameState& s, i16 country, int slot);
@@ -21,13 +22,13 @@ int meanCountryStrength(const GameState& s);
 int strengthThreshold(const GameState& s);
 bool autoIsAGate(const GameState& s, i16 country);
 bool missionContinent(const GameState& s, i16 continent, i16 army);
-bool worthKilling(const Game& game, i16 country);
+bool worthKilling(const Battlefield& game, i16 country);
 // May draw a random factor late in a war.
-int continentValue(Game& game, i16 continent, i16 army, int units);
+int continentValue(Battlefield& game, i16 continent, i16 army, int units);
 // Lower is better; relative to AutoCountry, the country the army acts from.
-int targetScore(const Game& game, i16 country);
+int targetScore(const Battlefield& game, i16 country);
 // The boldness of playerTurn, never 0.
-double boldnessOf(const Game& game);
+double boldnessOf(const Battlefield& game, const ComputerPlayers& ai);
 bool ownsCountry(const GameState& s, i16 country, i16 army);
 i16 score(const GameState& s, i16 country);
 

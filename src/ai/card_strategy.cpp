@@ -2,9 +2,9 @@
 
 #include "ai/ai_actions.h"
 #include "lang/phrase_ids.h"
+#include "model/battlefield.h"
 #include "model/board_reads.h"
 #include "model/event_log.h"
-#include "model/game.h"
 #include "model/war_options.h"
 
 #include <algorithm>
@@ -24,20 +24,20 @@ void sortEntries(std::array<i16, 13>& e, int n) {
     std::sort(e.begin() + 1, e.begin() + 1 + n, std::greater<>());
 }
 
-void announce(Game& g) {
+void announce(Battlefield& g, ComputerPlayers& ai) {
     g.recordEvent(evClear);
     g.recordEvent(evArmy, g.state.playerTurn, true);
     g.recordEvent(evNewLine);
     g.recordEvent(evBoldOn);
     g.recordEvent(evPhrase, phrase::CheckingCards, true);
     g.recordEvent(evBoldOff);
-    clearBreakthroughPlan(g);
+    clearBreakthroughPlan(ai);
 }
 
-void take(Game& g, int position) {
-    g.ai.cardChoice[12] = static_cast<i16>(position);
+void take(Battlefield& g, ComputerPlayers& ai, int position) {
+    ai.cardChoice[12] = static_cast<i16>(position);
     g.state.currentMode = mode::ComputerMark;
-    announce(g);
+    announce(g, ai);
 }
 
 } // namespace
@@ -57,11 +57,11 @@ bool isWeak(const GameState& s) {
     return own <= static_cast<int>(std::floor(x));
 }
 
-void chooseCards(Game& g) {
+void chooseCards(Battlefield& g, ComputerPlayers& ai) {
     GameState& s = g.state;
     PlayerRecord* p = armyOfTurn(s);
     if (!p) return;
-    auto& e = g.ai.cardChoice;
+    auto& e = ai.cardChoice;
     p->cardKeep.fill(true);
     const bool weak = isWeak(s);
 
@@ -96,12 +96,12 @@ void chooseCards(Game& g) {
     const int kinds = (e[1] != 0) + (e[2] != 0) + (e[3] != 0);
     if (kinds == 3) {
         e[4] = 0;
-        return take(g, 1);
+        return take(g, ai, 1);
     }
     if (kinds == 2 && e[4] == 4 && s.cardmode == cardMode::Fixed) {
         sortEntries(e, 4);
         e[4] = 0;
-        return take(g, 1);
+        return take(g, ai, 1);
     }
 
     auto copyHand = [&] {
@@ -119,12 +119,12 @@ void chooseCards(Game& g) {
     }
     sortEntries(e, n);
     for (int q = 1; q <= n - 2; ++q) // three alike
-        if (e[ix(q)] == e[ix(q + 1)] && e[ix(q + 1)] == e[ix(q + 2)]) return take(g, q);
+        if (e[ix(q)] == e[ix(q + 1)] && e[ix(q + 1)] == e[ix(q + 2)]) return take(g, ai, q);
     if (e[1] == 4 && (s.cardmode == cardMode::Increasing || weak)) { // a wild card and a pair
         for (int q = 2; q <= n - 1; ++q)
             if (e[ix(q)] == e[ix(q + 1)]) {
                 e[2] = e[3] = e[ix(q)];
-                return take(g, 1);
+                return take(g, ai, 1);
             }
     }
     int different = n; // three different kinds, the highest ones
@@ -135,20 +135,21 @@ void chooseCards(Game& g) {
         }
     if (different > 2) {
         sortEntries(e, n);
-        return take(g, 1);
+        return take(g, ai, 1);
     }
     n = copyHand(); // two wild cards and anything
     sortEntries(e, n);
-    if (e[1] == 4 && e[2] == 4 && (s.cardmode == cardMode::Increasing || weak)) return take(g, 1);
+    if (e[1] == 4 && e[2] == 4 && (s.cardmode == cardMode::Increasing || weak))
+        return take(g, ai, 1);
 }
 
-void markChosenCards(Game& g) {
+void markChosenCards(Battlefield& g, ComputerPlayers& ai) {
     GameState& s = g.state;
     PlayerRecord* p = armyOfTurn(s);
     if (!p) return;
-    const int first = g.ai.cardChoice[12];
+    const int first = ai.cardChoice[12];
     for (int q = first; q >= 1 && q <= first + 2 && q <= 10; ++q) {
-        const i16 kind = g.ai.cardChoice[ix(q)];
+        const i16 kind = ai.cardChoice[ix(q)];
         for (std::size_t slot = 1; slot <= kCardSlots; ++slot) {
             if (p->cards[slot] != kind || kind == 0 || !p->cardKeep[slot]) continue;
             p->cardKeep[slot] = false;

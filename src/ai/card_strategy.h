@@ -6,15 +6,16 @@
 
 namespace tarkhal {
 
-class Game;
+class Battlefield;
+struct ComputerPlayers;
 
 int totalUnits(const GameState& s);
 // The army whose turn it is holds too little of the board to wait for better sets.
 bool isWeak(const GameState& s);
 // mode::ComputerMark with a chosen set in cardChoice, mode::Placing to trade nothing now, or the
 // mode unchanged.
-void chooseCards(Game& g);
+void chooseCards(Battlefield& g, ComputerPlayers& ai);
 // Marks the chosen three cards for the exchange (mode::ComputerMark to mode::ComputerTrade).
-void markChosenCards(Game& g);
+void markChosenCards(Battlefield& g, ComputerPlayers& ai);
 
 } // namespace tarkhal

@@ -28,26 +28,26 @@ bool averageArmy(const GameState& s) {
     return typeOfTurn(s) == kAverageComputer;
 }
 
-void checkpoint(Game& g, const char* text) {
+void checkpoint(Battlefield& g, const char* text) {
     updateTestViewer(g, text);
 }
 
 // Cards captured or left after an exchange: choose again before anything else.
-void reconsiderCards(Game& g) {
+void reconsiderCards(Battlefield& g, ComputerPlayers& ai) {
     GameState& s = g.state;
     timer2Off(g);
     g.view().enableAttackButton(false); // as the Move button: off in a computer turn
     s.attackAllowed = true;
     const i16 before = s.currentMode;
-    chooseCards(g);
+    chooseCards(g, ai);
     if (s.currentMode != mode::ComputerMark) s.currentMode = before;
-    g.ai.cardsAcquired = false;
+    ai.cardsAcquired = false;
     timer2On(g);
     checkpoint(g, "T2 Cards aquired ");
 }
 
 // Attack again from the conquered country, move from it, or pass.
-void afterBattle(Game& g) {
+void afterBattle(Battlefield& g, ComputerPlayers& ai) {
     GameState& s = g.state;
     if (autoGoAgain(g)) {
         paceTimer2(g, 10);
@@ -57,7 +57,7 @@ void afterBattle(Game& g) {
     }
     if (ownsCountry(s, s.firstCountry, s.playerTurn) && score(s, s.firstCountry) > 1) {
         timer2Off(g);
-        moveDecision(g);
+        moveDecision(g, ai);
         timer2On(g);
         if (s.currentMode == mode::ChooseDestination) return checkpoint(g, "T2 mode 10x");
     }
@@ -67,21 +67,21 @@ void afterBattle(Game& g) {
     checkpoint(g, "T2 fell through ");
 }
 
-void battleThrow(Game& g) {
+void battleThrow(Battlefield& g, ComputerPlayers& ai) {
     GameState& s = g.state;
     timer2Off(g);
     clickCountry(g, s.firstCountry);
     if (warEnded(s)) return checkpoint(g, "T2 mode 23a");
     timer2On(g);
     if (!averageArmy(s)) {
-        if (s.currentMode == mode::Idle && g.ai.breakthroughActive) {
-            breakthroughFollowUp(g);
+        if (s.currentMode == mode::Idle && ai.breakthroughActive) {
+            breakthroughFollowUp(g, ai);
             return checkpoint(g, "T2 mode 23b");
         }
         return checkpoint(g, "T2 mode 23d");
     }
     if (s.pickUp >= 1) return checkpoint(g, "T2 mode 23c");
-    afterBattle(g);
+    afterBattle(g, ai);
 }
 
 BoardMark markOf(const GameState& s) {
@@ -94,29 +94,29 @@ BoardMark markOf(const GameState& s) {
     return mark;
 }
 
-void restartStepCount(Game& g) {
-    g.ai.lastBoard = markOf(g.state);
-    g.ai.stepsWithoutChange = 0;
+void restartStepCount(Battlefield& g, ComputerPlayers& ai) {
+    ai.lastBoard = markOf(g.state);
+    ai.stepsWithoutChange = 0;
 }
 
 // True when this step finds the board as kStepsWithoutChange steps before it
 // left it.
-bool goingNowhere(Game& g) {
+bool goingNowhere(Battlefield& g, ComputerPlayers& ai) {
     BoardMark mark = markOf(g.state);
-    if (mark == g.ai.lastBoard) return ++g.ai.stepsWithoutChange >= kStepsWithoutChange;
-    g.ai.lastBoard = mark;
-    g.ai.stepsWithoutChange = 0;
+    if (mark == ai.lastBoard) return ++ai.stepsWithoutChange >= kStepsWithoutChange;
+    ai.lastBoard = mark;
+    ai.stepsWithoutChange = 0;
     return false;
 }
 
 // Ends a turn that is going nowhere as mode::ComputerPass ends one. Units picked up for
 // an attack go back to the army's countries first; reinforcements not yet
 // placed are given up, as they are by any Pass.
-void passGoingNowhere(Game& g) {
+void passGoingNowhere(Battlefield& g, ComputerPlayers& ai) {
     GameState& s = g.state;
     returnPickedUpUnits(g);
-    clearBreakthroughPlan(g);
-    g.ai.cardsAcquired = false;
+    clearBreakthroughPlan(ai);
+    ai.cardsAcquired = false;
     s.currentMode = mode::Idle;
     timer2Off(g);
     pressPass(g);
@@ -124,15 +124,15 @@ void passGoingNowhere(Game& g) {
 }
 
 // A card trade in progress, which the intelligent player also makes this way.
-bool tradingCards(const Game& g) {
+bool tradingCards(const Battlefield& g, const ComputerPlayers& ai) {
     const i16 m = g.state.currentMode;
-    return g.ai.cardsAcquired || m == mode::MustTrade || m == mode::ComputerTrade ||
+    return ai.cardsAcquired || m == mode::MustTrade || m == mode::ComputerTrade ||
            m == mode::ComputerMark;
 }
 
 } // namespace
 
-bool playedByComputerHere(const Game& g) {
+bool playedByComputerHere(const Battlefield& g) {
     const GameState& s = g.state;
     const i16 type = typeOfTurn(s);
     if (!g.controlsArmy(s.playerTurn)) return false;
@@ -140,7 +140,7 @@ bool playedByComputerHere(const Game& g) {
            type == kRemotePlayer;
 }
 
-void startComputerTurn(Game& g) {
+void startComputerTurn(Battlefield& g, ComputerPlayers& ai) {
     GameState& s = g.state;
     if (warEnded(s) || (g.seat.networkRole != role::Alone && !g.controlsArmy(s.playerTurn))) {
         timer2Off(g);
@@ -148,19 +148,19 @@ void startComputerTurn(Game& g) {
     }
     if (!playedByComputerHere(g)) return;
     // A program that skipped the export at start-up still plans on the real map.
-    if (!g.ai.mapExported) exportMapToPlanner(g);
-    restartStepCount(g);
-    chooseCards(g);
+    if (!ai.mapExported) exportMapToPlanner(g, ai);
+    restartStepCount(g, ai);
+    chooseCards(g, ai);
     paceTimer2(g, 16);
     g.ports().timers.setEnabled(TimerId::Timer2, true);
 }
 
-void Timer2_Timer(Game& g) {
+void Timer2_Timer(Battlefield& g, ComputerPlayers& ai) {
     checkpoint(g, "Start T2");
-    computerTimerTick(g);
+    computerTimerTick(g, ai);
 }
 
-void computerTimerTick(Game& g) {
+void computerTimerTick(Battlefield& g, ComputerPlayers& ai) {
     GameState& s = g.state;
     if (s.warStarting) return;
     if (s.currentMode == mode::WarWon) return timer2Off(g);
@@ -173,23 +173,23 @@ void computerTimerTick(Game& g) {
         timer2Off(g);
         return checkpoint(g, "Remote player ");
     }
-    computerStep(g);
+    computerStep(g, ai);
     if (g.seat.networkRole != role::Alone) g.hooks.offerUpdate(g);
     if (playedByComputerHere(g)) timer2On(g);
 }
 
-void computerStep(Game& g) {
+void computerStep(Battlefield& g, ComputerPlayers& ai) {
     GameState& s = g.state;
     const bool average = averageArmy(s);
-    if (goingNowhere(g)) return passGoingNowhere(g);
-    if (typeOfTurn(s) == kIntelligentComputer && !tradingCards(g)) {
+    if (goingNowhere(g, ai)) return passGoingNowhere(g, ai);
+    if (typeOfTurn(s) == kIntelligentComputer && !tradingCards(g, ai)) {
         timer2Off(g);
         g.ports().timers.setEnabled(TimerId::Timer1, false);
-        intelligentStep(g);
+        intelligentStep(g, ai);
         return checkpoint(g, "T2 process A3 ");
     }
     if (s.currentMode == mode::MustTrade) s.currentMode = mode::Placing;
-    if (g.ai.cardsAcquired) return reconsiderCards(g);
+    if (ai.cardsAcquired) return reconsiderCards(g, ai);
 
     switch (s.currentMode) {
     case mode::Idle:
@@ -205,7 +205,7 @@ void computerStep(Game& g) {
         if (average) {
             averagePlacement(g);
         } else {
-            smartPlacement(g);
+            smartPlacement(g, ai);
             if (s.AutoCountry < 1) s.AutoCountry = 1;
         }
         timer2On(g);
@@ -215,43 +215,43 @@ void computerStep(Game& g) {
         pressExchange(g);
         s.currentMode = mode::Placing;
         if (s.players[static_cast<std::size_t>(s.playerTurn)].cards[5] != 0)
-            g.ai.cardsAcquired = true;
+            ai.cardsAcquired = true;
         // The intelligent player plans again with the units of the set.
-        if (typeOfTurn(s) == kIntelligentComputer) g.ai.intelligent.startOfTurn = true;
+        if (typeOfTurn(s) == kIntelligentComputer) ai.intelligent.startOfTurn = true;
         timer2On(g);
         return checkpoint(g, "T2 mode 7 ");
     case mode::ComputerMark:
         timer2Off(g);
-        markChosenCards(g);
+        markChosenCards(g, ai);
         timer2On(g);
         return checkpoint(g, "T2 mode 8 ");
     case mode::ChooseDestination:
         timer2Off(g);
-        chooseMoveDestination(g);
+        chooseMoveDestination(g, ai);
         timer2On(g);
         if (s.currentMode == mode::ChooseDestination) s.currentMode = mode::ComputerPass;
         return checkpoint(g, "T2 mode 10");
     case mode::ChooseSource:
         timer2Off(g);
-        return chooseMoveSource(g);
+        return chooseMoveSource(g, ai);
     case mode::ComputerPass:
-        clearBreakthroughPlan(g);
+        clearBreakthroughPlan(ai);
         s.currentMode = mode::Idle;
         timer2Off(g);
         pressPass(g);
         return checkpoint(g, "T2 mode 14a");
     case mode::ComputerMove:
-        moveStart(g);
+        moveStart(g, ai);
         return timer2On(g);
     case mode::ChooseDefender:
         timer2Off(g);
-        average ? averageTarget(g) : smartTarget(g);
+        average ? averageTarget(g, ai) : smartTarget(g, ai);
         timer2On(g);
         if (s.currentMode == mode::ChooseDefender) s.currentMode = mode::ComputerMove;
         return checkpoint(g, "T2 mode 20");
     case mode::ChooseAttacker:
         timer2Off(g);
-        average ? averageAttackers(g) : smartAttackers(g);
+        average ? averageAttackers(g, ai) : smartAttackers(g, ai);
         timer2On(g);
         if (s.currentMode == mode::ChooseAttacker) s.currentMode = mode::ComputerMove;
         return checkpoint(g, "T2 mode 21");
@@ -264,9 +264,9 @@ void computerStep(Game& g) {
         if (s.pickUp >= 1) checkpoint(g, "T2 mode 22b");
         return;
     case mode::Battle:
-        return battleThrow(g);
+        return battleThrow(g, ai);
     default:
-        return afterBattle(g);
+        return afterBattle(g, ai);
     }
 }
 

@@ -4,7 +4,8 @@
 
 namespace tarkhal {
 
-class Game;
+class Battlefield;
+struct ComputerPlayers;
 
 // After this many steps in a row that leave the board as it was, a computer
 // army passes: its turn is going nowhere (a move the rules keep refusing, say,
@@ -14,14 +15,14 @@ class Game;
 constexpr int kStepsWithoutChange = 100;
 
 // Starts Timer2 for the army whose turn it is, if the computer plays it here.
-void startComputerTurn(Game& g);
-void Timer2_Timer(Game& g);
-void computerTimerTick(Game& g);
+void startComputerTurn(Battlefield& g, ComputerPlayers& ai);
+void Timer2_Timer(Battlefield& g, ComputerPlayers& ai);
+void computerTimerTick(Battlefield& g, ComputerPlayers& ai);
 // One step; a step that finds the board unchanged for kStepsWithoutChange
 // steps in a row passes instead.
-void computerStep(Game& g);
+void computerStep(Battlefield& g, ComputerPlayers& ai);
 // Whether this terminal's computer plays the army: computer types, and a
 // remote player's army that is played here.
-bool playedByComputerHere(const Game& g);
+bool playedByComputerHere(const Battlefield& g);
 
 } // namespace tarkhal

@@ -15,19 +15,19 @@ void addAction(IntelligentState& in, i16 kind, i16 target, i16 source, i16 amoun
     in.actions[static_cast<std::size_t>(in.actionCount++)] = {kind, target, source, amount};
 }
 
-void waitFor(Game& g, int ms) {
+void waitFor(Battlefield& g, int ms) {
     g.ports().timers.setInterval(TimerId::Timer2, ms);
     timer2On(g);
 }
 
-void waitPaces(Game& g, int multiple) {
+void waitPaces(Battlefield& g, int multiple) {
     waitFor(g, multiple * g.state.playSpeed);
 }
 
 // Re-plans, and gets the army ready to follow the new chain.
-void replan(Game& g) {
-    intelligentPlan(g);
-    const IntelligentState& in = g.ai.intelligent;
+void replan(Battlefield& g, ComputerPlayers& ai) {
+    intelligentPlan(g, ai);
+    const IntelligentState& in = ai.intelligent;
     const i16 kind = in.actionCount > 0 ? in.actions[0].kind : kPass;
     if (kind == kAttack) g.state.currentMode = mode::Idle;
     if (kind == kAttack || kind == kAttackMore) waitPaces(g, 17);
@@ -44,9 +44,9 @@ const IntelligentAction& current(const IntelligentState& in) {
     return in.actions[static_cast<std::size_t>(in.actionIndex)];
 }
 
-void attackStep(Game& g, const IntelligentAction& a) {
+void attackStep(Battlefield& g, ComputerPlayers& ai, const IntelligentAction& a) {
     GameState& s = g.state;
-    IntelligentState& in = g.ai.intelligent;
+    IntelligentState& in = ai.intelligent;
     switch (s.currentMode) {
     case mode::Idle:
         pressAttack(g);
@@ -56,7 +56,7 @@ void attackStep(Game& g, const IntelligentAction& a) {
         return waitPaces(g, 10);
     case mode::ChooseAttacker:
         clickWith(g, a.source, a.amount);
-        if (s.pickUp < 2) return replan(g);
+        if (s.pickUp < 2) return replan(g, ai);
         return waitPaces(g, 10);
     case mode::PickUp:
         if (a.kind == kAttack) {
@@ -82,7 +82,7 @@ void attackStep(Game& g, const IntelligentAction& a) {
             return waitFor(g, s.diceSpeed);
         }
         clickWith(g, a.source, 9999);
-        return replan(g);
+        return replan(g, ai);
     default:
         pressAttack(g);
         return waitPaces(g, 10);
@@ -91,13 +91,13 @@ void attackStep(Game& g, const IntelligentAction& a) {
 
 } // namespace
 
-void intelligentPlan(Game& g) {
+void intelligentPlan(Battlefield& g, ComputerPlayers& ai) {
     GameState& s = g.state;
-    IntelligentState& in = g.ai.intelligent;
-    fullSearch(g, s.playerValue);
+    IntelligentState& in = ai.intelligent;
+    fullSearch(g, ai, s.playerValue);
     in.actionIndex = 0;
     in.actionCount = 0;
-    const PlannerResults& r = g.ai.results;
+    const PlannerResults& r = ai.results;
     if (r.worldValue <= 0) {
         // Without a chain to the whole world the army passes, also after it
         // has earned a card: planning again would find the same nothing.
@@ -115,27 +115,27 @@ void intelligentPlan(Game& g) {
     addAction(in, kReplan, 0, 0, 0);
 }
 
-void intelligentStep(Game& g) {
-    IntelligentState& in = g.ai.intelligent;
+void intelligentStep(Battlefield& g, ComputerPlayers& ai) {
+    IntelligentState& in = ai.intelligent;
     if (in.startOfTurn) {
-        intelligentPlan(g);
+        intelligentPlan(g, ai);
         in.defenderLosses = in.attackerLosses = 0;
         in.startOfTurn = false;
     }
-    if (in.actionIndex >= in.actionCount) return replan(g);
+    if (in.actionIndex >= in.actionCount) return replan(g, ai);
     const IntelligentAction a = current(in);
     switch (a.kind) {
     case kPass:
         ++in.actionIndex;
         return pressPass(g);
     case kReplan:
-        return replan(g);
+        return replan(g, ai);
     case kPlace:
         placeClick(g, a.target, a.amount);
         ++in.actionIndex;
         return waitPaces(g, 10);
     default:
-        return attackStep(g, a);
+        return attackStep(g, ai, a);
     }
 }
 

@@ -4,11 +4,12 @@
 
 namespace tarkhal {
 
-class Game;
+class Battlefield;
+struct ComputerPlayers;
 
 // Plans with the full search and builds the action list from its world chain.
-void intelligentPlan(Game& g);
+void intelligentPlan(Battlefield& g, ComputerPlayers& ai);
 // One tick of the intelligent player.
-void intelligentStep(Game& g);
+void intelligentStep(Battlefield& g, ComputerPlayers& ai);
 
 } // namespace tarkhal

@@ -18,9 +18,9 @@ bool smartArmy(const GameState& s) {
 }
 } // namespace
 
-void moveDecision(Game& g) {
+void moveDecision(Battlefield& g, ComputerPlayers& ai) {
     GameState& s = g.state;
-    if (g.ai.breakthroughActive) return breakthroughFollowUp(g);
+    if (ai.breakthroughActive) return breakthroughFollowUp(g, ai);
     const i16 f = s.firstCountry;
     if (f == 0) {
         s.currentMode = mode::ComputerPass;
@@ -32,11 +32,11 @@ void moveDecision(Game& g) {
     }
 }
 
-bool moveSearch(Game& g) {
+bool moveSearch(Battlefield& g, ComputerPlayers& ai) {
     GameState& s = g.state;
     if (s.playerTurn < 1 || s.playerTurn > kArmies || !smartArmy(s)) return false;
     std::array<i16, kCountries + 1> order{};
-    randomCountryOrder(g.ai.map, g.ports().random, order);
+    randomCountryOrder(ai.map, g.ports().random, order);
     for (std::size_t i = 1; i <= kCountries; ++i) {
         const i16 c = order[i];
         if (c < 1 || !ownsCountry(s, c, s.playerTurn) || autoIsAGate(s, c)) continue;
@@ -48,9 +48,8 @@ bool moveSearch(Game& g) {
     return false;
 }
 
-void chooseMoveDestination(Game& g) {
+void chooseMoveDestination(Battlefield& g, ComputerPlayers& ai) {
     GameState& s = g.state;
-    ComputerPlayers& ai = g.ai;
     paceTimer2(g, 10);
     ai.secondDestination = 0;
     if (ai.breakthroughActive) return clickCountry(g, ai.breakthroughFrom);
@@ -99,13 +98,12 @@ void chooseMoveDestination(Game& g) {
     pressPass(g);
 }
 
-void chooseMoveSource(Game& g) {
+void chooseMoveSource(Battlefield& g, ComputerPlayers& ai) {
     GameState& s = g.state;
-    ComputerPlayers& ai = g.ai;
     if (ai.secondDestination != 0) s.transferNmbr = ai.moveAmount;
     if (ai.breakthroughActive) {
         s.AutoCountry = ai.breakthroughTarget;
-        const double t = strengthThreshold(s), k = boldnessOf(g);
+        const double t = strengthThreshold(s), k = boldnessOf(g, ai);
         const bool held = ownsContinent(s, continentOf(s, ai.breakthroughFrom));
         clickWith(g, ai.breakthroughTarget, nearest(held ? t / (1.5 * k) : t / (2 * k)));
         s.currentMode = mode::ComputerMove;
@@ -129,7 +127,7 @@ void chooseMoveSource(Game& g) {
         paceTimer2(g, 14);
         return;
     }
-    if (moveSearch(g)) {
+    if (moveSearch(g, ai)) {
         s.currentMode = mode::ComputerMove;
         paceTimer2(g, 14);
     } else {
@@ -138,12 +136,12 @@ void chooseMoveSource(Game& g) {
     updateTestViewer(g, "T2 mode 11b");
 }
 
-void moveStart(Game& g) {
+void moveStart(Battlefield& g, ComputerPlayers& ai) {
     GameState& s = g.state;
-    clearBreakthroughPlan(g);
+    clearBreakthroughPlan(ai);
     const i16 f = s.firstCountry;
     if (!ownsCountry(s, f, s.playerTurn) || score(s, f) < 2) {
-        if (!moveSearch(g)) {
+        if (!moveSearch(g, ai)) {
             s.currentMode = mode::ComputerPass;
             paceTimer2(g, 18);
             updateTestViewer(g, "T2 mode 16a");

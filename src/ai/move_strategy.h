@@ -4,14 +4,15 @@
 
 namespace tarkhal {
 
-class Game;
+class Battlefield;
+struct ComputerPlayers;
 
 // After an attack: may press Move to empty firstCountry.
-void moveDecision(Game& g);
+void moveDecision(Battlefield& g, ComputerPlayers& ai);
 // Smart armies only: an interior country worth emptying becomes firstCountry.
-bool moveSearch(Game& g);
-void chooseMoveDestination(Game& g); // mode::ChooseDestination
-void chooseMoveSource(Game& g);      // mode::ChooseSource
-void moveStart(Game& g);             // mode::ComputerMove: start a move or give up
+bool moveSearch(Battlefield& g, ComputerPlayers& ai);
+void chooseMoveDestination(Battlefield& g, ComputerPlayers& ai); // mode::ChooseDestination
+void chooseMoveSource(Battlefield& g, ComputerPlayers& ai);      // mode::ChooseSource
+void moveStart(Battlefield& g, ComputerPlayers& ai); // mode::ComputerMove: start a move or give up
 
 } // namespace tarkhal

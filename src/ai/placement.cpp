@@ -16,7 +16,7 @@ namespace tarkhal {
 namespace {
 
 // Attempts 500 random countries; true when one took the units.
-bool placeOnRandomBorder(Game& g) {
+bool placeOnRandomBorder(Battlefield& g) {
     const GameState& s = g.state;
     for (int attempt = 0; attempt < 500; ++attempt) {
         const auto c = static_cast<i16>(nearest(41 * g.rnd() + 1));
@@ -28,10 +28,10 @@ bool placeOnRandomBorder(Game& g) {
     return false;
 }
 
-bool placeNextToPlan(Game& g) {
+bool placeNextToPlan(Battlefield& g, ComputerPlayers& ai) {
     GameState& s = g.state;
-    if (!planSearch(g, s.playerValue + s.pickUp)) return false;
-    ConquestPlan& plan = g.ai.conquestPlan;
+    if (!planSearch(g, ai, s.playerValue + s.pickUp)) return false;
+    ConquestPlan& plan = ai.conquestPlan;
     const i16 first = plan.countries[ix(plan.position)];
     for (int attempt = 0; attempt < 32; ++attempt) {
         const int slot = nearest(5 * g.rnd()) + 1;
@@ -48,7 +48,7 @@ bool placeNextToPlan(Game& g) {
 }
 
 // Reinforces the entry countries of the continents the army holds.
-void reinforceEntries(Game& g) {
+void reinforceEntries(Battlefield& g, ComputerPlayers& ai) {
     const GameState& s = g.state;
     const int threshold = strengthThreshold(s);
     std::array<i16, 32> list{};
@@ -66,7 +66,7 @@ void reinforceEntries(Game& g) {
             if (u < threshold + 1) {
                 need = safeEntry(s, e)
                            ? 0
-                           : static_cast<int>(std::floor(s.currentCardValue / boldnessOf(g) +
+                           : static_cast<int>(std::floor(s.currentCardValue / boldnessOf(g, ai) +
                                                          meanCountryStrength(s))) +
                                  1;
             } else {
@@ -97,7 +97,7 @@ void reinforceEntries(Game& g) {
 }
 
 // The country to attack continent k from; false when there is none.
-bool launchPoint(Game& g, i16 k) {
+bool launchPoint(Battlefield& g, ComputerPlayers& ai, i16 k) {
     GameState& s = g.state;
     const i16 army = s.playerTurn;
     const auto& cont = s.continents[ix(k)];
@@ -128,23 +128,23 @@ bool launchPoint(Game& g, i16 k) {
     for (std::size_t slot = 1; slot <= 5 && cont.entryCountries[slot] != 0; ++slot) {
         const i16 o = firstOwnNeighbour(s, cont.entryCountries[slot], army);
         if (o <= 0) continue;
-        int d = nearest(score(s, o) + s.playerValue - 1 - threshold / boldnessOf(g));
+        int d = nearest(score(s, o) + s.playerValue - 1 - threshold / boldnessOf(g, ai));
         if (d < 1) d = 1;
         if (strength < d && hasForeignNeighbourIn(s, k, o, army)) {
             kept = o;
             strength = score(s, o) + s.playerValue;
-            g.ai.attackContinent = k;
+            ai.attackContinent = k;
         }
     }
     if (strength == 0) {
-        g.ai.attackContinent = 0;
+        ai.attackContinent = 0;
         return false;
     }
     placeClick(g, kept, 9999);
     return true;
 }
 
-bool attackBestContinent(Game& g) {
+bool attackBestContinent(Battlefield& g, ComputerPlayers& ai) {
     GameState& s = g.state;
     std::array<int, kContinents + 1> value{};
     for (i16 k = 1; k <= kContinents; ++k)
@@ -156,7 +156,7 @@ bool attackBestContinent(Game& g) {
             if (best == 0 || value[ix(k)] > value[ix(best)]) best = k;
         }
         if (best == 0 || value[ix(best)] <= 0) return false;
-        if (launchPoint(g, best)) return true;
+        if (launchPoint(g, ai, best)) return true;
         value[ix(best)] = 0;
     }
     return false;
@@ -164,18 +164,18 @@ bool attackBestContinent(Game& g) {
 
 } // namespace
 
-void averagePlacement(Game& g) {
+void averagePlacement(Battlefield& g) {
     (void)placeOnRandomBorder(g);
 }
 
-void smartPlacement(Game& g) {
+void smartPlacement(Battlefield& g, ComputerPlayers& ai) {
     GameState& s = g.state;
-    if (placeNextToPlan(g)) return;
-    reinforceEntries(g);
+    if (placeNextToPlan(g, ai)) return;
+    reinforceEntries(g, ai);
     // The steps below click even when nothing is left to place: the attack
     // phase acts from the country they leave in AutoCountry.
     const bool smart = s.players[ix(s.playerTurn)].playerType == kSmartComputer;
-    if (smart && attackBestContinent(g)) return;
+    if (smart && attackBestContinent(g, ai)) return;
     (void)placeOnRandomBorder(g);
 }
 

@@ -3,12 +3,13 @@
 
 namespace tarkhal {
 
-class Game;
+class Battlefield;
+struct ComputerPlayers;
 
 // Everything on one random own country that borders an enemy.
-void averagePlacement(Game& g);
+void averagePlacement(Battlefield& g);
 // The plan, then the entry countries of held continents, then the launch
 // point against the most valuable continent, then as the average player.
-void smartPlacement(Game& g);
+void smartPlacement(Battlefield& g, ComputerPlayers& ai);
 
 } // namespace tarkhal

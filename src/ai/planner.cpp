@@ -1,8 +1,8 @@
 #include "ai/planner.h"
 
 #include "model/ai_math.h"
+#include "model/battlefield.h"
 #include "model/board_reads.h"
-#include "model/game.h"
 #include "rules/cards.h"
 #include "rules/missions.h"
 
@@ -321,7 +321,7 @@ void copyChainToPlan(const StoredChain& chain, ConquestPlan& plan) {
     plan.active = true;
 }
 
-int cardGain(Game& game, i16 army) {
+int cardGain(Battlefield& game, i16 army) {
     const GameState& s = game.state;
     if (army < 1 || army > kArmies || s.playerTurn < 1 || s.playerTurn > kArmies) return 0;
     int x = 0, m = 0;
@@ -343,8 +343,7 @@ int cardGain(Game& game, i16 army) {
     return x;
 }
 
-bool choosePlan(Game& game) {
-    ComputerPlayers& ai = game.ai;
+bool choosePlan(Battlefield& game, ComputerPlayers& ai) {
     const PlannerResults& r = ai.results;
     if (r.worldValue > 0) {
         copyChainToPlan(r.world, ai.conquestPlan);
@@ -366,15 +365,15 @@ bool choosePlan(Game& game) {
     return true;
 }
 
-bool planSearch(Game& game, int extra) {
-    runSearch(game.state, game.ai.a3, game.ai, game.ports().random, SearchKind::Smart,
-              game.state.playerTurn, extra);
-    return choosePlan(game);
+bool planSearch(Battlefield& game, ComputerPlayers& ai, int extra) {
+    runSearch(game.state, ai.a3, ai, game.ports().random, SearchKind::Smart, game.state.playerTurn,
+              extra);
+    return choosePlan(game, ai);
 }
 
-void fullSearch(Game& game, int extra) {
-    runSearch(game.state, game.ai.a3, game.ai, game.ports().random, SearchKind::Full,
-              game.state.playerTurn, extra);
+void fullSearch(Battlefield& game, ComputerPlayers& ai, int extra) {
+    runSearch(game.state, ai.a3, ai, game.ports().random, SearchKind::Full, game.state.playerTurn,
+              extra);
 }
 
 } // namespace tarkhal

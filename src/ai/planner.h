@@ -8,7 +8,8 @@
 
 namespace tarkhal {
 
-class Game;
+class Battlefield;
+struct ComputerPlayers;
 
 enum class SearchKind { Smart, Full };
 
@@ -20,14 +21,14 @@ void runSearch(const GameState& state, A3Board& board, ComputerPlayers& ai, Rand
 
 // The smart plan for playerTurn: the world chain, else the best wipe-out
 // chain; sets conquestPlan. False when there is none.
-bool planSearch(Game& game, int extra);
+bool planSearch(Battlefield& game, ComputerPlayers& ai, int extra);
 // The full search for playerTurn (the intelligent player).
-void fullSearch(Game& game, int extra);
+void fullSearch(Battlefield& game, ComputerPlayers& ai, int extra);
 
 // After a smart search: chooses the plan from the results.
-bool choosePlan(Game& game);
+bool choosePlan(Battlefield& game, ComputerPlayers& ai);
 // What wiping out `army` is worth in cards to playerTurn.
-int cardGain(Game& game, i16 army);
+int cardGain(Battlefield& game, i16 army);
 // Copies a stored chain's conquered countries into the plan, position 0, active.
 void copyChainToPlan(const StoredChain& chain, ConquestPlan& plan);
 void clearPlan(ConquestPlan& plan, i16 position = 0);

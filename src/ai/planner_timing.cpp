@@ -1,21 +1,21 @@
 #include "ai/planner_timing.h"
 
 #include "ai/planner.h"
-#include "model/game.h"
+#include "model/battlefield.h"
 
 #include <cmath>
 
 namespace tarkhal {
 
-std::string cmdTst1_Click(Game& game, ShownChain which, i16 number) {
+std::string cmdTst1_Click(Battlefield& game, ComputerPlayers& ai, ShownChain which, i16 number) {
     GameState& s = game.state;
     const i16 army = s.playerTurn;
     if (army < 1 || army > kArmies) return {};
     const double start = game.ports().clock.monotonicSeconds();
-    fullSearch(game, s.playerValue);
+    fullSearch(game, ai, s.playerValue);
     const double ms = (game.ports().clock.monotonicSeconds() - start) * 1000.0;
 
-    const PlannerResults& r = game.ai.results;
+    const PlannerResults& r = ai.results;
     const bool numbered = number >= 1 && number <= kArmies;
     const auto k = static_cast<std::size_t>(numbered ? number : 0);
     const StoredChain* chain = &r.world;
@@ -37,7 +37,7 @@ std::string cmdTst1_Click(Game& game, ShownChain which, i16 number) {
         game.view().paintCountry(c, colour);
     }
     game.view().updateMap();
-    const std::string text = "Itterations: " + std::to_string(game.ai.nodes) +
+    const std::string text = "Itterations: " + std::to_string(ai.nodes) +
                              ", Units Left: " + std::to_string(value) +
                              ", Time taken: " + std::to_string(std::lround(ms)) + " ms";
     game.ports().dialogs.message(text, "Tarkhal", MessageIcon::None);

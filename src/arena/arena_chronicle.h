@@ -4,8 +4,8 @@
 // thousands of wars.
 #pragma once
 
-#include "model/game.h"
 #include "rules/luck_ledger.h"
+#include "war/game.h"
 
 #include <array>
 #include <string>

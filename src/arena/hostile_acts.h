@@ -6,11 +6,11 @@
 // turn. Every honest terminal must drop each one and play on alike.
 #pragma once
 
-#include "model/game.h"
 #include "model/random.h"
 #include "net/byte_buffer.h"
 #include "net/message_codes.h"
 #include "net/socket_port.h"
+#include "war/game.h"
 
 #include <cstdint>
 

@@ -54,7 +54,7 @@ class SaveAndReopen final : public TurnHooks {
     std::vector<Bytes>* keep = nullptr;
     std::string fault;
     int reopened = 0;
-    void saveTurnRecord(Game& game, i16) override {
+    void saveTurnRecord(Battlefield& game, i16) override {
         if (!fault.empty()) return;
         if (!saveWar(game, "Fuzz saved", "", false)) {
             fault = "a war could not be saved";

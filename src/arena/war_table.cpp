@@ -18,7 +18,7 @@ WarTable::WarTable(std::uint64_t seed, const std::string& folder) {
     buildContinents(game.state);
     buildMissions(game.state, game.phrases);
     game.drawBoldness();
-    exportMapToPlanner(game);
+    exportMapToPlanner(game, game.ai);
     observers.installOn(game);
     clock.setHandler([this](TimerId id) { timerTick(game, id); });
 }

@@ -2,10 +2,10 @@
 // the computer players installed. The arena, the soak and the tests use it.
 #pragma once
 
-#include "model/game.h"
 #include "model/memory_settings.h"
 #include "model/random.h"
 #include "model/virtual_clock.h"
+#include "war/game.h"
 #include "war/war_observers.h"
 
 #include <cstdint>
@@ -65,7 +65,7 @@ struct WarTable {
     NoPendingEvents events;
     ButtonView view;
     Game game{Ports{random, clock, clock, settings, dialogs, events, view}};
-    WarObservers observers;
+    WarObservers observers{game};
 
     // Reads the world from the country data file in `folder`, as start-up does.
     WarTable(std::uint64_t seed, const std::string& folder);

@@ -1,6 +1,6 @@
 // What the computer players remember between timer ticks: the planner's map
 // and results, the smart player's plans, the move and card scratch values and
-// the intelligent player's action list. Kept on the war object.
+// the intelligent player's action list. Kept on the war object (war/game.h).
 #pragma once
 
 #include "model/a3_board.h"

@@ -34,7 +34,8 @@ std::string lowered(std::string s) {
 
 } // namespace
 
-Chat::Chat(Game& game, Rmote& rmote, ChatView& view) : game_(game), rmote_(rmote), view_(view) {
+Chat::Chat(Battlefield& game, Rmote& rmote, ChatView& view)
+    : game_(game), rmote_(rmote), view_(view) {
     rmote_.setHandler(MessageCode::publicMessage, [this](SocketNumber, const ByteBuffer& m) {
         printMessage(m, m[1]);
         return true;

@@ -35,7 +35,7 @@ constexpr char kCtrlV = 22;
 class Chat {
   public:
     // Installs the handlers of codes 1 and 17.
-    Chat(Game& game, Rmote& rmote, ChatView& view);
+    Chat(Battlefield& game, Rmote& rmote, ChatView& view);
 
     ChatModel model;
 
@@ -65,7 +65,7 @@ class Chat {
   private:
     void showLine(std::uint8_t sender, const std::string& line);
 
-    Game& game_;
+    Battlefield& game_;
     Rmote& rmote_;
     ChatView& view_;
 };

@@ -5,7 +5,7 @@
 
 namespace tarkhal {
 
-void handleJoinOrder(Rmote& rmote, Game& game) {
+void handleJoinOrder(Rmote& rmote, Battlefield& game) {
     rmote.setHandler(
         MessageCode::terminalNumber, [&rmote, &game](SocketNumber, const ByteBuffer& message) {
             rmote.addHistory(" >> Your are " + messageText(message));

@@ -7,6 +7,6 @@
 namespace tarkhal {
 
 // Installs the handlers of codes 0, 9 and 2 on the game's network side.
-void handleJoinOrder(Rmote& rmote, Game& game);
+void handleJoinOrder(Rmote& rmote, Battlefield& game);
 
 } // namespace tarkhal

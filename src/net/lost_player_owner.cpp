@@ -7,7 +7,7 @@
 
 namespace tarkhal {
 
-void lostPlayerOwner(Game& game, i16 terminal) {
+void lostPlayerOwner(Battlefield& game, i16 terminal) {
     GameState& s = game.state;
     const bool inWar = !game.setup.visible;
     bool turnLost = false;

@@ -79,7 +79,7 @@ std::uint64_t hashRefreshState(std::span<const std::uint8_t> m) {
     return h;
 }
 
-ByteBuffer packForRefresh(Game& game, std::uint8_t refreshRate) {
+ByteBuffer packForRefresh(Battlefield& game, std::uint8_t refreshRate) {
     ByteBuffer m = packRefreshState(game.state, refreshRate);
     game.state.reshuffled = false;
     const auto& log = game.eventLog.bytes();

@@ -2,7 +2,7 @@
 // setup): owners, units, hands, the turn, the mode, the pack and the event log.
 #pragma once
 
-#include "model/game.h"
+#include "model/battlefield.h"
 #include "net/byte_buffer.h"
 
 #include <cstdint>
@@ -31,6 +31,6 @@ void unpackRefreshState(GameState& state, std::span<const std::uint8_t> message)
 
 // packForRefresh: the message for the sender's refresh rate. Packing tells of
 // a reshuffle of the pack once, so the flag is cleared.
-[[nodiscard]] ByteBuffer packForRefresh(Game& game, std::uint8_t refreshRate);
+[[nodiscard]] ByteBuffer packForRefresh(Battlefield& game, std::uint8_t refreshRate);
 
 } // namespace tarkhal

@@ -19,7 +19,7 @@ constexpr int kPlayerSpinner0 = 9;
 
 } // namespace
 
-RemoteSetup::RemoteSetup(Game& game, Rmote& rmote, NetworkSync& sync)
+RemoteSetup::RemoteSetup(Battlefield& game, Rmote& rmote, NetworkSync& sync)
     : game_(game), rmote_(rmote), sync_(sync) {
     installHandlers();
 }
@@ -63,7 +63,7 @@ void RemoteSetup::installHandlers() {
 
 // ---- the setup screen ------------------------------------------------------------
 
-void RemoteSetup::sendSetupScreen(Game&) {
+void RemoteSetup::sendSetupScreen(Battlefield&) {
     (void)sendSetupScreenNow();
 }
 
@@ -78,7 +78,7 @@ bool RemoteSetup::sendSetupScreenNow() {
     return true;
 }
 
-void RemoteSetup::checkSetupForChange(Game&) {
+void RemoteSetup::checkSetupForChange(Battlefield&) {
     SetupModel& m = game_.setup;
     if (game_.seat.networkRole == role::Alone) {
         m.setupChanged = false;
@@ -187,7 +187,7 @@ void RemoteSetup::releaseMyPlayer(const ByteBuffer& m) {
 
 // ---- the war -----------------------------------------------------------------------
 
-void RemoteSetup::warDeclared(Game&) {
+void RemoteSetup::warDeclared(Battlefield&) {
     ByteBuffer message = packOwnerScoreOrder(game_);
     rmote_.stampRefreshRate(std::span(message).subspan(kWarStartSize));
     game_.ports().events.letPendingEventsRun();
@@ -195,13 +195,13 @@ void RemoteSetup::warDeclared(Game&) {
     sync_.changeList = {0};
 }
 
-void RemoteSetup::requestWar(Game&) {
+void RemoteSetup::requestWar(Battlefield&) {
     rmote_.awaitWar();
     ByteBuffer message{0, 0, 0};
     rmote_.XmitBytes(kHostSocket, byteOf(MessageCode::requestWar), 0, message);
 }
 
-void RemoteSetup::setupCancelled(Game&) {
+void RemoteSetup::setupCancelled(Battlefield&) {
     ByteBuffer message = sync_.packForRefresh();
     rmote_.XmitBytesAll(kHostSocket, byteOf(cancelSetup), 0, message);
     game_.ports().timers.setEnabled(TimerId::TimerWatch, true);

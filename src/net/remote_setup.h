@@ -13,15 +13,15 @@ namespace tarkhal {
 class RemoteSetup final : public TurnHooks {
   public:
     // Installs the handlers of codes 3, 4, 5, 11, 13 and 14.
-    RemoteSetup(Game& game, Rmote& rmote, NetworkSync& sync);
+    RemoteSetup(Battlefield& game, Rmote& rmote, NetworkSync& sync);
 
     double lastSetupSend = 0;
 
-    void checkSetupForChange(Game&) override;
-    void sendSetupScreen(Game&) override;
-    void warDeclared(Game&) override;
-    void requestWar(Game&) override;
-    void setupCancelled(Game&) override;
+    void checkSetupForChange(Battlefield&) override;
+    void sendSetupScreen(Battlefield&) override;
+    void warDeclared(Battlefield&) override;
+    void requestWar(Battlefield&) override;
+    void setupCancelled(Battlefield&) override;
 
     void claimPlayer(std::uint8_t playerNo);
     void disClaimPlayer(std::uint8_t playerNo);
@@ -36,7 +36,7 @@ class RemoteSetup final : public TurnHooks {
     [[nodiscard]] bool turnUnderWay(i16 army) const;
     void installHandlers();
 
-    Game& game_;
+    Battlefield& game_;
     Rmote& rmote_;
     NetworkSync& sync_;
 };

@@ -24,7 +24,7 @@ bool parsePort(const std::string& text, std::int32_t& port) {
 
 } // namespace
 
-Rmote::Rmote(Game& game, SocketPort& port, RmoteView& view)
+Rmote::Rmote(Battlefield& game, SocketPort& port, RmoteView& view)
     : game_(game), port_(port), view_(view), links_(1) {
     port_.setEvents(this);
 }

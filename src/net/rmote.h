@@ -4,7 +4,7 @@
 // through the socket port and the window through its model and view.
 #pragma once
 
-#include "model/game.h"
+#include "model/battlefield.h"
 #include "net/byte_buffer.h"
 #include "net/flood_guard.h"
 #include "net/frame_reader.h"
@@ -36,7 +36,7 @@ class Rmote final : public SocketEvents {
     // refuses it after all (it changed nothing then).
     using Handler = std::function<bool(SocketNumber sender, const ByteBuffer& message)>;
 
-    Rmote(Game& game, SocketPort& port, RmoteView& view);
+    Rmote(Battlefield& game, SocketPort& port, RmoteView& view);
     ~Rmote() override;
     Rmote(const Rmote&) = delete;
     Rmote& operator=(const Rmote&) = delete;
@@ -172,7 +172,7 @@ class Rmote final : public SocketEvents {
     // Host: whether a client's line, ping or refresh request stays within its limits.
     bool withinLimits(SocketNumber index, const ByteBuffer& message);
 
-    Game& game_;
+    Battlefield& game_;
     SocketPort& port_;
     RmoteView& view_;
     std::array<Handler, 18> handlers_{};

@@ -29,13 +29,13 @@ void paintOwner(GameState& s, std::size_t c) {
 }
 
 // Draws a received log in the information panel; it becomes this terminal's log.
-void showLog(Game& g, std::span<const std::uint8_t> log) {
+void showLog(Battlefield& g, std::span<const std::uint8_t> log) {
     showLog(g.eventLog, log, g.state, g.phrases, g.view());
 }
 
 } // namespace
 
-NetworkSync::NetworkSync(Game& game, Rmote& rmote) : game_(game), rmote_(rmote) {
+NetworkSync::NetworkSync(Battlefield& game, Rmote& rmote) : game_(game), rmote_(rmote) {
     Timers& timers = game_.ports().timers;
     timers.setEnabled(TimerId::TimerWatch, false);
     timers.setInterval(TimerId::TimerWatch, kWatchdogFirst);
@@ -83,7 +83,7 @@ void NetworkSync::sendToAll(MessageCode c, std::uint8_t player, ByteBuffer& mess
 
 // ---- updates -----------------------------------------------------------------
 
-void NetworkSync::markChanged(Game&, i16 country, int priority) {
+void NetworkSync::markChanged(Battlefield&, i16 country, int priority) {
     // The victory display draws on a board that is settled everywhere.
     if (game_.seat.networkRole == role::Alone || !controlsTurn() || warOver(game_.state)) return;
     updatePriority = std::max(updatePriority, priority);
@@ -98,7 +98,7 @@ void NetworkSync::markChanged(Game&, i16 country, int priority) {
     changeList.push_back(c);
 }
 
-void NetworkSync::offerUpdate(Game&) {
+void NetworkSync::offerUpdate(Battlefield&) {
     if (game_.seat.networkRole == role::Alone) return;
     handleUpdate(updatePriority);
     // A step played here is over: the next one may send again.
@@ -237,7 +237,7 @@ void NetworkSync::giveUpTurnArmy() {
     game_.hooks.checkSetupForChange(game_);
 }
 
-void NetworkSync::sendFullRefresh(Game&) {
+void NetworkSync::sendFullRefresh(Battlefield&) {
     sendRefresh();
     if (stateShared) stateShared();
     // Pass lets the next step send again, unless the turn was passed for the army.
@@ -277,7 +277,7 @@ void NetworkSync::IHaveWon(i16 whichWin) {
     updateSent = true;
 }
 
-void NetworkSync::sendExchange(Game&, i16, std::array<i16, 3> slots) {
+void NetworkSync::sendExchange(Battlefield&, i16, std::array<i16, 3> slots) {
     ByteBuffer message{0, 0, lowByte(slots[0]), lowByte(slots[1]), lowByte(slots[2])};
     sendToAll(changeCards, lowByte(game_.state.playerTurn), message);
 }

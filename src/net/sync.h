@@ -16,7 +16,7 @@ class NetworkSync final : public TurnHooks {
   public:
     // Installs the handlers of codes 6, 7, 8, 10, 12 and 15 on the network
     // side. Setting up a war together is RemoteSetup's.
-    NetworkSync(Game& game, Rmote& rmote);
+    NetworkSync(Battlefield& game, Rmote& rmote);
 
     // Countries changed since the last update, each once, in the order first
     // marked; empty is a single 0.
@@ -30,14 +30,14 @@ class NetworkSync final : public TurnHooks {
     std::function<void()> stateShared;
 
     // The turn engine's network calls.
-    void markChanged(Game&, i16 country, int priority) override;
-    void offerUpdate(Game&) override;
-    void sendFullRefresh(Game&) override;
-    void clearChangeList(Game&) override { changeList = {0}; }
-    void sendWinNotice(Game&, i16 kind) override { IHaveWon(kind); }
-    void sendExchange(Game&, i16 army, std::array<i16, 3> slots) override;
-    void markUpdateSent(Game&) override { updateSent = true; }
-    void watchdogTick(Game&) override { TimerWatch_Timer(); }
+    void markChanged(Battlefield&, i16 country, int priority) override;
+    void offerUpdate(Battlefield&) override;
+    void sendFullRefresh(Battlefield&) override;
+    void clearChangeList(Battlefield&) override { changeList = {0}; }
+    void sendWinNotice(Battlefield&, i16 kind) override { IHaveWon(kind); }
+    void sendExchange(Battlefield&, i16 army, std::array<i16, 3> slots) override;
+    void markUpdateSent(Battlefield&) override { updateSent = true; }
+    void watchdogTick(Battlefield&) override { TimerWatch_Timer(); }
 
     void handleUpdate(int priority);
     void sendUpdate();
@@ -63,7 +63,7 @@ class NetworkSync final : public TurnHooks {
     // Notes the state a turn of this terminal begins from.
     void turnBegins(std::span<const std::uint8_t> refresh);
 
-    Game& game_;
+    Battlefield& game_;
     Rmote& rmote_;
     // By army, the hash of the state this terminal last began the army's turn
     // from (0: none yet). The host answers a ping with its copy, and a ping

@@ -57,7 +57,7 @@ void paintOwners(GameState& s) {
 }
 
 // The options of the setup screen that make the war, as Declare War takes them.
-void takeWarOptions(Game& game) {
+void takeWarOptions(Battlefield& game) {
     GameState& s = game.state;
     game.hooks.clearBreakthrough(game);
     applyWarOptions(game);
@@ -72,7 +72,7 @@ void takeWarOptions(Game& game) {
 
 } // namespace
 
-ByteBuffer packOwnerScoreOrder(const Game& game) {
+ByteBuffer packOwnerScoreOrder(const Battlefield& game) {
     const GameState& s = game.state;
     ByteBuffer m(kWarStartSize, 0);
     for (std::size_t c = 1; c <= kCountries; ++c) {
@@ -98,7 +98,7 @@ bool warStartFits(std::span<const std::uint8_t> m) {
     return missionsTurnPackFit(m, 85) && setupPacketFits(m.subspan(kWarStartSize));
 }
 
-void startNewWar(Game& game, const ByteBuffer& m) {
+void startNewWar(Battlefield& game, const ByteBuffer& m) {
     GameState& s = game.state;
     game.setup.advancedVisible = false;
     s.missionDoneBits = 0;
@@ -141,7 +141,7 @@ GameState takenUpState(const GameState& now, std::span<const std::uint8_t> m, bo
     return s;
 }
 
-ByteBuffer packWarSettings(const Game& game) {
+ByteBuffer packWarSettings(const Battlefield& game) {
     const GameState& s = game.state;
     ByteBuffer m(kWarStateSize, 0);
     for (std::size_t c = 1; c <= kCountries; ++c) {
@@ -165,7 +165,7 @@ bool warStateFits(std::span<const std::uint8_t> m) {
     return missionsTurnPackFit(m, 85) && setupPacketFits(m.subspan(kWarStateSize));
 }
 
-void unpackWarSettings(Game& game, const ByteBuffer& m) {
+void unpackWarSettings(Battlefield& game, const ByteBuffer& m) {
     GameState& s = game.state;
     for (std::size_t c = 1; c <= kCountries; ++c) {
         s.countryScore[c] = static_cast<i16>(m[1 + c] | m[43 + c] << 8);

@@ -1,12 +1,12 @@
 #include "rules/ai_interrupt.h"
 
 #include "lang/phrase_ids.h"
-#include "model/game.h"
+#include "model/battlefield.h"
 #include "rules/held_message.h"
 
 namespace tarkhal {
 
-bool computerWantsToKeepGoing(Game& game) {
+bool computerWantsToKeepGoing(Battlefield& game) {
     const GameState& s = game.state;
     if (!game.isComputerPlayer(s.playerTurn) || !s.boolIssueCard ||
         game.view().setupScreenShowing())

@@ -4,11 +4,11 @@
 
 namespace tarkhal {
 
-class Game;
+class Battlefield;
 
 // True when the army whose turn it is, a computer army that has conquered a
 // country this turn, wants to keep going: the box has been shown with both
 // timers held, and the command must not act.
-bool computerWantsToKeepGoing(Game& game);
+bool computerWantsToKeepGoing(Battlefield& game);
 
 } // namespace tarkhal

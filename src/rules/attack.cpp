@@ -19,7 +19,7 @@ bool isOwnFront(const GameState& s, i16 c) {
     return ownerOf(s, c) == s.playerTurn && isNeighbour(s, c, s.firstCountry);
 }
 
-void attacksLine(Game& g) {
+void attacksLine(Battlefield& g) {
     Say(g)
         .clear()
         .army(g.state.playerTurn)
@@ -28,7 +28,7 @@ void attacksLine(Game& g) {
         .country(g.state.firstCountry, true);
 }
 
-void conquer(Game& g) {
+void conquer(Battlefield& g) {
     GameState& s = g.state;
     const i16 c = s.firstCountry;
     const i16 previousOwner = ownerOf(s, c);
@@ -53,7 +53,7 @@ void conquer(Game& g) {
 
 } // namespace
 
-void chooseDefender(Game& g, i16 c) {
+void chooseDefender(Battlefield& g, i16 c) {
     GameState& s = g.state;
     if (!isCountry(c) || ownerOf(s, c) == s.playerTurn) return;
     if (!hasOwnNeighbour(s, c, s.playerTurn)) return;
@@ -70,7 +70,7 @@ void chooseDefender(Game& g, i16 c) {
     markChanged(g, s.firstCountry, kPriorityStep);
 }
 
-void chooseAttackingCountry(Game& g, i16 c) {
+void chooseAttackingCountry(Battlefield& g, i16 c) {
     GameState& s = g.state;
     if (!isOwnFront(s, c)) return;
     if (unitsOn(s, c) > 1) {
@@ -83,7 +83,7 @@ void chooseAttackingCountry(Game& g, i16 c) {
     }
 }
 
-void pickUpUnits(Game& g, i16 c) {
+void pickUpUnits(Battlefield& g, i16 c) {
     GameState& s = g.state;
     if (c == s.firstCountry) {
         s.currentMode = mode::Battle;
@@ -117,7 +117,7 @@ void pickUpUnits(Game& g, i16 c) {
     markChanged(g, s.secondCountry, kPriorityUnits);
 }
 
-void battleClick(Game& g, i16 c) {
+void battleClick(Battlefield& g, i16 c) {
     GameState& s = g.state;
     if (c == s.firstCountry) {
         throwDice(g);
@@ -141,7 +141,7 @@ void battleClick(Game& g, i16 c) {
     }
 }
 
-void withdrawUnits(Game& g, i16 c) {
+void withdrawUnits(Battlefield& g, i16 c) {
     GameState& s = g.state;
     if (c == s.firstCountry) {
         s.currentMode = mode::Battle;
@@ -185,7 +185,7 @@ void withdrawUnits(Game& g, i16 c) {
             .phrase(phrase::ClickDefender, true);
 }
 
-void returnPickedUpUnits(Game& g) {
+void returnPickedUpUnits(Battlefield& g) {
     GameState& s = g.state;
     auto giveBack = [&](i16 c) {
         if (s.pickUp <= 0 || ownerOf(s, c) != s.playerTurn) return;
@@ -200,7 +200,7 @@ void returnPickedUpUnits(Game& g) {
     s.pickUp = 0;
 }
 
-void throwDice(Game& g) {
+void throwDice(Battlefield& g) {
     GameState& s = g.state;
     const i16 defender = s.firstCountry;
     if (!isCountry(defender)) return;

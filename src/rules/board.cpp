@@ -24,7 +24,7 @@ bool hasOwnNeighbour(const GameState& s, i16 c, i16 army) {
     return false;
 }
 
-void setUnits(Game& g, i16 c, int units) {
+void setUnits(Battlefield& g, i16 c, int units) {
     if (!isCountry(c)) return;
     const auto n = static_cast<i16>(units);
     g.state.countryScore[ix(c)] = n;
@@ -40,7 +40,7 @@ const PlayerRecord& currentArmy(const GameState& s) {
     return s.players[isArmy(s.playerTurn) ? ix(s.playerTurn) : 0];
 }
 
-bool isHumanHere(const Game& g, i16 army) {
+bool isHumanHere(const Battlefield& g, i16 army) {
     return isArmy(army) && g.state.players[ix(army)].playerType == kHuman && g.controlsArmy(army);
 }
 
@@ -48,13 +48,13 @@ bool warOver(const GameState& s) {
     return s.currentMode == mode::WarWon || s.currentMode == mode::VictoryShown;
 }
 
-void turnButtons(Game& g, bool on) {
+void turnButtons(Battlefield& g, bool on) {
     const GameState& s = g.state;
     if (s.currentMode == mode::MustTrade || warOver(s) || !isHumanHere(g, s.playerTurn)) on = false;
     g.view().setTurnButtons(on && s.attackAllowed, on, on);
 }
 
-void turnButtonsWhenFree(Game& g) {
+void turnButtonsWhenFree(Battlefield& g) {
     turnButtons(g, currentArmy(g.state).cards[5] == 0 && g.state.pickUp == 0);
 }
 
@@ -62,14 +62,14 @@ int transferRate(const GameState& s) {
     return s.transferNmbr < 1 ? 1 : s.transferNmbr;
 }
 
-void markChanged(Game& g, i16 country, int priority) {
+void markChanged(Battlefield& g, i16 country, int priority) {
     g.hooks.markChanged(g, country, priority);
 }
-void offerUpdate(Game& g) {
+void offerUpdate(Battlefield& g) {
     g.hooks.offerUpdate(g);
 }
 
-Timers& timers(Game& g) {
+Timers& timers(Battlefield& g) {
     return g.ports().timers;
 }
 

@@ -34,7 +34,7 @@ void removeChosenCards(PlayerRecord& p) {
 
 } // namespace
 
-void pctCards_Click(Game& g, int x, int y) {
+void pctCards_Click(Battlefield& g, int x, int y) {
     GameState& s = g.state;
     if (warOver(s)) {
         timers(g).setEnabled(TimerId::Timer2, false);
@@ -44,7 +44,7 @@ void pctCards_Click(Game& g, int x, int y) {
     openCardPanel(g, x, y);
 }
 
-void openCardPanel(Game& g, int x, int y) {
+void openCardPanel(Battlefield& g, int x, int y) {
     GameState& s = g.state;
     if (warOver(s) || s.warStarting || s.pickUp > 0) return; // an attack or move is half done
     if (s.currentMode != mode::CardsFaceUp && s.currentMode != mode::CardPanel &&
@@ -90,7 +90,7 @@ i16 cardSlotAt(int x, int y) {
     return slot;
 }
 
-void toggleCardUnderPointer(Game& g, int x, int y) {
+void toggleCardUnderPointer(Battlefield& g, int x, int y) {
     GameState& s = g.state;
     const i16 slot = cardSlotAt(x, y);
     if (slot == 0) return;
@@ -107,7 +107,7 @@ void toggleCardUnderPointer(Game& g, int x, int y) {
     }
 }
 
-void closeCardPanel(Game& g) {
+void closeCardPanel(Battlefield& g) {
     GameState& s = g.state;
     if (s.warStarting) return;
     s.currentMode = mode::Placing;
@@ -130,7 +130,7 @@ void closeCardPanel(Game& g) {
     }
 }
 
-void cmdExchange_Click(Game& g) {
+void cmdExchange_Click(Battlefield& g) {
     GameState& s = g.state;
     if (warOver(s)) return;
     const bool human = isHumanHere(g, s.playerTurn);
@@ -170,14 +170,14 @@ void cmdExchange_Click(Game& g) {
     closeCardPanel(g);
 }
 
-void cmdCardCncl_Click(Game& g) {
+void cmdCardCncl_Click(Battlefield& g) {
     const GameState& s = g.state;
     if (warOver(s)) return;
     if (!isHumanHere(g, s.playerTurn) && !s.boolAutoPressed) return;
     closeCardPanel(g);
 }
 
-void fiveCardCheck(Game& g) {
+void fiveCardCheck(Battlefield& g) {
     GameState& s = g.state;
     g.view().drawCardPanel();
     if (!slotsOneToFiveFull(currentArmy(s))) return;
@@ -189,7 +189,7 @@ void fiveCardCheck(Game& g) {
     if (s.CardsUp) openCardPanel(g, 0, 0);
 }
 
-void captureCards(Game& g, i16 previousOwner) {
+void captureCards(Battlefield& g, i16 previousOwner) {
     GameState& s = g.state;
     if (!g.setup.chkVultr) {
         turnButtons(g, s.pickUp == 0);
@@ -218,7 +218,7 @@ void captureCards(Game& g, i16 previousOwner) {
         turnButtonsWhenFree(g);
 }
 
-void redrawTradedCards(Game& g) {
+void redrawTradedCards(Battlefield& g) {
     GameState& s = g.state;
     if (!s.cardsTraded) return;
     const i16 before = s.currentMode;
@@ -228,7 +228,7 @@ void redrawTradedCards(Game& g) {
     s.cardsTraded = false;
 }
 
-void exchangeTheseCards(Game& g, i16 army, i16 slot1, i16 slot2, i16 slot3) {
+void exchangeTheseCards(Battlefield& g, i16 army, i16 slot1, i16 slot2, i16 slot3) {
     GameState& s = g.state;
     const std::array<i16, 3> slots{slot1, slot2, slot3};
     if (!isArmy(army) || !isArmy(s.playerTurn)) return;

@@ -13,13 +13,13 @@ namespace tarkhal {
 
 namespace {
 
-i16 drawKind(Game& g, int r) {
+i16 drawKind(Battlefield& g, int r) {
     return r == 7 ? kWild : static_cast<i16>(static_cast<int>(g.rnd() * 3) + 1);
 }
 
 } // namespace
 
-void showReshuffleNotice(Game& g) {
+void showReshuffleNotice(Battlefield& g) {
     View& v = g.view();
     if (!v.reshuffleNoticeOn() || v.setupScreenShowing()) return;
     for (i16 a = 1; a <= kArmies; ++a) {
@@ -52,7 +52,7 @@ void giveCard(GameState& s, i16 kind) {
         }
 }
 
-void issueCard(Game& g) {
+void issueCard(Battlefield& g) {
     GameState& s = g.state;
     if (s.cardmode == cardMode::None) return;
     g.chronicle.cardEarned(s);

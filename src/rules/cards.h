@@ -2,7 +2,7 @@
 // value of a set of three cards.
 #pragma once
 
-#include "model/game.h"
+#include "model/battlefield.h"
 
 namespace tarkhal {
 
@@ -18,9 +18,9 @@ void recountPack(GameState& s);
 
 // Gives playerTurn a card from the pack; after 400 draws that find none the
 // pack is rebuilt from the cards not held.
-void issueCard(Game& g);
+void issueCard(Battlefield& g);
 // Tells a human army here that the pack was shuffled again, unless it asked not to be told.
-void showReshuffleNotice(Game& g);
+void showReshuffleNotice(Battlefield& g);
 // Puts the kind into the first empty slot 1..5 of playerTurn; with all five full it is lost.
 void giveCard(GameState& s, i16 kind);
 

@@ -2,7 +2,7 @@
 
 namespace tarkhal {
 
-void followWarElsewhere(Game& g) {
+void followWarElsewhere(Battlefield& g) {
     const GameState& s = g.state;
     if (g.seat.networkRole == role::Alone || s.warStarting) return;
     if (!g.controlsArmy(s.playerTurn) || s.playerTurn != g.chronicle.seenTurn())

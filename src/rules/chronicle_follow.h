@@ -4,13 +4,13 @@
 // what arrives, as the main window does a few times a second.
 #pragma once
 
-#include "model/game.h"
+#include "model/battlefield.h"
 
 namespace tarkhal {
 
 // Tells the chronicle what changed on the board since it last looked, when
 // this terminal did not make the change itself: a turn held elsewhere, or
 // the turn that has just come here from elsewhere. Nothing without a network.
-void followWarElsewhere(Game& g);
+void followWarElsewhere(Battlefield& g);
 
 } // namespace tarkhal

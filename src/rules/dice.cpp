@@ -11,7 +11,7 @@ i16 dieFromRandom(double r) {
     return static_cast<i16>(roundToEven(r * 5 + 1));
 }
 
-i16 throwDie(Game& g) {
+i16 throwDie(Battlefield& g) {
     return dieFromRandom(g.rnd());
 }
 

@@ -15,7 +15,7 @@ i16 editorUnits(const std::string& text) {
     return static_cast<i16>(units);
 }
 
-void editMap(Game& g, i16 editCntry, i16 newScore, i16 newOwner) {
+void editMap(Battlefield& g, i16 editCntry, i16 newScore, i16 newOwner) {
     GameState& s = g.state;
     if (!isCountry(editCntry) || !isArmy(newOwner)) return;
     const auto c = static_cast<std::size_t>(editCntry);

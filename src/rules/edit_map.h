@@ -2,7 +2,7 @@
 // owner, and "Start turn again" keeps the edit.
 #pragma once
 
-#include "model/game.h"
+#include "model/battlefield.h"
 
 #include <string>
 
@@ -11,6 +11,6 @@ namespace tarkhal {
 // The units box on "OK": anything but a number from 1 to 999 becomes 1.
 [[nodiscard]] i16 editorUnits(const std::string& text);
 
-void editMap(Game& g, i16 editCntry, i16 newScore, i16 newOwner);
+void editMap(Battlefield& g, i16 editCntry, i16 newScore, i16 newOwner);
 
 } // namespace tarkhal

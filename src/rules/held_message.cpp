@@ -8,7 +8,7 @@ namespace tarkhal {
 
 namespace {
 
-template <typename Show> void withTimersHeld(Game& g, Show show) {
+template <typename Show> void withTimersHeld(Battlefield& g, Show show) {
     Timers& t = timers(g);
     const bool t1 = t.enabled(TimerId::Timer1), t2 = t.enabled(TimerId::Timer2);
     t.setEnabled(TimerId::Timer1, false);
@@ -20,11 +20,11 @@ template <typename Show> void withTimersHeld(Game& g, Show show) {
 
 } // namespace
 
-void messageWithTimersHeld(Game& g, const std::string& text, const std::string& title) {
+void messageWithTimersHeld(Battlefield& g, const std::string& text, const std::string& title) {
     withTimersHeld(g, [&] { g.ports().dialogs.message(text, title, MessageIcon::None); });
 }
 
-void refusalWithTimersHeld(Game& g, int phrase) {
+void refusalWithTimersHeld(Battlefield& g, int phrase) {
     const std::string text = trimmedName(currentArmy(g.state).name) + g.phrases[phrase];
     withTimersHeld(g, [&] {
         g.ports().dialogs.messageAlignedRight(text, g.phrases[phrase::InterruptRequest]);

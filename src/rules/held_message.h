@@ -2,16 +2,16 @@
 // Timer2 stop, and afterwards run again if they ran.
 #pragma once
 
-#include "model/game.h"
+#include "model/battlefield.h"
 
 #include <string>
 
 namespace tarkhal {
 
-void messageWithTimersHeld(Game& g, const std::string& text, const std::string& title);
+void messageWithTimersHeld(Battlefield& g, const std::string& text, const std::string& title);
 
 // The army whose turn it is refuses, "AI interupt request": its name and the
 // phrase, right-aligned.
-void refusalWithTimersHeld(Game& g, int phrase);
+void refusalWithTimersHeld(Battlefield& g, int phrase);
 
 } // namespace tarkhal

@@ -13,7 +13,7 @@ namespace {
 
 constexpr Rgb kMarkerColor = 0xFF;
 
-void dispatchByMode(Game& g, i16 c) {
+void dispatchByMode(Battlefield& g, i16 c) {
     GameState& s = g.state;
     switch (s.currentMode) {
     case mode::Marker:
@@ -70,7 +70,7 @@ bool onBanner(int x, int y) {
 
 } // namespace
 
-void Map1_Click(Game& g, i16 countryUnderPointer, int pointerX, int pointerY) {
+void Map1_Click(Battlefield& g, i16 countryUnderPointer, int pointerX, int pointerY) {
     GameState& s = g.state;
     updateTestViewer(g, "Start map click");
     if (s.warStarting) return;
@@ -99,7 +99,7 @@ void Map1_Click(Game& g, i16 countryUnderPointer, int pointerX, int pointerY) {
     updateTestViewer(g, "End map click");
 }
 
-void Map1_DblClick(Game& g, i16 countryUnderPointer, int pointerX, int pointerY) {
+void Map1_DblClick(Battlefield& g, i16 countryUnderPointer, int pointerX, int pointerY) {
     GameState& s = g.state;
     updateTestViewer(g, "Start map dbl click");
     if (g.seat.networkRole != role::Alone && !g.controlsArmy(s.playerTurn)) return;
@@ -125,7 +125,7 @@ void Map1_DblClick(Game& g, i16 countryUnderPointer, int pointerX, int pointerY)
     updateTestViewer(g, "End map dbl click");
 }
 
-void tfRate_Click(Game& g, i16 units) {
+void tfRate_Click(Battlefield& g, i16 units) {
     GameState& s = g.state;
     if (buttonRefused(g)) return;
     s.transferNmbr = units;

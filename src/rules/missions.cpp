@@ -15,12 +15,12 @@ constexpr const char* kCrLf = "\r\n";
 
 enum Continent : i16 { NorthAmerica = 1, SouthAmerica, Europe, Africa, Asia, Australia };
 
-void backgroundsOf(Game& g, const PlayerRecord& p) {
+void backgroundsOf(Battlefield& g, const PlayerRecord& p) {
     g.view().setInfoBackground(p.displayColor);
     if (!g.view().setupScreenShowing()) g.view().setWindowBackground(p.displayColor);
 }
 
-std::string wipeOutText(const Game& g, i16 army, i16 target) {
+std::string wipeOutText(const Battlefield& g, i16 army, i16 target) {
     const GameState& s = g.state;
     const std::string& targetName = isArmy(target) ? s.players[ix(target)].name : std::string{};
     return s.players[ix(army)].name + kCrLf + g.phrases[phrase::HasWonTheGame] + kCrLf + kCrLf +
@@ -28,7 +28,7 @@ std::string wipeOutText(const Game& g, i16 army, i16 target) {
 }
 
 // Win at the start of the army's turn (missions 1..13).
-void win(Game& g, std::string text) {
+void win(Battlefield& g, std::string text) {
     GameState& s = g.state;
     if (warOver(s)) return;
     timers(g).setEnabled(TimerId::Timer2, false);
@@ -49,7 +49,7 @@ bool owns(const GameState& s, i16 continent, i16 army) {
 
 } // namespace
 
-void worldDominationCheck(Game& g, i16 p) {
+void worldDominationCheck(Battlefield& g, i16 p) {
     GameState& s = g.state;
     if (warOver(s) || !isArmy(p)) return;
     for (i16 c = 1; c <= kCountries; ++c)
@@ -67,7 +67,7 @@ void worldDominationCheck(Game& g, i16 p) {
     g.hooks.startVictoryDisplay(g);
 }
 
-void wipeOutCheck(Game& g) {
+void wipeOutCheck(Battlefield& g) {
     GameState& s = g.state;
     if (warOver(s)) return;
     const auto& options = g.setup.advOption;
@@ -129,7 +129,7 @@ bool continentsHeld(const GameState& s, i16 p, i16 mission) {
     }
 }
 
-bool startOfTurnCheck(Game& g) {
+bool startOfTurnCheck(Battlefield& g) {
     GameState& s = g.state;
     if (warOver(s)) {
         timers(g).setEnabled(TimerId::Timer2, false);
@@ -177,16 +177,16 @@ i16 confirmedWinner(const GameState& s) {
     return continentsHeld(s, p, mission) ? p : i16{0};
 }
 
-bool okToKill(const Game& g) {
+bool okToKill(const Battlefield& g) {
     return g.setup.advOption[adv::MustCompleteOwn] || !g.state.missionsOn;
 }
 
-bool isTarget(const Game& g, i16 enemy) {
+bool isTarget(const Battlefield& g, i16 enemy) {
     const GameState& s = g.state;
     return s.missionsOn && isArmy(enemy) && currentArmy(s).mission == enemy;
 }
 
-void gameWon(Game& g, i16 kind) {
+void gameWon(Battlefield& g, i16 kind) {
     GameState& s = g.state;
     // Set the network aside so that no notice goes back.
     const i16 roleBefore = g.seat.networkRole;

@@ -1,15 +1,15 @@
 // Winning a war: world domination, the secret missions and the network win notice.
 #pragma once
 
-#include "model/game.h"
+#include "model/battlefield.h"
 
 namespace tarkhal {
 
-void worldDominationCheck(Game& g, i16 army);
+void worldDominationCheck(Battlefield& g, i16 army);
 // Wipe-out missions; a target lost to another army may turn the mission into 13.
-void wipeOutCheck(Game& g);
+void wipeOutCheck(Battlefield& g);
 // Run when an army's turn begins; true when the war has been won.
-bool startOfTurnCheck(Game& g);
+bool startOfTurnCheck(Battlefield& g);
 
 bool ownsThirdContinent(const GameState& s, i16 first, i16 second, i16 army);
 // Whether army p holds what its continent mission (7..12) or mission 13
@@ -21,11 +21,11 @@ bool continentsHeld(const GameState& s, i16 p, i16 mission);
 i16 confirmedWinner(const GameState& s);
 
 // For the computer players: wiping out another army's target cannot hand it the win.
-bool okToKill(const Game& g);
+bool okToKill(const Battlefield& g);
 // Whether the army whose turn it is has the enemy as its wipe-out target.
-bool isTarget(const Game& g, i16 enemy);
+bool isTarget(const Battlefield& g, i16 enemy);
 
 // A win reported by another terminal: kind 1 by the victory checks, 2 at a turn start.
-void gameWon(Game& g, i16 kind);
+void gameWon(Battlefield& g, i16 kind);
 
 } // namespace tarkhal

@@ -16,7 +16,7 @@ namespace {
 constexpr i16 kUntouched = 0, kReceived = 1, kClosed = 2;
 constexpr int kRelayLimit = 5;
 
-void movesLine(Game& g) {
+void movesLine(Battlefield& g) {
     Say(g)
         .clear()
         .army(g.state.playerTurn)
@@ -27,7 +27,7 @@ void movesLine(Game& g) {
 
 } // namespace
 
-void chooseDestination(Game& g, i16 c) {
+void chooseDestination(Battlefield& g, i16 c) {
     GameState& s = g.state;
     if (!hasOwnNeighbour(s, c, s.playerTurn) || ownerOf(s, c) != s.playerTurn) return;
     s.firstCountry = c;
@@ -43,7 +43,7 @@ void chooseDestination(Game& g, i16 c) {
     s.currentMode = mode::ChooseSource;
 }
 
-void chooseSource(Game& g, i16 c) {
+void chooseSource(Battlefield& g, i16 c) {
     GameState& s = g.state;
     if (c == s.firstCountry) {
         cmdMove_Click(g);
@@ -57,7 +57,7 @@ void chooseSource(Game& g, i16 c) {
     markChanged(g, c, kPriorityStep);
 }
 
-void moveMore(Game& g, i16 c) {
+void moveMore(Battlefield& g, i16 c) {
     GameState& s = g.state;
     if (c == s.firstCountry) {
         cmdMove_Click(g);
@@ -68,7 +68,7 @@ void moveMore(Game& g, i16 c) {
     transfer(g);
 }
 
-void transfer(Game& g) {
+void transfer(Battlefield& g) {
     GameState& s = g.state;
     const i16 from = s.secondCountry, to = s.firstCountry;
     if (!isCountry(from) || !isCountry(to)) return;
@@ -91,7 +91,7 @@ void transfer(Game& g) {
     Say(g).phrase(phrase::ClickDestination, true);
 }
 
-int supplyLimit(Game& g, int k) {
+int supplyLimit(Battlefield& g, int k) {
     GameState& s = g.state;
     const i16 from = s.secondCountry, to = s.firstCountry;
     if (!isCountry(from) || !isCountry(to)) return 0;

@@ -10,7 +10,7 @@
 
 namespace tarkhal {
 
-void placeUnits(Game& g, i16 c) {
+void placeUnits(Battlefield& g, i16 c) {
     GameState& s = g.state;
     if (!isCountry(c) || ownerOf(s, c) != s.playerTurn) return;
     int k = transferRate(s);
@@ -32,7 +32,7 @@ void placeUnits(Game& g, i16 c) {
         cmdAttack_Click(g);
 }
 
-void printPlaceUnits(Game& g) {
+void printPlaceUnits(Battlefield& g) {
     const GameState& s = g.state;
     Say(g)
         .clear()

@@ -3,13 +3,13 @@
 // The flag of each call asks for a line end after the event.
 #pragma once
 
-#include "model/game.h"
+#include "model/battlefield.h"
 
 namespace tarkhal {
 
 class Say {
   public:
-    explicit Say(Game& g) : g_(g) {}
+    explicit Say(Battlefield& g) : g_(g) {}
     Say& clear(bool end = false) { return ev(evClear, 0, end); }
     Say& phrase(int n, bool end = false) { return ev(evPhrase, n, end); }
     Say& number(int v, bool end = false) { return ev(evNumber, v, end); }
@@ -28,7 +28,7 @@ class Say {
         g_.recordEvent(code, value, end);
         return *this;
     }
-    Game& g_;
+    Battlefield& g_;
 };
 
 } // namespace tarkhal

@@ -7,7 +7,7 @@
 
 namespace tarkhal {
 
-void mnuMissionSee_Click(Game& g) {
+void mnuMissionSee_Click(Battlefield& g) {
     GameState& s = g.state;
     View& v = g.view();
     if (v.setupScreenShowing() || !isArmy(s.playerTurn)) return;

@@ -2,10 +2,10 @@
 // who try to see someone else's.
 #pragma once
 
-#include "model/game.h"
+#include "model/battlefield.h"
 
 namespace tarkhal {
 
-void mnuMissionSee_Click(Game& g);
+void mnuMissionSee_Click(Battlefield& g);
 
 } // namespace tarkhal

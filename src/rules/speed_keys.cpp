@@ -25,7 +25,7 @@ void scaleTimer(Timers& t, TimerId id, double factor) {
 
 } // namespace
 
-void Form_KeyPress(Game& g, char key) {
+void Form_KeyPress(Battlefield& g, char key) {
     GameState& s = g.state;
     double computer = 1, dice = 1;
     switch (key) {
@@ -52,7 +52,7 @@ void Form_KeyPress(Game& g, char key) {
     scaleTimer(timers(g), TimerId::Timer1, dice);
 }
 
-void pausePlay(Game& g, bool stopNow) {
+void pausePlay(Battlefield& g, bool stopNow) {
     GameState& s = g.state;
     Timers& t = timers(g);
     if (g.seat.networkRole != role::Alone && !g.controlsArmy(s.playerTurn)) return;

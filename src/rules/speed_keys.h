@@ -1,13 +1,13 @@
 // The keys "+", "-" and "p": speed of the computer turns and the dice, and pause.
 #pragma once
 
-#include "model/game.h"
+#include "model/battlefield.h"
 
 namespace tarkhal {
 
-void Form_KeyPress(Game& g, char key);
+void Form_KeyPress(Battlefield& g, char key);
 
 // Pauses, or resumes with the timers as they were. With stopNow true it only pauses.
-void pausePlay(Game& g, bool stopNow);
+void pausePlay(Battlefield& g, bool stopNow);
 
 } // namespace tarkhal

@@ -12,13 +12,13 @@
 
 namespace tarkhal {
 
-bool buttonRefused(const Game& g) {
+bool buttonRefused(const Battlefield& g) {
     const GameState& s = g.state;
     if (s.warStarting || warOver(s)) return true;
     return currentArmy(s).playerType != kHuman && !s.boolAutoPressed;
 }
 
-void cmdAttack_Click(Game& g) {
+void cmdAttack_Click(Battlefield& g) {
     GameState& s = g.state;
     if (s.currentMode == mode::MustTrade || buttonRefused(g)) return;
     g.hooks.clearBreakthrough(g);
@@ -38,7 +38,7 @@ void cmdAttack_Click(Game& g) {
     markChanged(g, s.firstCountry, kPriorityUnits);
 }
 
-void cmdMove_Click(Game& g) {
+void cmdMove_Click(Battlefield& g) {
     GameState& s = g.state;
     // The Move and Pass buttons are off in mode::MustTrade; a press that reaches here anyway is
     // refused too, so five cards are always traded first.
@@ -63,7 +63,7 @@ void cmdMove_Click(Game& g) {
     markChanged(g, s.firstCountry, kPriorityUnits);
 }
 
-void cmdEnd_Click(Game& g) {
+void cmdEnd_Click(Battlefield& g) {
     GameState& s = g.state;
     if (s.currentMode == mode::MustTrade || buttonRefused(g)) return;
     g.hooks.clearBreakthrough(g);
@@ -90,7 +90,7 @@ void cmdEnd_Click(Game& g) {
         timers(g).setEnabled(TimerId::Timer2, true);
 }
 
-bool nextArmy(Game& g) {
+bool nextArmy(Battlefield& g) {
     GameState& s = g.state;
     // Each army is looked at once; a board where nobody holds a country ends the search.
     i16 value = 0;
@@ -109,7 +109,7 @@ bool nextArmy(Game& g) {
     return true;
 }
 
-void turnBackgrounds(Game& g) {
+void turnBackgrounds(Battlefield& g) {
     const GameState& s = g.state;
     const PlayerRecord& p = currentArmy(s);
     g.view().setInfoBackground(p.displayColor);
@@ -118,7 +118,7 @@ void turnBackgrounds(Game& g) {
     g.view().setWindowBackground(border ? p.displayColor : kLightGrey);
 }
 
-void placingMessage(Game& g, bool firstTurn) {
+void placingMessage(Battlefield& g, bool firstTurn) {
     const GameState& s = g.state;
     const int units = s.playerValue <= 1 ? phrase::UnitToPlace : phrase::UnitsToPlace;
     if (firstTurn)
@@ -147,7 +147,7 @@ void placingMessage(Game& g, bool firstTurn) {
 
 namespace {
 
-void handToPlayer(Game& g) {
+void handToPlayer(Battlefield& g) {
     if (!g.controlsArmy(g.state.playerTurn))
         g.view().clearDice();
     else
@@ -156,7 +156,7 @@ void handToPlayer(Game& g) {
 
 } // namespace
 
-void turnStart(Game& g) {
+void turnStart(Battlefield& g) {
     GameState& s = g.state;
     g.chronicle.turnBegins(s);
     turnBackgrounds(g);
@@ -173,7 +173,7 @@ namespace {
 
 // Takers of the record outside Pass store the army before this one (0 before army 1),
 // so that restoring hands the turn to this army again.
-void saveRecordOfThisTurn(Game& g) {
+void saveRecordOfThisTurn(Battlefield& g) {
     const i16 turn = std::max<i16>(g.state.playerTurn, 1);
     g.hooks.saveTurnRecord(g, static_cast<i16>(turn - 1));
     g.view().enableStartTurnAgain(g.cheats.restartAnyTurn);
@@ -181,7 +181,7 @@ void saveRecordOfThisTurn(Game& g) {
 
 } // namespace
 
-void endBoardSetupDisplay(Game& g) {
+void endBoardSetupDisplay(Battlefield& g) {
     GameState& s = g.state;
     saveRecordOfThisTurn(g);
     turnButtons(g, false);
@@ -198,7 +198,7 @@ void endBoardSetupDisplay(Game& g) {
     s.warStarting = false;
 }
 
-void clearTurnLeftovers(Game& g) {
+void clearTurnLeftovers(Battlefield& g) {
     GameState& s = g.state;
     s.pickUp = 0;
     s.firstCountry = s.secondCountry = s.AutoCountry = 0;
@@ -215,12 +215,12 @@ void clearTurnLeftovers(Game& g) {
     s.attackAllowed = true;
     s.boolAutoPressed = false;
     s.victoryShown = false;
-    g.ai.cardsAcquired = false;
+    g.hooks.forgetCardsAcquired(g);
     g.view().setTurnButtons(false, false, false);
     g.view().showCardButtons(false);
 }
 
-bool beginVictoryDisplay(Game& g) {
+bool beginVictoryDisplay(Battlefield& g) {
     GameState& s = g.state;
     Timers& t = timers(g);
     t.setEnabled(TimerId::Timer1, false);
@@ -233,7 +233,7 @@ bool beginVictoryDisplay(Game& g) {
     return true;
 }
 
-void resumeTurn(Game& g) {
+void resumeTurn(Battlefield& g) {
     GameState& s = g.state;
     g.view().setWindowBackground(kLightGrey);
     s.pickUp = 0;
@@ -260,7 +260,7 @@ void resumeTurn(Game& g) {
     turnStart(g);
 }
 
-void victoryChecks(Game& g) {
+void victoryChecks(Battlefield& g) {
     GameState& s = g.state;
     if (warOver(s)) return;
     worldDominationCheck(g, s.playerTurn);
@@ -271,7 +271,7 @@ void victoryChecks(Game& g) {
 }
 
 // The view shows the viewer only while it is on, and hides it when it is not.
-void updateTestViewer(Game& g, std::string_view checkpoint) {
+void updateTestViewer(Battlefield& g, std::string_view checkpoint) {
     Timers& t = timers(g);
     g.view().updateTestViewer(g.state.currentMode, g.state.playerTurn, t.enabled(TimerId::Timer1),
                               t.enabled(TimerId::Timer2), checkpoint);

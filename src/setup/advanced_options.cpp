@@ -17,26 +17,26 @@ std::array<bool, 8> unpackAdvancedOptions(std::uint8_t bits) {
     return options;
 }
 
-void loadAdvancedOptions(Game& game) {
+void loadAdvancedOptions(Battlefield& game) {
     const auto stored = parseNumber(game.ports().settings.get("supAdvanced", "11"));
     const bool fits = stored && *stored >= 0 && *stored <= 255;
     game.setup.advOption =
         unpackAdvancedOptions(fits ? static_cast<std::uint8_t>(*stored) : kDefaultAdvanced);
 }
 
-void storeAdvancedOptions(Game& game) {
+void storeAdvancedOptions(Battlefield& game) {
     game.ports().settings.save("supAdvanced",
                                std::to_string(packAdvancedOptions(game.setup.advOption)));
 }
 
-void cmdAdvanced_Click(Game& game) {
+void cmdAdvanced_Click(Battlefield& game) {
     SetupModel& m = game.setup;
     m.missionOptionsEnabled = m.visible && game.seat.networkRole != role::Client;
     m.advancedVisible = true;
     game.view().updateSetupScreen();
 }
 
-void advOption_Click(Game& game, int index, bool on) {
+void advOption_Click(Battlefield& game, int index, bool on) {
     if (index < 0 || index >= 8) return;
     game.setup.advOption[static_cast<std::size_t>(index)] = on;
     if (index >= 4 && index <= 6)
@@ -46,7 +46,7 @@ void advOption_Click(Game& game, int index, bool on) {
     game.view().updateSetupScreen();
 }
 
-void advancedOk_Click(Game& game) {
+void advancedOk_Click(Battlefield& game) {
     game.setup.advancedVisible = false;
     game.view().updateSetupScreen();
 }

@@ -2,11 +2,11 @@
 // in the order of the deal.
 #include "setup/board_setup.h"
 
-#include "model/game.h"
+#include "model/battlefield.h"
 
 namespace tarkhal {
 
-bool boardSetupTick(Game& game) {
+bool boardSetupTick(Battlefield& game) {
     GameState& s = game.state;
     if (s.dealStep < 0) s.dealStep = 0;
     // A war file or a setup packet may carry any step; anything outside the

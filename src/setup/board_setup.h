@@ -4,10 +4,10 @@
 
 namespace tarkhal {
 
-class Game;
+class Battlefield;
 
 // Paints the next country of the deal. Returns true once all 42 are shown;
 // the turn engine then ends the display and hands over the first turn.
-bool boardSetupTick(Game& game);
+bool boardSetupTick(Battlefield& game);
 
 } // namespace tarkhal

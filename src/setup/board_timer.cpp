@@ -7,7 +7,7 @@
 
 namespace tarkhal {
 
-void Timer1_Timer(Game& g) {
+void Timer1_Timer(Battlefield& g) {
     GameState& s = g.state;
     Timers& t = timers(g);
     updateTestViewer(g, "Start T1");
@@ -45,7 +45,7 @@ void Timer1_Timer(Game& g) {
     updateTestViewer(g, "End T1");
 }
 
-void finishBoardSetupDisplay(Game& g) {
+void finishBoardSetupDisplay(Battlefield& g) {
     if (!g.state.warStarting) return;
     while (!boardSetupTick(g)) {
     }

@@ -2,14 +2,14 @@
 // the pause before the victory display.
 #pragma once
 
-#include "model/game.h"
+#include "model/battlefield.h"
 
 namespace tarkhal {
 
-void Timer1_Timer(Game& g);
+void Timer1_Timer(Battlefield& g);
 
 // Shows the rest of the deal at once and hands the first turn over: another
 // terminal whose display ended sooner is already playing.
-void finishBoardSetupDisplay(Game& g);
+void finishBoardSetupDisplay(Battlefield& g);
 
 } // namespace tarkhal

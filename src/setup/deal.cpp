@@ -11,7 +11,7 @@ std::size_t at(int i) {
 }
 
 // Rnd x n + 1 rounded to the nearest integer, halves to the even neighbour.
-i16 drawCountry(Game& game, int n) {
+i16 drawCountry(Battlefield& game, int n) {
     const double value = game.rnd() * n + 1;
     const double whole = std::floor(value);
     const double part = value - whole;
@@ -19,7 +19,7 @@ i16 drawCountry(Game& game, int n) {
     return static_cast<i16>(up ? whole + 1 : whole);
 }
 
-void dealOnce(Game& game) {
+void dealOnce(Battlefield& game) {
     GameState& s = game.state;
     for (int c = 1; c <= kCountries; ++c) {
         s.dealOrder[at(c)] = 0;
@@ -61,7 +61,7 @@ bool continentWhollyOwned(const GameState& s) {
     return false;
 }
 
-int dealCountries(Game& game) {
+int dealCountries(Battlefield& game) {
     int attempts = 0;
     do {
         dealOnce(game);
@@ -71,7 +71,7 @@ int dealCountries(Game& game) {
     return attempts;
 }
 
-void distributeExtraUnits(Game& game, i16 units) {
+void distributeExtraUnits(Battlefield& game, i16 units) {
     GameState& s = game.state;
     for (int army = 1; army <= kArmies; ++army) {
         bool holdsOne = false;

@@ -2,7 +2,7 @@
 // starting units.
 #pragma once
 
-#include "model/game.h"
+#include "model/battlefield.h"
 
 namespace tarkhal {
 
@@ -15,9 +15,9 @@ bool continentWhollyOwned(const GameState& state);
 // army, until no continent is wholly owned (at most kDealAttempts deals; the
 // last one stands). Then the extra units when chkExtra is checked. Returns
 // the number of deals made. The starting countries must add up to 42 at most.
-int dealCountries(Game& game);
+int dealCountries(Battlefield& game);
 
 // Each army with a country gets `units` more, one at a time on its own countries.
-void distributeExtraUnits(Game& game, i16 units);
+void distributeExtraUnits(Battlefield& game, i16 units);
 
 } // namespace tarkhal

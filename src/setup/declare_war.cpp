@@ -21,7 +21,7 @@ std::size_t at(int i) {
 }
 
 // A terminal that joins another's war only asks the host for it.
-void joinHostWar(Game& game) {
+void joinHostWar(Battlefield& game) {
     SetupModel& m = game.setup;
     m.joinCaption = false;
     m.declareEnabled = false;
@@ -33,7 +33,7 @@ void joinHostWar(Game& game) {
 }
 
 // Refuses the setup with a "Setup" message; the screen stays as it is.
-void refuse(Game& game, const std::string& text, i16 playersBefore, MessageIcon icon) {
+void refuse(Battlefield& game, const std::string& text, i16 playersBefore, MessageIcon icon) {
     game.ports().dialogs.message(text, "Setup", icon);
     game.state.playersAtWar = playersBefore;
     game.setup.visible = true;
@@ -66,7 +66,7 @@ std::optional<std::string> setupFault(const SetupModel& setup) {
     return std::nullopt;
 }
 
-void readPlayerSetup(Game& game) {
+void readPlayerSetup(Battlefield& game) {
     for (std::size_t i = 0; i < kArmies; ++i) {
         PlayerRecord& p = game.state.players[i + 1];
         p.startCountries = game.setup.plrStrt[i];
@@ -75,7 +75,7 @@ void readPlayerSetup(Game& game) {
     game.hooks.clearBreakthrough(game);
 }
 
-void chooseFirstArmy(Game& game) {
+void chooseFirstArmy(Battlefield& game) {
     GameState& s = game.state;
     if (!game.setup.optRandom) {
         s.playerTurn = 1;
@@ -102,7 +102,7 @@ void resetCards(GameState& s) {
     s.cardsInPack = kFullPack;
 }
 
-void beginBoardSetup(Game& game) {
+void beginBoardSetup(Battlefield& game) {
     GameState& s = game.state;
     Timers& t = game.ports().timers;
     game.view().clearMap();
@@ -113,7 +113,7 @@ void beginBoardSetup(Game& game) {
     s.currentMode = mode::BoardSetup;
 }
 
-void tmrFindCPUspeed_Timer(Game& game) {
+void tmrFindCPUspeed_Timer(Battlefield& game) {
     Timers& t = game.ports().timers;
     t.setEnabled(TimerId::tmrFindCPUspeed, false);
     game.state.speedTimerFired = true;
@@ -125,7 +125,7 @@ void tmrFindCPUspeed_Timer(Game& game) {
     t.setEnabled(TimerId::tmrFindCPUspeed, true);
 }
 
-void cmdSetupOk_Click(Game& game) {
+void cmdSetupOk_Click(Battlefield& game) {
     GameState& s = game.state;
     SetupModel& m = game.setup;
     View& view = game.view();
@@ -173,7 +173,7 @@ void cmdSetupOk_Click(Game& game) {
     if (game.seat.networkRole == role::Host) game.hooks.warDeclared(game);
 }
 
-void applyWarOptions(Game& game) {
+void applyWarOptions(Battlefield& game) {
     GameState& s = game.state;
     SetupModel& m = game.setup;
     s.cardmode = m.cardOption >= 0 && m.cardOption <= 2 ? m.cardOption : i16{0};
@@ -185,7 +185,7 @@ void applyWarOptions(Game& game) {
     if (!m.chkBorder) m.savedBackColor = kLightGrey;
 }
 
-void openWarOnBoard(Game& game) {
+void openWarOnBoard(Battlefield& game) {
     GameState& s = game.state;
     View& view = game.view();
     view.setInfoBackground(kWhite);

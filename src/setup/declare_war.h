@@ -2,7 +2,7 @@
 // countries and missions and starts the board set-up display.
 #pragma once
 
-#include "model/game.h"
+#include "model/battlefield.h"
 
 #include <optional>
 #include <string>
@@ -12,7 +12,7 @@ namespace tarkhal {
 constexpr int kSpeedTimerInterval = 1700;
 
 // "Declare &War" (cmdSetupOk).
-void cmdSetupOk_Click(Game& game);
+void cmdSetupOk_Click(Battlefield& game);
 
 // Boxes plrStrt(0..5) above 0.
 i16 countArmies(const SetupModel& setup);
@@ -24,22 +24,22 @@ i16 sumStartingCountries(const SetupModel& setup);
 std::optional<std::string> setupFault(const SetupModel& setup);
 
 // startCountries and playerType of every army from the setup boxes.
-void readPlayerSetup(Game& game);
+void readPlayerSetup(Battlefield& game);
 // playerTurn: army 1 or the next one at war with optPlr1, else drawn.
-void chooseFirstArmy(Game& game);
+void chooseFirstArmy(Battlefield& game);
 void clearTurnMarks(GameState& state);
 // Empties every army's cards, all kept, and recounts the pack.
 void resetCards(GameState& state);
 // Clears the map and runs the display of the deal on Timer1 in mode::BoardSetup.
-void beginBoardSetup(Game& game);
+void beginBoardSetup(Battlefield& game);
 
 // The 1.7-second timer: makes sure the board set-up display finishes.
-void tmrFindCPUspeed_Timer(Game& game);
+void tmrFindCPUspeed_Timer(Battlefield& game);
 
 // The card, dice and border options of the setup screen put into the war.
-void applyWarOptions(Game& game);
+void applyWarOptions(Battlefield& game);
 // A dealt war goes onto the board: panels cleared, the setup screen hidden,
 // hands emptied and the board set-up display begun.
-void openWarOnBoard(Game& game);
+void openWarOnBoard(Battlefield& game);
 
 } // namespace tarkhal

@@ -14,7 +14,7 @@ bool atWar(const GameState& s, int army) {
     return s.players[at(army)].startCountries > 0;
 }
 
-int drawArmy(Game& game) {
+int drawArmy(Battlefield& game) {
     return static_cast<int>(game.rnd() * 6) + 1;
 }
 
@@ -25,7 +25,7 @@ void give(GameState& s, int army, int mission) {
 
 // Each army at war draws an available mission that is not its own wipe-out;
 // with fewer than three armies the wipe-out missions are left out.
-void dealConquerAndHold(Game& game) {
+void dealConquerAndHold(Battlefield& game) {
     GameState& s = game.state;
     for (int army = 1; army <= kArmies; ++army) {
         if (!atWar(s, army)) continue;
@@ -38,7 +38,7 @@ void dealConquerAndHold(Game& game) {
 
 // Wipe-out missions only: targets chained into rings so that every army is
 // the target of exactly one other and none targets itself.
-void dealWipeOutRings(Game& game) {
+void dealWipeOutRings(Battlefield& game) {
     GameState& s = game.state;
     // The rings are closed by counting armies; counted here rather than taken
     // from playersAtWar so that a stale count cannot leave the draw without a candidate.
@@ -84,7 +84,7 @@ void clearMissions(GameState& s) {
     for (int m = 7; m < kMissions; ++m) s.missions[at(m)].missionAvailable = true;
 }
 
-void applyMissionOptions(Game& game) {
+void applyMissionOptions(Battlefield& game) {
     auto& options = game.setup.advOption;
     GameState& s = game.state;
     if (!options[adv::WipeOutMissions] && !options[adv::HoldMissions]) {
@@ -98,7 +98,7 @@ void applyMissionOptions(Game& game) {
         for (int m = 7; m < kMissions; ++m) s.missions[at(m)].missionAvailable = false;
 }
 
-void dealMissions(Game& game) {
+void dealMissions(Battlefield& game) {
     GameState& s = game.state;
     s.missionDoneBits = 0;
     clearMissions(s);

@@ -2,7 +2,7 @@
 // draw, or wipe-out missions chained into rings of targets.
 #pragma once
 
-#include "model/game.h"
+#include "model/battlefield.h"
 
 namespace tarkhal {
 
@@ -11,7 +11,7 @@ namespace tarkhal {
 void clearMissions(GameState& state);
 // Applies "Include army wipe out missions." and "Include conquer and hold
 // missions."; with neither checked both are checked again.
-void applyMissionOptions(Game& game);
-void dealMissions(Game& game);
+void applyMissionOptions(Battlefield& game);
+void dealMissions(Battlefield& game);
 
 } // namespace tarkhal

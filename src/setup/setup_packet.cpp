@@ -65,7 +65,7 @@ i16 cardOptionOf(const Received& r) {
 
 } // namespace
 
-std::vector<std::uint8_t> packSetupScreen(const Game& game) {
+std::vector<std::uint8_t> packSetupScreen(const Battlefield& game) {
     const SetupModel& m = game.setup;
     std::vector<std::uint8_t> p(kSetupPacketHeader, 0);
     for (std::size_t i = 0; i < kArmies; ++i) {
@@ -108,7 +108,7 @@ std::optional<PacketWar> packetWar(std::span<const std::uint8_t> packet) {
     return w;
 }
 
-bool unpackSetupScreen(Game& game, std::span<const std::uint8_t> packet) {
+bool unpackSetupScreen(Battlefield& game, std::span<const std::uint8_t> packet) {
     const auto r = readPacket(packet);
     if (!r) return false;
     SetupModel& m = game.setup;

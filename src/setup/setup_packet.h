@@ -2,7 +2,7 @@
 // values and bits, then the trimmed war title in Latin-1.
 #pragma once
 
-#include "model/game.h"
+#include "model/battlefield.h"
 #include "model/war_options.h"
 
 #include <array>
@@ -15,12 +15,12 @@ namespace tarkhal {
 
 constexpr std::size_t kSetupPacketHeader = 24;
 // The packet, bytes 0 and 1 left for the message header.
-std::vector<std::uint8_t> packSetupScreen(const Game& game);
+std::vector<std::uint8_t> packSetupScreen(const Battlefield& game);
 
 // Puts a received packet on the setup screen, with the claims of the armies
 // of a network war. A packet that is too short or holds a value the screen
 // cannot show is ignored whole: false, nothing changed.
-bool unpackSetupScreen(Game& game, std::span<const std::uint8_t> packet);
+bool unpackSetupScreen(Battlefield& game, std::span<const std::uint8_t> packet);
 // Whether unpackSetupScreen would take the packet.
 [[nodiscard]] bool setupPacketFits(std::span<const std::uint8_t> packet);
 

@@ -8,11 +8,11 @@ namespace tarkhal {
 
 namespace {
 
-void refresh(Game& game) {
+void refresh(Battlefield& game) {
     game.view().updateSetupScreen();
 }
 
-void fillFromWar(Game& game) {
+void fillFromWar(Battlefield& game) {
     SetupModel& m = game.setup;
     const GameState& s = game.state;
     for (std::size_t i = 0; i < kArmies; ++i) m.plrStrt[i] = s.players[i + 1].startCountries;
@@ -24,7 +24,7 @@ void fillFromWar(Game& game) {
 
 } // namespace
 
-void mnuFileNew_Click(Game& game) {
+void mnuFileNew_Click(Battlefield& game) {
     // A second "New war" while the screen shows must not remember the setup
     // mode itself, or Cancel would leave the war stuck in mode::BoardSetup.
     if (game.setup.visible) return;
@@ -41,7 +41,7 @@ void mnuFileNew_Click(Game& game) {
     }
 }
 
-void openSetup(Game& game) {
+void openSetup(Battlefield& game) {
     SetupModel& m = game.setup;
     GameState& s = game.state;
     View& view = game.view();
@@ -63,7 +63,7 @@ void openSetup(Game& game) {
     refresh(game);
 }
 
-void cmdSUPcncl_Click(Game& game) {
+void cmdSUPcncl_Click(Battlefield& game) {
     SetupModel& m = game.setup;
     GameState& s = game.state;
     m.advancedVisible = false;
@@ -91,11 +91,11 @@ void cmdSUPcncl_Click(Game& game) {
     if (game.seat.networkRole == role::Host) game.hooks.setupCancelled(game);
 }
 
-void endJoining(Game& game) {
+void endJoining(Battlefield& game) {
     if (game.state.currentMode == mode::Joining) game.state.currentMode = mode::BoardSetup;
 }
 
-void enableSetupControls(Game& game, bool on) {
+void enableSetupControls(Battlefield& game, bool on) {
     SetupModel& m = game.setup;
     m.framesEnabled = on;
     m.cancelEnabled = on;
@@ -111,25 +111,25 @@ void enableSetupControls(Game& game, bool on) {
     if (game.seat.networkRole != role::Alone) game.view().focusNetworkWindow();
 }
 
-void changePlayerList(Game& game) {
+void changePlayerList(Battlefield& game) {
     for (i16 army = 1; army <= kArmies; ++army) unlockPlayerList(game, army);
     // The lists keep their positions; the panel fills in the texts of the current language.
     refresh(game);
     if (game.seat.networkRole != role::Alone) game.view().focusNetworkWindow();
 }
 
-void unlockPlayerList(Game& game, i16 army) {
+void unlockPlayerList(Battlefield& game, i16 army) {
     const auto i = static_cast<std::size_t>(army - 1);
     game.setup.playerSelectEnabled[i] = true;
     setSpinnerEnabled(game.setup, static_cast<int>(9 + i), true);
 }
 
-void resetPlayerOwners(Game& game) {
+void resetPlayerOwners(Battlefield& game) {
     game.seat.playerOwner.fill(0);
     changePlayerList(game);
 }
 
-void cardOption_Click(Game& game, i16 option) {
+void cardOption_Click(Battlefield& game, i16 option) {
     SetupModel& m = game.setup;
     m.cardOption = option;
     m.maxCardEnabled = option == 2;
@@ -139,14 +139,14 @@ void cardOption_Click(Game& game, i16 option) {
     refresh(game);
 }
 
-void supplyOption_Click(Game& game, i16 mode) {
+void supplyOption_Click(Battlefield& game, i16 mode) {
     game.setup.supplyOption = mode;
     game.state.supplyMode = mode;
     game.setup.setupChanged = true;
     refresh(game);
 }
 
-void chkExtra_Click(Game& game, bool on) {
+void chkExtra_Click(Battlefield& game, bool on) {
     SetupModel& m = game.setup;
     m.chkExtra = on;
     m.extraEnabled = on;
@@ -155,21 +155,21 @@ void chkExtra_Click(Game& game, bool on) {
     refresh(game);
 }
 
-void setFastWar(Game& game, bool on) {
+void setFastWar(Battlefield& game, bool on) {
     game.setup.chkFast = on;
     game.state.playSpeed = on ? 12 : 100;
     game.setup.setupChanged = true;
     refresh(game);
 }
 
-void setFastDice(Game& game, bool on) {
+void setFastDice(Battlefield& game, bool on) {
     game.setup.chkFastDice = on;
     game.state.diceSpeed = on ? 10 : 300;
     game.setup.setupChanged = true;
     refresh(game);
 }
 
-void setBorderShowsColor(Game& game, bool on) {
+void setBorderShowsColor(Battlefield& game, bool on) {
     game.state.borderShowsColor = on;
     game.setup.chkBorder = on;
     game.setup.setupChanged = true;
@@ -177,7 +177,7 @@ void setBorderShowsColor(Game& game, bool on) {
     refresh(game);
 }
 
-void setupCheck_Click(Game& game, SetupCheck which, bool on) {
+void setupCheck_Click(Battlefield& game, SetupCheck which, bool on) {
     SetupModel& m = game.setup;
     switch (which) {
     case SetupCheck::Hidden:
@@ -197,20 +197,20 @@ void setupCheck_Click(Game& game, SetupCheck which, bool on) {
     refresh(game);
 }
 
-void firstPlayer_Click(Game& game, bool random) {
+void firstPlayer_Click(Battlefield& game, bool random) {
     game.setup.optRandom = random;
     game.setup.setupChanged = true;
     refresh(game);
 }
 
-void setupChangeCheck(Game& game) {
+void setupChangeCheck(Battlefield& game) {
     if (game.seat.networkRole == role::Alone)
         game.setup.setupChanged = false;
     else if (game.setup.setupChanged)
         game.hooks.checkSetupForChange(game);
 }
 
-std::string trimmedWarTitle(const Game& game) {
+std::string trimmedWarTitle(const Battlefield& game) {
     const std::string& title = game.warTitle;
     const auto first = title.find_first_not_of(' ');
     if (first == std::string::npos) return {};

@@ -21,7 +21,7 @@ std::size_t at(int k) {
     return static_cast<std::size_t>(k);
 }
 
-void storeValue(Game& game, int k, i16 value) {
+void storeValue(Battlefield& game, int k, i16 value) {
     SetupModel& m = game.setup;
     if (k < kPlayerSpinner0) {
         m.plrStrt[at(k)] = value;
@@ -35,7 +35,7 @@ void storeValue(Game& game, int k, i16 value) {
 
 // In a network war an army held here or by nobody may change hands; one that
 // another terminal holds stays "Remote player".
-void keepRemoteArmies(Game& game, int k) {
+void keepRemoteArmies(Battlefield& game, int k) {
     if (game.seat.networkRole == role::Alone) return;
     const std::size_t army = at(k - kPlayerSpinner0 + 1);
     const i16 owner = game.seat.playerOwner[army];
@@ -72,7 +72,7 @@ void setSpinnerEnabled(SetupModel& setup, int k, bool on) {
     setup.spinnerFace[at(k)] = on ? kFaceRest : kFaceDisabled;
 }
 
-void spinnerOneStep(Game& game, int k) {
+void spinnerOneStep(Battlefield& game, int k) {
     if (!validSpinner(k)) return;
     SetupModel& m = game.setup;
     m.heldSpinner = static_cast<i16>(k);
@@ -95,7 +95,7 @@ void spinnerOneStep(Game& game, int k) {
     game.view().updateSetupScreen();
 }
 
-void startingCountriesCheck(Game& game, int k) {
+void startingCountriesCheck(Battlefield& game, int k) {
     SetupModel& m = game.setup;
     int sum = 0;
     for (std::size_t i = 0; i < 6; ++i) sum += m.plrStrt[i];
@@ -106,7 +106,7 @@ void startingCountriesCheck(Game& game, int k) {
     m.setupChanged = true;
 }
 
-void numberOfPlayers(Game& game) {
+void numberOfPlayers(Battlefield& game) {
     SetupModel& m = game.setup;
     i16& players = m.plrStrt[6];
     if (players > kArmies) {
@@ -126,7 +126,7 @@ void numberOfPlayers(Game& game) {
     m.setupChanged = true;
 }
 
-void pctUpDown_MouseDown(Game& game, int k, int y) {
+void pctUpDown_MouseDown(Battlefield& game, int k, int y) {
     if (!validSpinner(k) || !game.setup.spinnerEnabled[at(k)]) return;
     game.setup.spinnerPointerY = y;
     spinnerOneStep(game, k);
@@ -135,7 +135,7 @@ void pctUpDown_MouseDown(Game& game, int k, int y) {
     t.setEnabled(TimerId::Timer3, true);
 }
 
-void pctUpDown_MouseUp(Game& game, int k) {
+void pctUpDown_MouseUp(Battlefield& game, int k) {
     Timers& t = game.ports().timers;
     t.setEnabled(TimerId::Timer3, false);
     t.setInterval(TimerId::Timer3, kSpinnerDelay);
@@ -145,19 +145,19 @@ void pctUpDown_MouseUp(Game& game, int k) {
     game.view().updateSetupScreen();
 }
 
-void pctUpDown_MouseMove(Game& game, int /*k*/, int x, int y) {
+void pctUpDown_MouseMove(Battlefield& game, int /*k*/, int x, int y) {
     SetupModel& m = game.setup;
     m.spinnerPointerY = y;
     const bool outside = x < 0 || x > kSpinnerWidth || y < 0 || y > kSpinnerHeight;
     if (m.heldSpinner >= 0 && outside) pctUpDown_MouseUp(game, m.heldSpinner);
 }
 
-void pctUpDown_DblClick(Game& game, int k) {
+void pctUpDown_DblClick(Battlefield& game, int k) {
     if (!validSpinner(k) || !game.setup.spinnerEnabled[at(k)]) return;
     spinnerOneStep(game, k);
 }
 
-void Timer3_Timer(Game& game) {
+void Timer3_Timer(Battlefield& game) {
     Timers& t = game.ports().timers;
     const i16 held = game.setup.heldSpinner;
     if (validSpinner(held)) {

@@ -2,7 +2,7 @@
 // pointer events, the Timer3 auto-repeat and what follows each step.
 #pragma once
 
-#include "model/game.h"
+#include "model/battlefield.h"
 
 namespace tarkhal {
 
@@ -22,18 +22,18 @@ i16 spinnerValue(const SetupModel& setup, int k);
 
 void setSpinnerEnabled(SetupModel& setup, int k, bool on);
 
-void pctUpDown_MouseDown(Game& game, int k, int y);
-void pctUpDown_MouseUp(Game& game, int k);
-void pctUpDown_MouseMove(Game& game, int k, int x, int y);
-void pctUpDown_DblClick(Game& game, int k);
-void Timer3_Timer(Game& game);
+void pctUpDown_MouseDown(Battlefield& game, int k, int y);
+void pctUpDown_MouseUp(Battlefield& game, int k);
+void pctUpDown_MouseMove(Battlefield& game, int k, int x, int y);
+void pctUpDown_DblClick(Battlefield& game, int k);
+void Timer3_Timer(Battlefield& game);
 
 // One step on spinner k in the direction of the remembered pointer y.
-void spinnerOneStep(Game& game, int k);
+void spinnerOneStep(Battlefield& game, int k);
 
 // After spinner k (0..5): the six boxes never add up to more than 42.
-void startingCountriesCheck(Game& game, int k);
+void startingCountriesCheck(Battlefield& game, int k);
 // After spinner 6: deals the 42 countries over the boxes and sets the extra units.
-void numberOfPlayers(Game& game);
+void numberOfPlayers(Battlefield& game);
 
 } // namespace tarkhal

@@ -17,18 +17,18 @@ namespace tarkhal {
 
 namespace {
 
-std::string captionFor(const Game& game, bool setupShowing) {
+std::string captionFor(const Battlefield& game, bool setupShowing) {
     return (setupShowing ? "Tarkhal Set Up... " : "Tarkhal - ") + getWarName(game);
 }
 
-void setTitle(Game& game, const std::string& title) {
+void setTitle(Battlefield& game, const std::string& title) {
     game.warSettings.title = fitCharacters(title, kTitleLength);
     game.warTitle = game.warSettings.title;
 }
 
 // The record's setup values go onto the setup screen; the speeds and the
 // border stay as this user has them.
-void applySetupFields(Game& game, const WarSettings& r) {
+void applySetupFields(Battlefield& game, const WarSettings& r) {
     SetupModel& m = game.setup;
     m.forNewWar = false; // the screen now shows this war's setup
     for (std::size_t i = 0; i < kArmies; ++i) {
@@ -63,16 +63,14 @@ void applySetupFields(Game& game, const WarSettings& r) {
     game.view().updateSetupScreen();
 }
 
-void dropComputerPlans(Game& game) {
+void dropComputerPlans(Battlefield& game) {
     game.hooks.clearBreakthrough(game);
-    game.ai.conquestPlan = {};
-    game.ai.intelligent.actionCount = 0;
-    game.ai.intelligent.actionIndex = 0;
+    game.hooks.dropPlans(game);
 }
 
 // A record without a war leaves no board behind it: the setup screen shows
 // and nothing of the war that was in memory can be played or saved under the new title.
-void clearBoard(Game& game) {
+void clearBoard(Battlefield& game) {
     GameState& s = game.state;
     s.countryOwner.fill(0);
     s.countryScore.fill(0);
@@ -86,7 +84,7 @@ void clearBoard(Game& game) {
 }
 
 // The setup screen showing after a restore: the war waits behind it.
-void waitBehindSetup(Game& game) {
+void waitBehindSetup(Battlefield& game) {
     game.view().setWindowBackground(kLightGrey);
     game.ports().timers.setEnabled(TimerId::Timer1, false);
     game.ports().timers.setEnabled(TimerId::Timer2, false);
@@ -94,7 +92,7 @@ void waitBehindSetup(Game& game) {
     game.view().updateSetupScreen();
 }
 
-bool isLocked(Game& game, const std::string& war) {
+bool isLocked(Battlefield& game, const std::string& war) {
     const auto bytes = readWarBytes(warFilePath(game.programFolder, war));
     const auto record = bytes ? readWarRecord(*bytes) : std::nullopt;
     return record && record->locked != 0;
@@ -102,23 +100,24 @@ bool isLocked(Game& game, const std::string& war) {
 
 } // namespace
 
-std::string getWarName(const Game& game) {
+std::string getWarName(const Battlefield& game) {
     return trimBlanks(game.warSettings.title);
 }
 
-void makeWarName(Game& game, const std::string& name) {
+void makeWarName(Battlefield& game, const std::string& name) {
     setTitle(game, name);
     game.view().setWindowCaption(captionFor(game, game.setup.visible));
 }
 
-void forgetWarName(Game& game) {
+void forgetWarName(Battlefield& game) {
     game.setup.forNewWar = false;
     makeWarName(game, "");
     game.warSettings.description = fitCharacters("", kDescriptionLength);
     game.warSettings.locked = 0;
 }
 
-bool saveWar(Game& game, const std::string& title, const std::string& description, bool locked) {
+bool saveWar(Battlefield& game, const std::string& title, const std::string& description,
+             bool locked) {
     // A save that fails leaves the record, its title and the caption as they were.
     const WarSettings before = game.warSettings, previousBefore = game.previousSettings;
     const std::string titleBefore = game.warTitle;
@@ -147,7 +146,7 @@ bool saveWar(Game& game, const std::string& title, const std::string& descriptio
     return false;
 }
 
-std::optional<WarSettings> readWarFile(Game& game, const std::string& title) {
+std::optional<WarSettings> readWarFile(Battlefield& game, const std::string& title) {
     const auto bytes = readWarBytes(warFilePath(game.programFolder, title));
     auto record = bytes ? readWarRecord(*bytes) : std::nullopt;
     if (!record)
@@ -156,7 +155,7 @@ std::optional<WarSettings> readWarFile(Game& game, const std::string& title) {
     return record;
 }
 
-bool openWar(Game& game, const std::string& title) {
+bool openWar(Battlefield& game, const std::string& title) {
     const std::string t = trimBlanks(title);
     if (t.empty()) return false;
     if (!warFileExists(game.programFolder, t)) {
@@ -175,7 +174,7 @@ bool openWar(Game& game, const std::string& title) {
     return true;
 }
 
-bool openChosenWar(Game& game, const std::string& title) {
+bool openChosenWar(Battlefield& game, const std::string& title) {
     if (!openWar(game, title)) return false;
     // A board set-up display still running would hand the turn of the war it
     // deals over on top of the opened one.
@@ -205,12 +204,12 @@ bool openChosenWar(Game& game, const std::string& title) {
     return true;
 }
 
-bool openStartWar(Game& game, const std::string& title) {
+bool openStartWar(Battlefield& game, const std::string& title) {
     // No default war yet is the usual first start, not an error worth a message.
     return warFileExists(game.programFolder, title) && openChosenWar(game, title);
 }
 
-void mnuFileLoadWar_Click(Game& game, WarDialogs& dialogs) {
+void mnuFileLoadWar_Click(Battlefield& game, WarDialogs& dialogs) {
     game.setup.advancedVisible = false;
     game.view().updateSetupScreen();
     const std::string chosen = trimBlanks(dialogs.showOpen(getWarName(game)));
@@ -221,7 +220,7 @@ void mnuFileLoadWar_Click(Game& game, WarDialogs& dialogs) {
     game.setup.setupChanged = false;
 }
 
-void mnuFileWarAs_Click(Game& game, WarDialogs& dialogs) {
+void mnuFileWarAs_Click(Battlefield& game, WarDialogs& dialogs) {
     const SaveAsResult result = dialogs.showSaveAs();
     if (trimBlanks(result.title).empty()) return;
     if (!saveWar(game, result.title, result.description, result.locked)) return;
@@ -231,7 +230,7 @@ void mnuFileWarAs_Click(Game& game, WarDialogs& dialogs) {
         (void)deleteWarFile(game.programFolder, result.replaces);
 }
 
-void mnuFileSaveWar_Click(Game& game, WarDialogs& dialogs) {
+void mnuFileSaveWar_Click(Battlefield& game, WarDialogs& dialogs) {
     const WarSettings& r = game.warSettings;
     // A new war has no title until the player names one.
     if (!r.holdsWar() || r.locked != 0 || getWarName(game).empty())
@@ -239,7 +238,7 @@ void mnuFileSaveWar_Click(Game& game, WarDialogs& dialogs) {
     (void)saveWar(game, getWarName(game), trimBlanks(r.description), false);
 }
 
-void mnuFileReset_Click(Game& game) {
+void mnuFileReset_Click(Battlefield& game) {
     const i16 m = game.state.currentMode;
     const bool quiet =
         m == mode::VictoryShown || m == mode::WarWon || m == mode::BoardSetup || game.setup.visible;
@@ -250,11 +249,11 @@ void mnuFileReset_Click(Game& game) {
     cmdSetupOk_Click(game);
 }
 
-bool startTurnAgainAllowed(const Game& game) {
+bool startTurnAgainAllowed(const Battlefield& game) {
     return isHumanHere(game, game.state.playerTurn) || game.cheats.restartAnyTurn;
 }
 
-void mnuOptUndo_Click(Game& game) {
+void mnuOptUndo_Click(Battlefield& game) {
     GameState& s = game.state;
     // While a new war is being dealt the record still holds the war before it.
     if (s.warStarting) return;
@@ -275,7 +274,7 @@ void mnuOptUndo_Click(Game& game) {
         game.hooks.sendFullRefresh(game);
 }
 
-SaveAsTitle checkSaveAsTitle(Game& game, const std::string& typed) {
+SaveAsTitle checkSaveAsTitle(Battlefield& game, const std::string& typed) {
     SaveAsTitle out;
     if (trimBlanks(typed).empty()) return out;
     out.title = storedTitle(safeTitle(trimBlanks(typed)));

@@ -1,9 +1,9 @@
-// The war commands of the File and Options menus on the war object: Save war,
+// The war commands of the File and Options menus on the battlefield: Save war,
 // Open war, Reset war and Start turn again. Messages go through the game's
 // dialogs; the Open and Save as dialogs are reached through WarDialogs.
 #pragma once
 
-#include "model/game.h"
+#include "model/battlefield.h"
 
 #include <optional>
 #include <string>
@@ -30,38 +30,39 @@ class WarDialogs {
 };
 
 // The trimmed title of the war in memory.
-std::string getWarName(const Game& game);
+std::string getWarName(const Battlefield& game);
 // The title becomes the name cut or padded to 50 characters; the caption follows.
-void makeWarName(Game& game, const std::string& name);
+void makeWarName(Battlefield& game, const std::string& name);
 
 // A war declared from "&New war...": no title, description or lock of the
 // war before it, so that its first "&Save war" asks for a name.
-void forgetWarName(Game& game);
+void forgetWarName(Battlefield& game);
 
 // Save war: fills the record and writes its file. False when nothing was written.
-bool saveWar(Game& game, const std::string& title, const std::string& description, bool locked);
+bool saveWar(Battlefield& game, const std::string& title, const std::string& description,
+             bool locked);
 // Read war file: the record of the title's file, every field checked; nothing
 // (and the "File error" message) when it cannot be read.
-std::optional<WarSettings> readWarFile(Game& game, const std::string& title);
+std::optional<WarSettings> readWarFile(Battlefield& game, const std::string& title);
 // Open war: the record of the file becomes the war record and its setup
 // values go onto the setup screen. A failure changes nothing.
-bool openWar(Game& game, const std::string& title);
+bool openWar(Battlefield& game, const std::string& title);
 // Opens the war and resumes it at the start of its saved turn ("&Open war..."
 // once a title is chosen). A failure after the file was read puts back the war
 // that was in memory.
-bool openChosenWar(Game& game, const std::string& title);
+bool openChosenWar(Battlefield& game, const std::string& title);
 // Start-up: the default war when its file exists; false sends the load to the setup screen.
-bool openStartWar(Game& game, const std::string& title);
+bool openStartWar(Battlefield& game, const std::string& title);
 
-void mnuFileLoadWar_Click(Game& game, WarDialogs& dialogs); // "&Open war...", tool 2
-void mnuFileSaveWar_Click(Game& game, WarDialogs& dialogs); // "&Save war", tool 3
-void mnuFileWarAs_Click(Game& game, WarDialogs& dialogs);   // "Save war as..."
-void mnuFileReset_Click(Game& game);                        // "&Reset war", tool 1
-void mnuOptUndo_Click(Game& game);                          // "&Start turn again", tool 8
+void mnuFileLoadWar_Click(Battlefield& game, WarDialogs& dialogs); // "&Open war...", tool 2
+void mnuFileSaveWar_Click(Battlefield& game, WarDialogs& dialogs); // "&Save war", tool 3
+void mnuFileWarAs_Click(Battlefield& game, WarDialogs& dialogs);   // "Save war as..."
+void mnuFileReset_Click(Battlefield& game);                        // "&Reset war", tool 1
+void mnuOptUndo_Click(Battlefield& game);                          // "&Start turn again", tool 8
 
 // "&Start turn again" and tool 8 at a turn start: on for a human army here,
 // otherwise as restartAnyTurn says.
-bool startTurnAgainAllowed(const Game& game);
+bool startTurnAgainAllowed(const Battlefield& game);
 
 // What "&Save" in the Save as dialog makes of the typed title.
 struct SaveAsTitle {
@@ -71,6 +72,6 @@ struct SaveAsTitle {
 };
 // Blank does nothing; an existing war is overwritten only after the question,
 // and never when it is locked.
-SaveAsTitle checkSaveAsTitle(Game& game, const std::string& typed);
+SaveAsTitle checkSaveAsTitle(Battlefield& game, const std::string& typed);
 
 } // namespace tarkhal

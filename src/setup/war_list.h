@@ -2,7 +2,7 @@
 // the selected one's description and lock, opening and deleting.
 #pragma once
 
-#include "model/game.h"
+#include "model/battlefield.h"
 
 #include <string>
 #include <vector>
@@ -11,7 +11,7 @@ namespace tarkhal {
 
 class OpenWarList {
   public:
-    explicit OpenWarList(Game& game) : game_(game) {}
+    explicit OpenWarList(Battlefield& game) : game_(game) {}
 
     // Fills the list from the folder and selects the preselected war, if listed.
     void load(const std::string& preselect);
@@ -32,7 +32,7 @@ class OpenWarList {
     bool openable() const { return selected_ >= 0 && readable_; }
 
   private:
-    Game& game_;
+    Battlefield& game_;
     std::vector<std::string> entries_;
     int selected_ = -1;
     std::string description_;

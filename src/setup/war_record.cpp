@@ -1,6 +1,6 @@
 #include "setup/war_record.h"
 
-#include "model/game.h"
+#include "model/battlefield.h"
 #include "model/war_options.h"
 #include "rules/turn.h"
 #include "setup/player_types.h"
@@ -108,18 +108,18 @@ void restoreSnapshot(const WarSettings& r, GameState& s) {
     s.missionDoneBits = r.snapshotMissionDoneBits;
 }
 
-void takeTurnRecord(Game& game, i16 armyWhoseTurnWasLast) {
+void takeTurnRecord(Battlefield& game, i16 armyWhoseTurnWasLast) {
     game.previousSettings = game.warSettings;
     game.warSettings.savedInSetup = flag(game.view().setupScreenShowing());
     takeSnapshot(game.warSettings, game.state, armyWhoseTurnWasLast);
 }
 
-void takeTurnRecordInTurn(Game& game) {
+void takeTurnRecordInTurn(Battlefield& game) {
     const i16 turn = std::max<i16>(game.state.playerTurn, 1);
     takeTurnRecord(game, static_cast<i16>(turn - 1));
 }
 
-bool resumeSavedWar(Game& game, const WarSettings& record) {
+bool resumeSavedWar(Battlefield& game, const WarSettings& record) {
     Timers& t = game.ports().timers;
     t.setEnabled(TimerId::Timer1, false);
     t.setEnabled(TimerId::Timer2, false);

@@ -7,7 +7,7 @@
 
 namespace tarkhal {
 
-class Game;
+class Battlefield;
 
 // Fields 25 to 42 from the state; the army whose turn was last is stored as given.
 void takeSnapshot(WarSettings& record, const GameState& state, i16 armyWhoseTurnWasLast);
@@ -24,20 +24,20 @@ void restoreSnapshot(const WarSettings& record, GameState& state);
 // Takes the turn record: the current record becomes previousSettings, the
 // setup screen's visibility and a new snapshot go into the record. Pass passes
 // the army that passed; the end of the board set-up display the army before the first.
-void takeTurnRecord(Game& game, i16 armyWhoseTurnWasLast);
+void takeTurnRecord(Battlefield& game, i16 armyWhoseTurnWasLast);
 // Takes the record during a turn: stored as the turn before, so that resuming
 // it starts this turn again (a playerTurn of 0 counts as 1).
-void takeTurnRecordInTurn(Game& game);
+void takeTurnRecordInTurn(Battlefield& game);
 
 // Resuming a saved war: stops both turn timers and, when the record holds a
 // war, restores it and hands the turn over again. False when the record holds
 // a war that no army can take a turn in.
-bool resumeSavedWar(Game& game, const WarSettings& record);
+bool resumeSavedWar(Battlefield& game, const WarSettings& record);
 
 // The observer that takes the turn record whenever the turn engine asks for it.
 class WarRecordHooks final : public TurnHooks {
   public:
-    void saveTurnRecord(Game& game, i16 army) override { takeTurnRecord(game, army); }
+    void saveTurnRecord(Battlefield& game, i16 army) override { takeTurnRecord(game, army); }
 };
 
 } // namespace tarkhal

@@ -2,7 +2,7 @@
 // setup model, shown without blocking the main window.
 #pragma once
 
-#include "model/game.h"
+#include "war/game.h"
 
 #include <QDialog>
 

@@ -4,7 +4,6 @@
 #include "display/palette.h"
 #include "display/scroll_math.h"
 #include "lang/phrase_ids.h"
-#include "model/game.h"
 #include "rules/card_panel.h"
 #include "rules/map_input.h"
 #include "rules/speed_keys.h"
@@ -18,6 +17,7 @@
 #include "ui/test_viewer.h"
 #include "ui/transfer_panel.h"
 #include "ui/victory_run.h"
+#include "war/game.h"
 #include "war/war_observers.h"
 
 #include <QAction>
@@ -72,7 +72,7 @@ constexpr QRect kBannerArea{kBannerLeft, 0, kBannerWidth, kBannerHeight + kBanne
 } // namespace
 
 struct BoardView::Hooks {
-    explicit Hooks(BoardView& board) : victory(board) {}
+    Hooks(BoardView& board, Game& game) : war(game), victory(board, game) {}
     WarObservers war;
     VictoryRun victory;
 };
@@ -94,7 +94,7 @@ void BoardView::attachBoard(const Frame& frame) {
     });
     buildPanels();
     routeInput();
-    hooks_ = std::make_unique<Hooks>(*this);
+    hooks_ = std::make_unique<Hooks>(*this, *game_);
     hooks_->war.installOn(*game_);
     game_->hooks.add(hooks_->victory);
 }

@@ -1,9 +1,9 @@
 #include "ui/charts_window.h"
 
 #include "lang/chronicle_phrases.h"
-#include "model/game.h"
 #include "model/world.h"
 #include "rules/board.h"
+#include "war/game.h"
 
 #include <QFileDialog>
 #include <QLocale>

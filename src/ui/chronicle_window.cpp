@@ -1,9 +1,9 @@
 #include "ui/chronicle_window.h"
 
 #include "lang/chronicle_phrases.h"
-#include "model/game.h"
 #include "model/world.h"
 #include "rules/chronicle_text.h"
+#include "war/game.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -2,7 +2,7 @@
 // army. Shown modally beside the pointer; the game pauses while it is open.
 #pragma once
 
-#include "model/game.h"
+#include "war/game.h"
 
 #include <QDialog>
 

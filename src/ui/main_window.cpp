@@ -282,7 +282,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 
 // The last load step: the computer players' copy of the corrected map.
 void MainWindow::exportMapToPlanner() {
-    tarkhal::exportMapToPlanner(game_);
+    tarkhal::exportMapToPlanner(game_, game_.ai);
 }
 
 void MainWindow::load() {

@@ -2,7 +2,6 @@
 // keys and timer ticks into the game; it paints what the game asks.
 #pragma once
 
-#include "model/game.h"
 #include "model/random.h"
 #include "model/view.h"
 #include "net/chat.h"
@@ -12,6 +11,7 @@
 #include "ui/help_menu.h"
 #include "ui/qt_ports.h"
 #include "ui/qt_texts.h"
+#include "war/game.h"
 #include "war/startup.h"
 
 #include <QMainWindow>

@@ -2,8 +2,8 @@
 // descriptions; a war is opened, made the default war or deleted here.
 #pragma once
 
-#include "model/game.h"
 #include "setup/war_list.h"
+#include "war/game.h"
 
 #include <QDialog>
 

@@ -2,8 +2,8 @@
 // the default war and (for the editor) the lock.
 #pragma once
 
-#include "model/game.h"
 #include "setup/war_commands.h"
+#include "war/game.h"
 
 #include <QDialog>
 

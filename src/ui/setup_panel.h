@@ -2,7 +2,7 @@
 // model and passes every click to the game's setup handlers.
 #pragma once
 
-#include "model/game.h"
+#include "war/game.h"
 
 #include <QWidget>
 

@@ -1,17 +1,17 @@
 #include "ui/victory_run.h"
 
 #include "display/victory_display.h"
-#include "model/game.h"
 #include "rules/board.h"
 #include "rules/turn.h"
 #include "setup/declare_war.h"
 #include "ui/board_view.h"
 #include "ui/info_panel.h"
 #include "ui/map_widget.h"
+#include "war/game.h"
 
 namespace tarkhal {
 
-void VictoryRun::startVictoryDisplay(Game& g) {
+void VictoryRun::startVictoryDisplay(Battlefield& g) {
     GameState& s = g.state;
     Timers& t = g.ports().timers;
     if (!beginVictoryDisplay(g)) return;
@@ -31,7 +31,7 @@ void VictoryRun::startVictoryDisplay(Game& g) {
     t.setEnabled(TimerId::tmrFindCPUspeed, true);
     QImage& picture = board_.renderer().map();
     const std::int64_t count = measureVictorySpeed(picture, hooks);
-    dissolveVictory(picture, board_.renderer().winPicture(g.language), victoryDensity(count),
+    dissolveVictory(picture, board_.renderer().winPicture(game_.language), victoryDensity(count),
                     hooks);
     map->update();
     EventPiece won;

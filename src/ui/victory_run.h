@@ -10,17 +10,19 @@
 namespace tarkhal {
 
 class BoardView;
+class Game;
 
 class VictoryRun final : public TurnHooks {
   public:
-    explicit VictoryRun(BoardView& board) : board_(board) {}
+    VictoryRun(BoardView& board, const Game& game) : board_(board), game_(game) {}
 
-    void startVictoryDisplay(Game& game) override;
+    void startVictoryDisplay(Battlefield& game) override;
     // Called once the victory is shown, unless the same setup goes to war again at once.
     std::function<void()> afterVictory;
 
   private:
     BoardView& board_;
+    const Game& game_; // for the language of the victory picture
 };
 
 } // namespace tarkhal

@@ -2,8 +2,8 @@
 // the window-side steps are handed to a StartupUi.
 #pragma once
 
-#include "model/game.h"
 #include "model/personal_settings.h"
+#include "war/game.h"
 
 namespace tarkhal {
 

@@ -4,6 +4,7 @@
 #include "setup/board_timer.h"
 #include "setup/declare_war.h"
 #include "setup/spinners.h"
+#include "war/game.h"
 
 namespace tarkhal {
 
@@ -13,7 +14,7 @@ void timerTick(Game& game, TimerId id) {
         Timer1_Timer(game);
         break;
     case TimerId::Timer2:
-        Timer2_Timer(game);
+        Timer2_Timer(game, game.ai);
         break; // computer turns
     case TimerId::Timer3:
         Timer3_Timer(game);

@@ -3,12 +3,13 @@
 #pragma once
 
 #include "ai/computer_hooks.h"
-#include "model/game.h"
 #include "setup/war_record.h"
+#include "war/game.h"
 
 namespace tarkhal {
 
 struct WarObservers {
+    explicit WarObservers(Game& game) : computer(game.ai) {}
     WarRecordHooks record;
     ComputerTurnHooks computer;
     void installOn(Game& game) {

@@ -88,7 +88,7 @@ AiGame::AiGame() {
     applyArmyNames(s, game.phrases);
     buildMissions(s, game.phrases);
     game.ai.boldness.fill(1.0f);
-    exportMapToPlanner(game);
+    exportMapToPlanner(game, game.ai);
 }
 
 } // namespace tarkhal::test

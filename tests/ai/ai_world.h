@@ -3,8 +3,8 @@
 // written out here so the tests need no data file.
 #pragma once
 
-#include "model/game.h"
 #include "support/fake_ports.h"
+#include "war/game.h"
 
 #include <initializer_list>
 #include <memory>

@@ -63,10 +63,10 @@ TEST(CardStrategy, ChoosesAndMarksTheSetByKindsAndRules) {
         g.s.maxCardValue = 50;
         g.s.currentMode = same; // a mode the choice never sets
         p.cardKeep.fill(false);
-        chooseCards(g.game);
+        chooseCards(g.game, g.game.ai);
         EXPECT_EQ(g.s.currentMode, c.mode) << c.what;
         EXPECT_TRUE(chosenKinds(p).empty()) << c.what; // the choice keeps every card
-        if (g.s.currentMode == mode::ComputerMark) markChosenCards(g.game);
+        if (g.s.currentMode == mode::ComputerMark) markChosenCards(g.game, g.game.ai);
         EXPECT_EQ(chosenKinds(p), c.chosen) << c.what;
     }
 }
@@ -101,12 +101,12 @@ TEST(CardStrategy, TheTradeTakesTwoTicksThroughTheExchangeButton) {
     g.s.cardmode = 1;
     g.s.playerValue = 3;
     g.s.currentMode = mode::Placing;
-    chooseCards(g.game);
+    chooseCards(g.game, g.game.ai);
     ASSERT_EQ(g.s.currentMode, mode::ComputerMark);
-    computerStep(g.game);
+    computerStep(g.game, g.game.ai);
     EXPECT_EQ(g.s.currentMode, mode::ComputerTrade);
     EXPECT_EQ(chosenKinds(p), (std::vector<i16>{3, 2, 1}));
-    computerStep(g.game);
+    computerStep(g.game, g.game.ai);
     EXPECT_EQ(g.s.currentMode, mode::Placing);
     EXPECT_EQ(g.s.playerValue, 3 + 10);
     EXPECT_EQ(p.cards, (std::array<i16, 11>{0, 1}));

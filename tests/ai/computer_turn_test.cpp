@@ -40,7 +40,7 @@ TEST(ComputerTurn, TicksAtTheEndOfAWarOrForAHumanDoNothing) {
         g.t->clock.setInterval(TimerId::Timer2, 100);
         g.t->clock.setEnabled(TimerId::Timer2, true);
         const GameState before = g.s;
-        computerTimerTick(g.game);
+        computerTimerTick(g.game, g.game.ai);
         EXPECT_EQ(g.t->clock.enabled(TimerId::Timer2), c.timerAfter) << c.mode;
         EXPECT_EQ(g.s.currentMode, before.currentMode);
         EXPECT_EQ(g.s.countryScore, before.countryScore);
@@ -54,7 +54,7 @@ TEST(ComputerTurn, StartsWithItsPaceAndTheMapCopyEvenIfStartUpSkippedIt) {
     test::giveAll(t->game.state, 2, 1);
     test::give(t->game.state, 1, {{40, 3}});
     computerArmyToPlay(t->game.state, kSmartComputer, mode::Placing);
-    startComputerTurn(t->game);
+    startComputerTurn(t->game, t->game.ai);
     EXPECT_TRUE(t->game.ai.mapExported);
     EXPECT_EQ(t->game.ai.map.continentOfCountry[42], 6);
     EXPECT_TRUE(t->clock.enabled(TimerId::Timer2));
@@ -92,7 +92,7 @@ TEST(ComputerTurn, AnAverageArmyPlacesEverythingOnOneBorderCountry) {
     computerArmyToPlay(g.s, kAverageComputer, mode::Placing);
     g.s.playerValue = 7;
     const auto before = g.s.countryScore;
-    computerStep(g.game);
+    computerStep(g.game, g.game.ai);
     EXPECT_EQ(g.s.playerValue, 0);
     EXPECT_EQ(g.s.currentMode, mode::Idle);
     EXPECT_EQ(g.s.countryScore[39], before[39] + 7); // the only own country next to an enemy
@@ -106,7 +106,7 @@ TEST(ComputerTurn, TheSmartArmyFollowsTheChainThatTakesTheWorld) {
     test::give(s, 2, {{30, 1}, {39, 1}, {40, 2}, {41, 1}, {42, 1}});
     computerArmyToPlay(s, kSmartComputer, mode::Placing);
     s.playerValue = 6;
-    startComputerTurn(t.game);
+    startComputerTurn(t.game, t.game.ai);
     i16 placedOn = 0;
     for (int i = 0; i < 400 && s.playerTurn == 1 && s.currentMode != mode::WarWon &&
                     s.currentMode != mode::VictoryShown;
@@ -131,7 +131,7 @@ TEST(ComputerTurn, CardsCapturedAreReconsideredBeforeAnythingElse) {
     g.s.players[1].cards = {0, 1, 2, 3, 1, 1, 2};
     g.s.cardmode = 1;
     g.game.ai.cardsAcquired = true;
-    computerStep(g.game);
+    computerStep(g.game, g.game.ai);
     EXPECT_EQ(g.s.currentMode, mode::ComputerMark); // a set chosen; mode::Battle is not thrown
     EXPECT_FALSE(g.game.ai.cardsAcquired);
     EXPECT_TRUE(g.s.attackAllowed);
@@ -148,7 +148,7 @@ TEST(IntelligentPlayer, PassesAtOnceWithoutAChainToTheWholeWorld) {
         g.s.playerValue = cardEarned ? 0 : 5;
         g.s.boolIssueCard = cardEarned;
         g.game.ai.intelligent.startOfTurn = true;
-        computerStep(g.game);
+        computerStep(g.game, g.game.ai);
         EXPECT_EQ(g.s.playerTurn, 2) << cardEarned;
         EXPECT_EQ(g.s.countryScore[40] + g.s.countryScore[41] + g.s.countryScore[42], 9);
     }
@@ -169,7 +169,7 @@ TEST(IntelligentPlayer, TooManyLossesStopThePlanAndWithdrawTheAttackers) {
     in.actionIndex = 0;
     in.attackerLosses = 11;
     in.defenderLosses = 0;
-    computerStep(g.game);
+    computerStep(g.game, g.game.ai);
     EXPECT_EQ(g.s.pickUp, 0);
     EXPECT_EQ(g.s.countryScore[29], 6);
     EXPECT_EQ(g.s.countryScore[30], 10);
@@ -184,7 +184,7 @@ TEST(ComputerTurn, AOneSidedNeighbourListNoLongerStopsAWar) {
         test::WarTable t(seed);
         GameState& s = t.game.state;
         s.countryRecords[39].neighbours = {0, 30, 40};
-        exportMapToPlanner(t.game);
+        exportMapToPlanner(t.game, t.game.ai);
         test::WarOptions o;
         o.playerTypes = {kSmartComputer, kSmartComputer, kSmartComputer, kSmartComputer, 0, 0};
         o.supplyOption = static_cast<i16>(seed % 3);

@@ -76,7 +76,7 @@ TEST(ComputerTurn, StepsSetTheirPaceAndTellTheTestViewer) {
             g.s.pickUp = 5;
         }
         g.clock.setInterval(TimerId::Timer2, 1);
-        computerTimerTick(g.game);
+        computerTimerTick(g.game, g.game.ai);
         EXPECT_EQ(g.s.currentMode, c.modeAfter) << c.what;
         if (c.interval) {
             EXPECT_EQ(g.clock.interval(TimerId::Timer2), c.interval) << c.what;
@@ -136,7 +136,7 @@ TEST(ComputerTurn, ATurnGoingNowhereEndsWithPass) {
         const int before = g.units();
         int steps = 0;
         while (g.s.playerTurn == 1 && steps <= kStepsWithoutChange + 10) {
-            computerTimerTick(g.game);
+            computerTimerTick(g.game, g.game.ai);
             ++steps;
         }
         EXPECT_EQ(g.s.playerTurn, 2) << c.what;

@@ -83,10 +83,10 @@ TEST(PlannerSignature, EveryResultOnTheBenchmarksBoardsIsPinned) {
     for (int round = 0; round < 2; ++round)
         for (const GameState& board : boards) {
             g.state = board;
-            fullSearch(g, g.state.playerValue);
+            fullSearch(g, g.ai, g.state.playerValue);
             addSearch(sig, g);
             g.state = board;
-            sig.add(planSearch(g, g.state.playerValue));
+            sig.add(planSearch(g, g.ai, g.state.playerValue));
             addSearch(sig, g);
         }
     EXPECT_EQ(boards.size(), 735u);

@@ -31,7 +31,7 @@ struct OneChainTakesTheRest : test::AiGame {
 
 TEST(Planner, SmartPlanFollowsTheChainThatTakesTheWorld) {
     OneChainTakesTheRest g;
-    ASSERT_TRUE(planSearch(g.game, 0));
+    ASSERT_TRUE(planSearch(g.game, g.game.ai, 0));
     const ConquestPlan& plan = g.game.ai.conquestPlan;
     EXPECT_TRUE(plan.active);
     EXPECT_EQ(plan.position, 0);
@@ -51,7 +51,7 @@ TEST(Planner, SmartPlanFollowsTheChainThatTakesTheWorld) {
 TEST(Planner, FullSearchRecordsSupportersAsExtraPairs) {
     OneChainTakesTheRest g;
     test::give(g.s, 1, {{31, 6}}); // 31 borders 30 and joins that conquest
-    fullSearch(g.game, 0);
+    fullSearch(g.game, g.game.ai, 0);
     const PlannerResults& r = g.game.ai.results;
     ASSERT_GT(r.worldValue, 0);
     EXPECT_EQ(r.world.from[0], 29);
@@ -99,7 +99,7 @@ TEST(Planner, TheTimingButtonShowsTheWorldChainAndRepaints) {
     game.ai.map = board.game.ai.map;
     game.state.players[1].color = 0xABCDEF;
     for (std::size_t c = 1; c <= kCountries; ++c) game.state.countryColor[c] = 0x111111;
-    const std::string text = cmdTst1_Click(game);
+    const std::string text = cmdTst1_Click(game, game.ai);
     EXPECT_EQ(text.rfind("Itterations: ", 0), 0u);
     EXPECT_NE(text.find(", Units Left: " + std::to_string(game.ai.results.worldValue) +
                         ", Time taken: 0 ms"),
@@ -119,9 +119,9 @@ TEST(Planner, ChainsEndWhenTheMovingUnitsNoLongerOutnumberTheDefenders) {
     test::giveAll(g.s, 2, 5);
     test::give(g.s, 1, {{13, 6}}); // 5 spare units against 5 on 11 and 12
     g.s.playerTurn = 1;
-    EXPECT_FALSE(planSearch(g.game, 0));
+    EXPECT_FALSE(planSearch(g.game, g.game.ai, 0));
     EXPECT_EQ(g.game.ai.nodes, 0u);
-    (void)planSearch(g.game, 1); // one more unit to place: 6 against 5
+    (void)planSearch(g.game, g.game.ai, 1); // one more unit to place: 6 against 5
     EXPECT_GT(g.game.ai.nodes, 0u);
 }
 
@@ -154,7 +154,7 @@ TEST(Planner, ChoosesTheWipeOutOfHighestScoreAndNeverOneWorthNothing) {
             ai.results.wipe[a].conquered[0] = static_cast<i16>(10 + a);
             ai.results.wipe[a].conquered[1] = kChainEnd;
         }
-        EXPECT_EQ(choosePlan(g.game), c.chosen != 0);
+        EXPECT_EQ(choosePlan(g.game, g.game.ai), c.chosen != 0);
         if (c.chosen) {
             EXPECT_EQ(ai.conquestPlan.countries[0], 10 + c.chosen);
         }
@@ -174,7 +174,7 @@ TEST(Planner, MissionTargetWinsOverAnyCardGain) {
     ai.results.worldValue = 0;
     ai.results.wipeValue = {0, 30, -99999, -99999, -99999, 1, -99999};
     ai.results.wipe[5].conquered = {33, kChainEnd};
-    ASSERT_TRUE(choosePlan(g.game));
+    ASSERT_TRUE(choosePlan(g.game, g.game.ai));
     EXPECT_EQ(ai.conquestPlan.countries[0], 33);
 }
 

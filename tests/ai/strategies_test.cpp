@@ -42,10 +42,10 @@ TEST(AttackStrategy, CheapestConquestStaysInTheActingCountrysContinent) {
     test::give(g.s, 1, {{20, 12}, {17, 1}, {19, 1}}); // 21, 22 and 32 lie elsewhere
     armyToPlay(g.s, kSmartComputer, mode::ChooseDefender);
     g.s.AutoCountry = 20;
-    EXPECT_FALSE(cheapestConquest(g.game));
+    EXPECT_FALSE(cheapestConquest(g.game, g.game.ai));
     EXPECT_EQ(g.s.currentMode, mode::ChooseDefender);
     test::give(g.s, 2, {{19, 1}});
-    EXPECT_TRUE(cheapestConquest(g.game));
+    EXPECT_TRUE(cheapestConquest(g.game, g.game.ai));
     EXPECT_EQ(g.s.firstCountry, 19);
     EXPECT_EQ(g.s.AutoCountry, 20);
 }
@@ -60,7 +60,7 @@ TEST(AttackStrategy, BestConquestTakesAnArmyWorthKillingAtOnce) {
     g.s.players[1].mission = 3; // wipe out army 3
     g.s.AutoCountry = 39;
     // 3 units are far below the threshold, but army 3 is worth it.
-    EXPECT_TRUE(bestConquest(g.game));
+    EXPECT_TRUE(bestConquest(g.game, g.game.ai));
     EXPECT_EQ(g.s.firstCountry, 30);
     EXPECT_EQ(g.s.currentMode, mode::ChooseAttacker);
 }
@@ -72,10 +72,10 @@ TEST(AttackStrategy, NoCardGrabOnceACardIsEarned) {
     armyToPlay(g.s, kSmartComputer, mode::ChooseDefender);
     g.s.boolIssueCard = true;
     const auto draws = g.t->random.draws();
-    EXPECT_FALSE(cardGrab(g.game));
+    EXPECT_FALSE(cardGrab(g.game, g.game.ai));
     EXPECT_EQ(g.t->random.draws(), draws);
     g.s.boolIssueCard = false;
-    EXPECT_TRUE(cardGrab(g.game));
+    EXPECT_TRUE(cardGrab(g.game, g.game.ai));
     EXPECT_EQ(g.game.ai.breakthroughFrom, 39);
     EXPECT_EQ(g.game.ai.breakthroughTarget, g.s.firstCountry);
     EXPECT_TRUE(g.game.ai.breakthroughActive);
@@ -92,7 +92,7 @@ struct EuropeBoard : test::AiGame {
         s.attackAllowed = false;
     }
     void ticks(int n) {
-        for (int i = 0; i < n; ++i) computerStep(game);
+        for (int i = 0; i < n; ++i) computerStep(game, game.ai);
     }
 };
 
@@ -122,7 +122,8 @@ TEST(MoveStrategy, UnitsDeepInAustraliaWalkOutTowardsTheEntry) {
     g.s.supplyMode = 0;
     g.s.firstCountry = 42;
     g.s.attackAllowed = false;
-    for (int i = 0; i < 8 && g.s.currentMode != mode::ComputerPass; ++i) computerStep(g.game);
+    for (int i = 0; i < 8 && g.s.currentMode != mode::ComputerPass; ++i)
+        computerStep(g.game, g.game.ai);
     EXPECT_EQ(g.s.countryScore[42], 1);
     EXPECT_EQ(g.s.countryScore[39], 10);
 }

@@ -15,7 +15,7 @@ WarTable::WarTable(std::uint64_t seed) {
     applyArmyNames(game.state, game.phrases);
     buildMissions(game.state, game.phrases);
     game.drawBoldness();
-    exportMapToPlanner(game);
+    exportMapToPlanner(game, game.ai);
     observers.installOn(game);
     clock.setHandler([this](TimerId id) { timerTick(game, id); });
 }

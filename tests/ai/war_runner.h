@@ -4,8 +4,8 @@
 #pragma once
 
 #include "arena/arena_war.h"
-#include "model/game.h"
 #include "support/fake_ports.h"
+#include "war/game.h"
 #include "war/war_observers.h"
 
 #include <array>
@@ -29,7 +29,7 @@ struct WarResult {
 // One war object on fake ports with the computer players installed.
 struct WarTable : FakePorts<ButtonView> {
     Game game{ports()};
-    WarObservers observers;
+    WarObservers observers{game};
     explicit WarTable(std::uint64_t seed);
 };
 

@@ -2,6 +2,7 @@
 // board set-up display that follows.
 #include "setup/declare_war.h"
 
+#include "ai/computer_hooks.h"
 #include "arena/war_table.h"
 #include "rules/map_input.h"
 #include "rules/turn.h"
@@ -134,6 +135,8 @@ TEST(DeclareWar, CopiesTheOptionsAndShowsTheBoardOneCountryPerTick) {
     t.s.playSpeed = 12;
     t.s.players[5].cards = {0, 1, 2, 3, 4, 1, 2, 3, 4, 1, 2};
     t.s.players[5].cardKeep.fill(false);
+    ComputerTurnHooks computer{t.game.ai};
+    t.game.hooks.add(computer);
     t.game.ai.cardsAcquired = true; // left by the war before
     cmdSetupOk_Click(t.game);
     EXPECT_FALSE(t.game.ai.cardsAcquired);
@@ -206,7 +209,7 @@ TEST(DeclareWar, ANewWarStartsFromNothingTheWarBeforeLeft) {
     t.game.setup.plrStrt = {21, 21, 0, 0, 0, 0, 2, 50, 20};
     t.game.setup.playerSelect.fill(0);
     t.game.setup.optRandom = false;
-    auto declare = [&](void (*press)(Game&)) {
+    auto declare = [&](void (*press)(Battlefield&)) {
         press(t.game);
         for (int tick = 0; tick < 1000 && s.warStarting; ++tick) t.clock.step();
         ASSERT_FALSE(s.warStarting);

@@ -89,7 +89,7 @@ std::string firstDifference(const WarSettings& a, const WarSettings& b) {
 }
 
 // Saves the war, reads the file again and compares.
-void saveAndReopen(Game& game, Tally& tally, const std::string& where) {
+void saveAndReopen(Battlefield& game, Tally& tally, const std::string& where) {
     ASSERT_TRUE(saveWar(game, "Property war", "Saved at a hand-over", false)) << where;
     const WarSettings& written = game.warSettings;
     const auto bytes = readWarBytes(warFilePath(game.programFolder, "Property war"));
@@ -111,7 +111,7 @@ class SaveAtHandOver final : public TurnHooks {
   public:
     Tally* tally = nullptr;
     std::string where;
-    void saveTurnRecord(Game& game, i16) override { saveAndReopen(game, *tally, where); }
+    void saveTurnRecord(Battlefield& game, i16) override { saveAndReopen(game, *tally, where); }
 };
 
 // New war pressed during the war: the boxes are clicked down to 0 one at a

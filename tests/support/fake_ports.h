@@ -2,10 +2,10 @@
 // wired to them on the virtual clock.
 #pragma once
 
-#include "model/game.h"
 #include "model/memory_settings.h"
 #include "model/random.h"
 #include "model/virtual_clock.h"
+#include "war/game.h"
 
 #include <deque>
 #include <string>

@@ -57,10 +57,10 @@ class RecordingHooks final : public TurnHooks {
     int computerStarts = 0;
     std::vector<i16> winNotices;
     std::vector<i16> turnRecords;
-    void startVictoryDisplay(Game&) override { ++victoryStarts; }
-    void startComputerTurn(Game&) override { ++computerStarts; }
-    void sendWinNotice(Game&, i16 kind) override { winNotices.push_back(kind); }
-    void saveTurnRecord(Game&, i16 army) override { turnRecords.push_back(army); }
+    void startVictoryDisplay(Battlefield&) override { ++victoryStarts; }
+    void startComputerTurn(Battlefield&) override { ++computerStarts; }
+    void sendWinNotice(Battlefield&, i16 kind) override { winNotices.push_back(kind); }
+    void saveTurnRecord(Battlefield&, i16 army) override { turnRecords.push_back(army); }
 };
 
 struct RulesGame : FakePorts<RecordingView> {

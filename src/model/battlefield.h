@@ -1,12 +1,12 @@
-// The object that owns a war, made of parts each with one job: the state, the
-// setup screen, the phrases, the war record, the network seat, the chat
-// switches, the computer players' memory, the log and chronicle, the turn
-// engine's observers and the ports to the outside world. The rules work on it.
+// What the rules, the setup screen and the network terminal play a war on,
+// made of parts each with one job: the state, the setup screen, the phrases,
+// the war record, the network seat, the cheat switches, the log and
+// chronicle, the turn engine's observers and the ports to the outside world.
+// The war itself (war/game.h) adds the computer players' memory and start-up.
 #pragma once
 
 #include "lang/phrases.h"
 #include "model/chronicle.h"
-#include "model/computer_state.h"
 #include "model/event_log.h"
 #include "model/game_state.h"
 #include "model/network_seat.h"
@@ -31,14 +31,13 @@ struct Ports {
     View& view;
 };
 
-class Game {
+class Battlefield {
   public:
-    explicit Game(Ports ports) : ports_(ports) {}
+    explicit Battlefield(Ports ports) : ports_(ports) {}
 
     GameState state;
     SetupModel setup;
     PhraseTable phrases;
-    int language = kEnglish;
     std::string warTitle; // title of the war in memory, padded with blanks as stored
     std::string programFolder = ".";
     // The war record, which war files store and "Start turn again" restores,
@@ -48,8 +47,6 @@ class Game {
 
     NetworkSeat seat;
     CheatSwitches cheats;
-    // The computer players' memory; their temperament is drawn once per program run.
-    ComputerPlayers ai;
     EventLog eventLog;
     // Every event of the war as this terminal sees it, for the chronicle and the charts.
     Chronicle chronicle;
@@ -74,15 +71,8 @@ class Game {
     // Without a network every army is controlled at this terminal.
     bool controlsArmy(i16 army) const;
 
-    // Start-up building blocks.
+    // Leaves the network: no seat and no cheat switches.
     void resetNetwork();
-    // Reads "language" (0 when it cannot be read) and builds the phrase table.
-    void readLanguage();
-    // Builds the phrase table for the language and renames armies and missions.
-    void applyLanguage();
-    // Reads the country data file from the program's folder; shows "File error" once on failure.
-    bool loadCountryData();
-    void drawBoldness();
 
   private:
     Ports ports_;
