@@ -225,8 +225,7 @@ int supportEstimate(const Battlefield& g, const ComputerPlayers& ai, i16 attacke
     return sum;
 }
 
-bool autoGoAgain(const Battlefield& g) {
-    const GameState& s = g.state;
+bool autoGoAgain(const GameState& s) {
     return s.players[ix(s.playerTurn)].playerType == kAverageComputer &&
            ownsCountry(s, s.firstCountry, s.playerTurn) &&
            score(s, s.firstCountry) >= strengthThreshold(s);
@@ -271,7 +270,7 @@ void gatherAttackers(Battlefield& g, ComputerPlayers& ai) {
     }
     if (s.pickUp != 0) return;
     clearPlan(ai.conquestPlan);
-    if (autoGoAgain(g)) {
+    if (autoGoAgain(g.state)) {
         s.currentMode = mode::Idle;
         return;
     }

@@ -29,6 +29,6 @@ bool cardGrab(Battlefield& g, ComputerPlayers& ai);
 // An entry country facing a continent the army does not hold keeps a third at home.
 bool gateRule(const GameState& s, i16 attacker, i16 target);
 // The average army's rule for attacking again from the country it conquered.
-bool autoGoAgain(const Battlefield& g);
+bool autoGoAgain(const GameState& s);
 
 } // namespace tarkhal

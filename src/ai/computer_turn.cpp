@@ -49,7 +49,7 @@ void reconsiderCards(Battlefield& g, ComputerPlayers& ai) {
 // Attack again from the conquered country, move from it, or pass.
 void afterBattle(Battlefield& g, ComputerPlayers& ai) {
     GameState& s = g.state;
-    if (autoGoAgain(g)) {
+    if (autoGoAgain(g.state)) {
         paceTimer2(g, 10);
         s.currentMode = mode::Idle;
         timer2On(g);

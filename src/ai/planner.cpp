@@ -321,8 +321,7 @@ void copyChainToPlan(const StoredChain& chain, ConquestPlan& plan) {
     plan.active = true;
 }
 
-int cardGain(Battlefield& game, i16 army) {
-    const GameState& s = game.state;
+int cardGain(const GameState& s, i16 army) {
     if (army < 1 || army > kArmies || s.playerTurn < 1 || s.playerTurn > kArmies) return 0;
     int x = 0, m = 0;
     bool wild = false;
@@ -354,7 +353,8 @@ bool choosePlan(Battlefield& game, ComputerPlayers& ai) {
     int bestScore = 0;
     for (i16 a = 1; a <= kArmies; ++a) {
         if (a == ai.plannerArmy || r.wipeValue[ix(a)] <= 0) continue;
-        const int score = isTarget(game, a) ? 9999 : cardGain(game, a) + r.wipeValue[ix(a)];
+        const int score =
+            isTarget(game.state, a) ? 9999 : cardGain(game.state, a) + r.wipeValue[ix(a)];
         if (best == 0 || score > bestScore) {
             best = a;
             bestScore = score;

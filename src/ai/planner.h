@@ -28,7 +28,7 @@ void fullSearch(Battlefield& game, ComputerPlayers& ai, int extra);
 // After a smart search: chooses the plan from the results.
 bool choosePlan(Battlefield& game, ComputerPlayers& ai);
 // What wiping out `army` is worth in cards to playerTurn.
-int cardGain(Battlefield& game, i16 army);
+int cardGain(const GameState& s, i16 army);
 // Copies a stored chain's conquered countries into the plan, position 0, active.
 void copyChainToPlan(const StoredChain& chain, ConquestPlan& plan);
 void clearPlan(ConquestPlan& plan, i16 position = 0);

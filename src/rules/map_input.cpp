@@ -127,7 +127,7 @@ void Map1_DblClick(Battlefield& g, i16 countryUnderPointer, int pointerX, int po
 
 void tfRate_Click(Battlefield& g, i16 units) {
     GameState& s = g.state;
-    if (buttonRefused(g)) return;
+    if (buttonRefused(g.state)) return;
     s.transferNmbr = units;
     if (s.currentMode == mode::CardPanel) closeCardPanel(g);
 }

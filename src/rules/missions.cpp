@@ -181,8 +181,7 @@ bool okToKill(const Battlefield& g) {
     return g.setup.advOption[adv::MustCompleteOwn] || !g.state.missionsOn;
 }
 
-bool isTarget(const Battlefield& g, i16 enemy) {
-    const GameState& s = g.state;
+bool isTarget(const GameState& s, i16 enemy) {
     return s.missionsOn && isArmy(enemy) && currentArmy(s).mission == enemy;
 }
 

@@ -23,7 +23,7 @@ i16 confirmedWinner(const GameState& s);
 // For the computer players: wiping out another army's target cannot hand it the win.
 bool okToKill(const Battlefield& g);
 // Whether the army whose turn it is has the enemy as its wipe-out target.
-bool isTarget(const Battlefield& g, i16 enemy);
+bool isTarget(const GameState& s, i16 enemy);
 
 // A win reported by another terminal: kind 1 by the victory checks, 2 at a turn start.
 void gameWon(Battlefield& g, i16 kind);

@@ -75,7 +75,7 @@ void transfer(Battlefield& g) {
     // A move asks for no more than the destination still holds; one into a
     // full country moves nothing and leaves the supply marks as they were.
     int k = std::min(transferRate(s), roomAbove(unitsOn(s, to)));
-    if (s.supplyMode != supplyRule::Lines && k > 0) k = supplyLimit(g, k);
+    if (s.supplyMode != supplyRule::Lines && k > 0) k = supplyLimit(s, k);
     const int units = unitsOn(s, from);
     if (units - k <= 1) k = units - 1; // one unit always stays
     if (k < 0) k = 0;
@@ -91,8 +91,7 @@ void transfer(Battlefield& g) {
     Say(g).phrase(phrase::ClickDestination, true);
 }
 
-int supplyLimit(Battlefield& g, int k) {
-    GameState& s = g.state;
+int supplyLimit(GameState& s, int k) {
     const i16 from = s.secondCountry, to = s.firstCountry;
     if (!isCountry(from) || !isCountry(to)) return 0;
     const bool noSupply = s.supplyMode == supplyRule::None;

@@ -16,7 +16,7 @@ void transfer(Battlefield& g);
 
 // The number of units the supply rule lets go from secondCountry into
 // firstCountry when k are asked for; updates the turn marks.
-int supplyLimit(Battlefield& g, int k);
+int supplyLimit(GameState& s, int k);
 
 // Whether a country may still send units this turn.
 bool canGive(const GameState& s, i16 country);

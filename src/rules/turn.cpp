@@ -12,15 +12,14 @@
 
 namespace tarkhal {
 
-bool buttonRefused(const Battlefield& g) {
-    const GameState& s = g.state;
+bool buttonRefused(const GameState& s) {
     if (s.warStarting || warOver(s)) return true;
     return currentArmy(s).playerType != kHuman && !s.boolAutoPressed;
 }
 
 void cmdAttack_Click(Battlefield& g) {
     GameState& s = g.state;
-    if (s.currentMode == mode::MustTrade || buttonRefused(g)) return;
+    if (s.currentMode == mode::MustTrade || buttonRefused(s)) return;
     g.hooks.clearBreakthrough(g);
     victoryChecks(g);
     // A war won by the checks stays won.
@@ -42,7 +41,7 @@ void cmdMove_Click(Battlefield& g) {
     GameState& s = g.state;
     // The Move and Pass buttons are off in mode::MustTrade; a press that reaches here anyway is
     // refused too, so five cards are always traded first.
-    if (s.currentMode == mode::MustTrade || buttonRefused(g)) return;
+    if (s.currentMode == mode::MustTrade || buttonRefused(s)) return;
     victoryChecks(g);
     if (warOver(s)) return;
     s.attackAllowed = false;
@@ -65,7 +64,7 @@ void cmdMove_Click(Battlefield& g) {
 
 void cmdEnd_Click(Battlefield& g) {
     GameState& s = g.state;
-    if (s.currentMode == mode::MustTrade || buttonRefused(g)) return;
+    if (s.currentMode == mode::MustTrade || buttonRefused(s)) return;
     g.hooks.clearBreakthrough(g);
     if (s.playersAtWar == 0) return;
     const bool passerControlledHere = g.controlsArmy(s.playerTurn);

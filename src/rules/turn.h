@@ -15,7 +15,7 @@ void cmdEnd_Click(Battlefield& g); // Pass
 
 // A turn button pressed for an army that is not a human here is refused
 // unless the program itself presses it (boolAutoPressed).
-bool buttonRefused(const Battlefield& g);
+bool buttonRefused(const GameState& s);
 
 // Next army: the next army that holds a country gets the turn, with its
 // reinforcements in playerValue and mode::Placing. False when no army holds a country.

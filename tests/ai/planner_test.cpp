@@ -201,7 +201,7 @@ TEST(Planner, CardGainByHandsOfBothArmies) {
         g.s.currentCardValue = c.value;
         g.s.players[2].cards = c.theirs;
         g.s.players[1].cards = c.mine;
-        EXPECT_EQ(cardGain(g.game, 2), c.gain);
+        EXPECT_EQ(cardGain(g.game.state, 2), c.gain);
     }
 }
 
