@@ -1,6 +1,7 @@
 #include "ui/board_view.h"
 
 #include "display/banner_painter.h"
+#include "display/country_focus.h"
 #include "display/palette.h"
 #include "display/scroll_math.h"
 #include "lang/phrase_ids.h"
@@ -20,6 +21,7 @@
 #include "war/game.h"
 #include "war/war_observers.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QEvent>
 #include <QKeyEvent>
@@ -141,6 +143,9 @@ void BoardView::routeInput() {
     map_->onPress = [this](Qt::MouseButton button, QPoint) { Map1_MouseDown(button); };
     map_->onClick = [this] { Map1_Click(); };
     map_->onDoubleClick = [this] { Map1_DblClick(); };
+    map_->onArrow = [this](int dx, int dy) { moveKeyboardFocus(dx, dy); };
+    map_->onKeyClick = [this](bool doubleClick) { keyClick(doubleClick); };
+    map_->onKeyInformation = [this] { showCountryInformation(keyCountry_); };
 
     QObject::connect(cmdAttack_, &QPushButton::clicked, cmdAttack_, [&g] { cmdAttack_Click(g); });
     QObject::connect(cmdMove_, &QPushButton::clicked, cmdMove_, [&g] { cmdMove_Click(g); });
@@ -162,6 +167,11 @@ void BoardView::routeInput() {
         panel->onClick = [this, &g, panel](Qt::MouseButton button) {
             if (button == Qt::LeftButton) pctCards_Click(g, cardPointerX_, cardPointerY_);
             if (button == Qt::RightButton && panel == cards_ && g.cheats.editorOn) editCountry(0);
+        };
+        panel->onKeyClick = [&g, panel](int slot) {
+            // A click at the middle of the slot, as the pointer would make it.
+            const QPoint at = cardSlotPosition(slot) + QPoint(kCardWidth / 2, kCardHeight / 2);
+            pctCards_Click(g, at.x(), panel->firstSlot() > 1 ? at.y() + 100 : at.y());
         };
     }
     // The dice and information panels scroll the map as the pointer nears an
@@ -365,11 +375,60 @@ void BoardView::Map1_MouseDown(Qt::MouseButton button) {
 }
 
 void BoardView::Map1_Click() {
-    tarkhal::Map1_Click(*game_, countryAt(pointerX_, pointerY_), pointerX_, pointerY_);
+    const i16 country = countryAt(pointerX_, pointerY_);
+    if (country >= 1 && country <= kCountries) markKeyboardCountry(country);
+    tarkhal::Map1_Click(*game_, country, pointerX_, pointerY_);
 }
 
 void BoardView::Map1_DblClick() {
     tarkhal::Map1_DblClick(*game_, countryAt(pointerX_, pointerY_), pointerX_, pointerY_);
+}
+
+// ---- the keyboard on the map -------------------------------------------------
+
+void BoardView::moveKeyboardFocus(int dx, int dy) {
+    const GameState& s = game_->state;
+    i16 next = 0;
+    if (keyCountry_ == 0) {
+        // The first arrow key lands on a country of the army whose turn it is.
+        for (i16 c = 1; c <= kCountries && next == 0; ++c)
+            if (s.countryOwner[static_cast<std::size_t>(c)] == s.playerTurn) next = c;
+        if (next == 0) next = 1;
+    } else {
+        next = countryInDirection(s, keyCountry_, dx, dy);
+    }
+    if (next != 0) markKeyboardCountry(next);
+}
+
+void BoardView::markKeyboardCountry(i16 country) {
+    keyCountry_ = country;
+    const QPoint at = countryFocusPoint(game_->state, country);
+    map_->setFocusMark(at);
+    if (map_->hasFocus()) autoScrollTo(at.x(), at.y());
+    // What a screen reader says of the marked country: its name, owner and units.
+    const GameState& s = game_->state;
+    const auto c = static_cast<std::size_t>(country);
+    const i16 owner = s.countryOwner[c];
+    QString name = QString::fromStdString(s.countryRecords[c].trimmedName());
+    if (owner >= 1 && owner <= kArmies)
+        name += QStringLiteral(", ") +
+                text(s.players[static_cast<std::size_t>(owner)].name).trimmed() +
+                QStringLiteral(", ") + QString::number(s.countryScore[c]);
+    map_->setAccessibleName(name);
+    QAccessibleEvent event(map_, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void BoardView::keyClick(bool doubleClick) {
+    if (keyCountry_ == 0) return moveKeyboardFocus(0, 0);
+    const QPoint at = countryFocusPoint(game_->state, keyCountry_);
+    pointerX_ = at.x();
+    pointerY_ = at.y();
+    if (doubleClick)
+        tarkhal::Map1_DblClick(*game_, keyCountry_, at.x(), at.y());
+    else
+        tarkhal::Map1_Click(*game_, keyCountry_, at.x(), at.y());
+    markKeyboardCountry(keyCountry_); // the units and owner may have changed
 }
 
 void BoardView::showCountryInformation(i16 country) {

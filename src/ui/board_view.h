@@ -118,6 +118,8 @@ class BoardView : public View {
     // None until its command first showed it.
     TestViewer* testViewer() const { return frmTst_; }
     bool bannerShown() const { return bannerShown_; }
+    // The country the keyboard's focus mark is on; 0 before the first arrow key.
+    i16 keyboardCountry() const { return keyCountry_; }
 
     // View
     void drawPiece(const EventPiece& piece) override;
@@ -155,6 +157,9 @@ class BoardView : public View {
     bool autoScrollOn() const;
     PaletteOptions paletteOptions() const;
     void keyPreview(const QKeyEvent& key);
+    void moveKeyboardFocus(int dx, int dy);
+    void keyClick(bool doubleClick);
+    void markKeyboardCountry(i16 country);
     QImage secondPanelGround() const;
     void redrawMap(QRect area);
 
@@ -186,6 +191,7 @@ class BoardView : public View {
     bool largeFonts_ = false;
     int pointerX_ = 0, pointerY_ = 0;
     int cardPointerX_ = 0, cardPointerY_ = 0;
+    i16 keyCountry_ = 0;
     QPoint dicePlace_{312, 64}, cardsPlace_{424, 440};
     // The widths of the layout, which the captions may widen.
     struct PlayWidths {

@@ -1,7 +1,10 @@
 #include "ui/card_panel.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace tarkhal {
 
@@ -11,6 +14,7 @@ CardPanel::CardPanel(const PanelPictures& pictures, int firstSlot, QWidget* pare
     setObjectName(firstSlot == 1 ? QStringLiteral("pctCards") : QStringLiteral("pctCards2"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
+    setFocusPolicy(Qt::TabFocus);
     resize(kCardPanelWidth, kCardPanelHeight);
 }
 
@@ -42,6 +46,41 @@ void CardPanel::paintEvent(QPaintEvent*) {
     for (int slot = 1; slot <= 5; ++slot)
         if (const auto& source = slots_[static_cast<std::size_t>(slot)])
             painter.drawImage(cardSlotPosition(slot), pictures_.diceCards, *source);
+    if (hasFocus()) {
+        const QRect card(cardSlotPosition(keySlot_), QSize(kCardWidth, kCardHeight));
+        painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
+        painter.drawRect(card.adjusted(0, 0, -1, -1));
+    }
+}
+
+void CardPanel::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Left:
+        keySlot_ = std::max(1, keySlot_ - 1);
+        update();
+        return;
+    case Qt::Key_Right:
+        keySlot_ = std::min(5, keySlot_ + 1);
+        update();
+        return;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (onKeyClick) onKeyClick(keySlot_);
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void CardPanel::focusInEvent(QFocusEvent* event) {
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void CardPanel::focusOutEvent(QFocusEvent* event) {
+    update();
+    QWidget::focusOutEvent(event);
 }
 
 void CardPanel::pointerAt(QPointF at) {

@@ -1,5 +1,6 @@
 // pctCards and pctCards2: a panel of five card slots. The first lies on its
 // own ground; the second, for captured cards, on the piece of map beneath it.
+// Tab reaches it; the arrows mark a slot and Space or Return click it.
 #pragma once
 
 #include "display/panel_pictures.h"
@@ -30,12 +31,17 @@ class CardPanel final : public QWidget {
     // The pointer inside the panel; y has 100 added over the second panel.
     std::function<void(int x, int y)> onPointer;
     std::function<void(Qt::MouseButton)> onClick;
+    // Space or Return on the slot the keyboard marks (1..5 of this panel).
+    std::function<void(int slot)> onKeyClick;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     void pointerAt(QPointF at);
@@ -45,6 +51,7 @@ class CardPanel final : public QWidget {
     QImage ground_;
     std::array<std::optional<QRect>, 6> slots_{};
     bool pressed_ = false;
+    int keySlot_ = 1;
 };
 
 } // namespace tarkhal

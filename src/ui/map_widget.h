@@ -1,5 +1,7 @@
 // Map1: shows the painted board, with the army banner over its top edge, and
-// hands pointer moves, clicks and double clicks to the board.
+// hands pointer moves, clicks and double clicks to the board. From the
+// keyboard, arrows move a focus mark over the countries and Return or Space
+// click the marked one.
 #pragma once
 
 #include <QImage>
@@ -23,6 +25,16 @@ class MapWidget final : public QWidget {
     std::function<void(Qt::MouseButton, QPoint)> onPress;
     std::function<void()> onClick;
     std::function<void()> onDoubleClick;
+    // Arrow keys, with the direction as (dx, dy).
+    std::function<void(int dx, int dy)> onArrow;
+    // Return or Space; with Shift, the double click.
+    std::function<void(bool doubleClick)> onKeyClick;
+    // The menu key, Shift+F10 or I: the information pop-up.
+    std::function<void()> onKeyInformation;
+
+    // The keyboard's focus mark, around a point of the map; shown while the
+    // map has the focus and the keyboard was used last. A null point hides it.
+    void setFocusMark(QPoint centre);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -30,12 +42,18 @@ class MapWidget final : public QWidget {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     const QImage* picture_ = nullptr;
     std::function<void(QPainter&)> overlay_;
     bool pressed_ = false;
     bool afterDoubleClick_ = false;
+    QPoint focusMark_;
+    bool keyboardInUse_ = false;
+    QRect focusMarkRect() const;
 };
 
 } // namespace tarkhal

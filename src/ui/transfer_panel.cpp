@@ -27,7 +27,8 @@ TransferPanel::TransferPanel(QWidget* parent) : QWidget(parent) {
         auto* b = new QRadioButton(QString::fromLatin1(captions[i]), this);
         b->setObjectName(QString::fromLatin1(names[i]));
         b->setGeometry(8, 16 * static_cast<int>(i + 1), 49, 16);
-        b->setFocusPolicy(Qt::NoFocus);
+        // Tab enters the rates at the chosen one; the arrows choose another.
+        b->setFocusPolicy(Qt::TabFocus);
         group->addButton(b, static_cast<int>(i));
         buttons_[i] = b;
         const short units = kRates[i];
