@@ -2,6 +2,7 @@
 // computer or over the network.
 #include "arena/arena_cli.h"
 #include "arena/network_arena.h"
+#include "data_folder.h"
 
 #include <filesystem>
 #include <iostream>
@@ -18,10 +19,11 @@ int main(int argc, char** argv) {
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
 #endif
     std::vector<std::string> args(argv + 1, argv + argc);
-    // The world is read from the program's own folder, as the game does.
+    // The world is read from the game's data folder, found as the game finds it.
     std::error_code ec;
-    auto folder = std::filesystem::canonical("/proc/self/exe", ec).parent_path();
-    if (ec) folder = std::filesystem::path(argv[0]).parent_path();
+    auto program = std::filesystem::canonical("/proc/self/exe", ec).parent_path();
+    if (ec) program = std::filesystem::path(argv[0]).parent_path();
+    const auto folder = tarkhal::dataFolder(program);
     std::string error;
     if (tarkhal::isNetworkArenaRun(args)) {
         const auto run = tarkhal::parseNetworkArenaArguments(args, error);

@@ -1,4 +1,5 @@
 // Tarkhal: a desktop game of world conquest.
+#include "data_folder.h"
 #include "ui/program_start.h"
 
 #include <QApplication>
@@ -30,7 +31,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     options.process(app); // an unknown option ends the program with status 1
     QApplication::setQuitOnLastWindowClosed(false); // the main window decides when to end
-    tarkhal::ProgramStart program(QCoreApplication::applicationDirPath());
+    const QString folder = QString::fromStdString(
+        tarkhal::dataFolder(QCoreApplication::applicationDirPath().toStdString()).string());
+    tarkhal::ProgramStart program(folder);
     program.start();
     return QApplication::exec();
 }
