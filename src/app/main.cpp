@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QIcon>
 
 int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("Tarkhal"));
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false); // the main window decides when to end
     const QString folder = QString::fromStdString(
         tarkhal::dataFolder(QCoreApplication::applicationDirPath().toStdString()).string());
+    QApplication::setWindowIcon(QIcon(folder + QStringLiteral("/icon256.png")));
     tarkhal::ProgramStart program(folder);
     program.start();
     return QApplication::exec();

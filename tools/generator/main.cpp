@@ -5,6 +5,7 @@
 #include "game_pictures.h"
 #include "layout.h"
 #include "map_pictures.h"
+#include "program_icon.h"
 #include "world_data.h"
 
 #include "display/picture_file.h"
@@ -16,6 +17,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <string>
 
 namespace {
 
@@ -119,5 +121,11 @@ int main(int argc, char** argv) {
         save(mapgen::drawContinentMap(world, layout), outDir, "frmContinents.png");
     for (const mapgen::NamedPicture& pic : mapgen::gamePictures(world, background, layout))
         ok = ok && save(pic.image, outDir, pic.name);
+    // The program's icon at the desktop's usual sizes (tools/CMakeLists.txt
+    // lists the same), "icon<size>.png".
+    for (const int size : {16, 24, 32, 48, 64, 128, 256, 512}) {
+        const std::string name = "icon" + std::to_string(size) + ".png";
+        ok = ok && save(mapgen::programIcon(size), outDir, name.c_str());
+    }
     return ok ? 0 : 1;
 }
