@@ -10,6 +10,7 @@ packages=(
   fonts-dejavu-core
   xvfb xauth x11-utils imagemagick
   valgrind
+  desktop-file-utils appstream
 )
 
 missing=()

@@ -34,6 +34,8 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false); // the main window decides when to end
     const QString folder = QString::fromStdString(
         tarkhal::dataFolder(QCoreApplication::applicationDirPath().toStdString()).string());
+    // The desktop matches the windows to the desktop entry of this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TARKHAL_APP_ID));
     QApplication::setWindowIcon(QIcon(folder + QStringLiteral("/icon256.png")));
     tarkhal::ProgramStart program(folder);
     program.start();
