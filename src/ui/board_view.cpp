@@ -424,10 +424,9 @@ void BoardView::keyClick(bool doubleClick) {
     const QPoint at = countryFocusPoint(game_->state, keyCountry_);
     pointerX_ = at.x();
     pointerY_ = at.y();
-    if (doubleClick)
-        tarkhal::Map1_DblClick(*game_, keyCountry_, at.x(), at.y());
-    else
-        tarkhal::Map1_Click(*game_, keyCountry_, at.x(), at.y());
+    // A double click is a click and then the double click, as the mouse makes it.
+    tarkhal::Map1_Click(*game_, keyCountry_, at.x(), at.y());
+    if (doubleClick) tarkhal::Map1_DblClick(*game_, keyCountry_, at.x(), at.y());
     markKeyboardCountry(keyCountry_); // the units and owner may have changed
 }
 
