@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
         }
         return tarkhal::runNetworkArena(*run, folder.string(), std::cout, std::cerr);
     }
-    const auto run = tarkhal::parseArenaArguments(args, error);
+    auto run = tarkhal::parseArenaArguments(args, error);
     if (!run) {
         std::cerr << "tarkhal-arena: " << error << "\n";
         return 2;
@@ -47,5 +47,7 @@ int main(int argc, char** argv) {
                   << '.' << TARKHAL_VERSION_PATCH << "\n";
         return 0;
     }
+    if (!run->openFile.empty() || !run->saveFile.empty())
+        run->warFolder = tarkhal::warFolder(folder).string();
     return tarkhal::runArena(*run, folder.string(), std::cout, std::cerr);
 }

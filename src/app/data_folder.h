@@ -13,4 +13,10 @@ namespace tarkhal {
 // where the game then reports the file as missing.
 std::filesystem::path dataFolder(const std::filesystem::path& programFolder);
 
+// Where war files are saved and opened: the data folder when this user may
+// write in it (the build folder, a portable copy); otherwise the user's own
+// data folder, $XDG_DATA_HOME/Tarkhal/wars or ~/.local/share/Tarkhal/wars,
+// made when missing.
+std::filesystem::path warFolder(const std::filesystem::path& dataFolder);
+
 } // namespace tarkhal

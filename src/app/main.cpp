@@ -37,7 +37,8 @@ int main(int argc, char** argv) {
     // The desktop matches the windows to the desktop entry of this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(TARKHAL_APP_ID));
     QApplication::setWindowIcon(QIcon(folder + QStringLiteral("/icon256.png")));
-    tarkhal::ProgramStart program(folder);
+    const QString wars = QString::fromStdString(tarkhal::warFolder(folder.toStdString()).string());
+    tarkhal::ProgramStart program(folder, wars);
     program.start();
     return QApplication::exec();
 }

@@ -195,6 +195,7 @@ int runArena(const ArenaRun& run, const std::string& worldFolder, std::ostream& 
             r = playArenaWar(seed, run.war, worldFolder, run.checkInvariants, &table);
         } else {
             table = std::make_unique<WarTable>(seed, worldFolder);
+            table->game.warFolder = run.warFolder;
             const std::string refusal = openArenaWar(*table, run.openFile);
             if (!refusal.empty()) {
                 out << "tarkhal-arena: cannot open the war \"" << run.openFile << "\": " << refusal
@@ -203,6 +204,7 @@ int runArena(const ArenaRun& run, const std::string& worldFolder, std::ostream& 
             }
             r = playOn(*table, seed, run.war.maxTurns, run.checkInvariants, run.war.ticksPerTurn);
         }
+        table->game.warFolder = run.warFolder;
         if (k + 1 == run.wars && !run.saveFile.empty() &&
             !saveWar(table->game, run.saveFile, "Played out by the arena", false)) {
             out << "tarkhal-arena: the war could not be saved as \"" << run.saveFile << "\"\n";

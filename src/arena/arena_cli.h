@@ -23,6 +23,7 @@ struct ArenaRun {
     bool version = false;
     std::string openFile;      // play on from this war file
     std::string saveFile;      // save the final position of the last war here
+    std::string warFolder;     // where war files are opened and saved; empty: the world's folder
     std::string chronicleFile; // write the chronicle of the last war here
     // "N / M wars" lines, overwritten in place, for a run of 50 wars or more.
     bool progressLines = standardErrorIsTerminal();

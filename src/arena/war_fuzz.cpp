@@ -60,7 +60,7 @@ class SaveAndReopen final : public TurnHooks {
             fault = "a war could not be saved";
             return;
         }
-        const auto bytes = readWarBytes(warFilePath(game.programFolder, "Fuzz saved"));
+        const auto bytes = readWarBytes(warFilePath(game.warsFolder(), "Fuzz saved"));
         std::string why;
         if (!bytes || !readWarRecord(*bytes, &why)) {
             fault = "the game saved a war it refuses to open (" + why + ")";

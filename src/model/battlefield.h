@@ -40,6 +40,10 @@ class Battlefield {
     PhraseTable phrases;
     std::string warTitle; // title of the war in memory, padded with blanks as stored
     std::string programFolder = ".";
+    // Where war files live when not beside the data (an installed game);
+    // empty: in the program's folder.
+    std::string warFolder;
+    const std::string& warsFolder() const { return warFolder.empty() ? programFolder : warFolder; }
     // The war record, which war files store and "Start turn again" restores,
     // and the record as it stood before the last turn record was taken.
     WarSettings warSettings;

@@ -93,7 +93,7 @@ void waitBehindSetup(Battlefield& game) {
 }
 
 bool isLocked(Battlefield& game, const std::string& war) {
-    const auto bytes = readWarBytes(warFilePath(game.programFolder, war));
+    const auto bytes = readWarBytes(warFilePath(game.warsFolder(), war));
     const auto record = bytes ? readWarRecord(*bytes) : std::nullopt;
     return record && record->locked != 0;
 }
@@ -130,10 +130,10 @@ bool saveWar(Battlefield& game, const std::string& title, const std::string& des
     if (!r.holdsWar() || game.state.warStarting) takeTurnRecordInTurn(game);
     fillSetupFields(r, game.setup, game.state.currentMode);
     r.formatMark = kFormatMark;
-    removeLeftoverSaves(game.programFolder);
+    removeLeftoverSaves(game.warsFolder());
     const std::string name = getWarName(game);
     const std::error_code failure =
-        writeWarBytes(warFilePath(game.programFolder, name), writeWarRecord(r));
+        writeWarBytes(warFilePath(game.warsFolder(), name), writeWarRecord(r));
     if (!failure) return true;
     game.warSettings = before;
     game.previousSettings = previousBefore;
@@ -147,7 +147,7 @@ bool saveWar(Battlefield& game, const std::string& title, const std::string& des
 }
 
 std::optional<WarSettings> readWarFile(Battlefield& game, const std::string& title) {
-    const auto bytes = readWarBytes(warFilePath(game.programFolder, title));
+    const auto bytes = readWarBytes(warFilePath(game.warsFolder(), title));
     auto record = bytes ? readWarRecord(*bytes) : std::nullopt;
     if (!record)
         game.ports().dialogs.message(title + " has been corrupted and cannot be opened.",
@@ -158,7 +158,7 @@ std::optional<WarSettings> readWarFile(Battlefield& game, const std::string& tit
 bool openWar(Battlefield& game, const std::string& title) {
     const std::string t = trimBlanks(title);
     if (t.empty()) return false;
-    if (!warFileExists(game.programFolder, t)) {
+    if (!warFileExists(game.warsFolder(), t)) {
         game.ports().dialogs.message(t + " has been deleted or corrupted", "Missing file",
                                      MessageIcon::Error);
         return false;
@@ -206,7 +206,7 @@ bool openChosenWar(Battlefield& game, const std::string& title) {
 
 bool openStartWar(Battlefield& game, const std::string& title) {
     // No default war yet is the usual first start, not an error worth a message.
-    return warFileExists(game.programFolder, title) && openChosenWar(game, title);
+    return warFileExists(game.warsFolder(), title) && openChosenWar(game, title);
 }
 
 void mnuFileLoadWar_Click(Battlefield& game, WarDialogs& dialogs) {
@@ -227,7 +227,7 @@ void mnuFileWarAs_Click(Battlefield& game, WarDialogs& dialogs) {
     makeWarName(game, result.title); // the caption names the war once it is saved
     if (game.seat.networkRole == role::Host) game.hooks.sendSetupScreen(game); // the war's new name
     if (!result.replaces.empty() && warFileName(result.replaces) != warFileName(getWarName(game)))
-        (void)deleteWarFile(game.programFolder, result.replaces);
+        (void)deleteWarFile(game.warsFolder(), result.replaces);
 }
 
 void mnuFileSaveWar_Click(Battlefield& game, WarDialogs& dialogs) {
@@ -278,7 +278,7 @@ SaveAsTitle checkSaveAsTitle(Battlefield& game, const std::string& typed) {
     SaveAsTitle out;
     if (trimBlanks(typed).empty()) return out;
     out.title = storedTitle(safeTitle(trimBlanks(typed)));
-    const auto existing = existingWarName(game.programFolder, out.title);
+    const auto existing = existingWarName(game.warsFolder(), out.title);
     if (existing) {
         Dialogs& d = game.ports().dialogs;
         if (!d.askYesNo(out.title + " already exists.\n\nOverwrite any way?", "Save as...",

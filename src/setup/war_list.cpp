@@ -14,7 +14,7 @@ int selectionAfterDelete(int removed, int remaining) {
 }
 
 void OpenWarList::load(const std::string& preselect) {
-    entries_ = listWarFiles(game_.programFolder);
+    entries_ = listWarFiles(game_.warsFolder());
     description_.clear();
     const std::string wanted = safeTitle(storedTitle(preselect));
     int index = -1;
@@ -30,7 +30,7 @@ void OpenWarList::select(int index) {
     readable_ = false;
     if (selected_ < 0) return;
     const std::string& war = entries_[static_cast<std::size_t>(selected_)];
-    const auto bytes = readWarBytes(warFilePath(game_.programFolder, war));
+    const auto bytes = readWarBytes(warFilePath(game_.warsFolder(), war));
     const auto record = bytes ? readWarRecord(*bytes) : std::nullopt;
     if (!record) {
         game_.ports().dialogs.message(war + " has been corrupted and cannot be opened.",
@@ -55,7 +55,7 @@ bool OpenWarList::deleteSelected() {
     if (!game_.ports().dialogs.askYesNo(game_.phrases[phrase::SureToDelete] + war + "?",
                                         game_.phrases[phrase::Delete], MessageIcon::Warning))
         return false;
-    if (!deleteWarFile(game_.programFolder, war)) {
+    if (!deleteWarFile(game_.warsFolder(), war)) {
         game_.ports().dialogs.message("An error occured while deleting " + war + ".\n" +
                                           "It might be already opened.",
                                       "File error", MessageIcon::Error);

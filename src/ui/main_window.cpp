@@ -65,15 +65,16 @@ void setGround(QWidget* w, Rgb color) {
 }
 } // namespace
 
-MainWindow::MainWindow(const QString& programFolder, ListenOn listenOn)
+MainWindow::MainWindow(const QString& programFolder, ListenOn listenOn, const QString& warFolder)
     : game_(Ports{random_, timers_, clock_, settings_, dialogs_, events_, *this}),
       programFolder_(programFolder), port_(listenOn) {
     setObjectName(QStringLiteral("VorlForm1"));
     setWindowTitle(QStringLiteral("Tarkhal"));
     dialogs_.setParent(this);
     game_.programFolder = programFolder.toStdString();
+    if (warFolder != programFolder) game_.warFolder = warFolder.toStdString();
     // A save cut short by a crash or a kill leaves its temporary file behind.
-    removeLeftoverSaves(game_.programFolder);
+    removeLeftoverSaves(game_.warsFolder());
 
     central_ = new QWidget(this);
     central_->setAutoFillBackground(true);

@@ -46,7 +46,9 @@ class MainWindow final : public QMainWindow,
     Q_OBJECT
   public:
     // Tests keep a host to the loopback address.
-    explicit MainWindow(const QString& programFolder, ListenOn listenOn = ListenOn::EveryAddress);
+    // warFolder: where war files live; empty, the program's folder.
+    explicit MainWindow(const QString& programFolder, ListenOn listenOn = ListenOn::EveryAddress,
+                        const QString& warFolder = {});
     ~MainWindow() override;
     // Form_Load: runs the load steps.
     void load();

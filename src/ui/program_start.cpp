@@ -8,7 +8,8 @@
 
 namespace tarkhal {
 
-ProgramStart::ProgramStart(QString folder) : folder_(std::move(folder)) {}
+ProgramStart::ProgramStart(QString folder, QString warFolder)
+    : folder_(std::move(folder)), warFolder_(std::move(warFolder)) {}
 ProgramStart::~ProgramStart() = default;
 
 void ProgramStart::start() {
@@ -21,7 +22,7 @@ void ProgramStart::start() {
     if (isFirstStart(settings)) storeFirstStart(settings, folder_.toStdString());
 
     auto* splash = new SplashWindow(static_cast<int>(language), folder_, [this] {
-        window_ = std::make_unique<MainWindow>(folder_);
+        window_ = std::make_unique<MainWindow>(folder_, ListenOn::EveryAddress, warFolder_);
         window_->show();
         window_->load();
         emit mainWindowShown(window_.get());

@@ -15,7 +15,8 @@ class SplashWindow;
 class ProgramStart final : public QObject {
     Q_OBJECT
   public:
-    explicit ProgramStart(QString folder);
+    // folder: the data folder; warFolder: where war files live (empty: the data folder).
+    explicit ProgramStart(QString folder, QString warFolder = {});
     ~ProgramStart() override;
     // Runs the language dialog if needed (modal) and shows the splash.
     void start();
@@ -27,6 +28,7 @@ class ProgramStart final : public QObject {
 
   private:
     QString folder_;
+    QString warFolder_;
     std::unique_ptr<MainWindow> window_;
 };
 

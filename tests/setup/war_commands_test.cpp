@@ -4,9 +4,12 @@
 #include "setup/declare_war.h"
 #include "setup/setup_screen.h"
 #include "setup/war_commands.h"
+#include "setup/war_folder.h"
 #include "war_fixture.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace tarkhal {
 namespace {
@@ -130,6 +133,23 @@ TEST(OpenWar, AWonWarInMemoryGivesWayToTheOpenedOne) {
     EXPECT_EQ(t.s.currentMode, mode::Placing);
     EXPECT_EQ(t.s.playerTurn, 1);
     EXPECT_FALSE(t.s.victoryShown);
+}
+
+// An installed game keeps its wars in the user's folder, apart from its data:
+// saving, listing, opening and a file copied there by hand all go there.
+TEST(OpenWar, WarsLiveInTheWarFolderWhenItIsApartFromTheData) {
+    WarGame t;
+    test::TempFolder wars;
+    t.game.warFolder = wars.path.string();
+    cmdEnd_Click(t.game);
+    ASSERT_TRUE(saveWar(t.game, "Saved", "", false));
+    EXPECT_TRUE(warFileExists(wars.path.string(), "Saved"));
+    EXPECT_FALSE(warFileExists(t.folder.path.string(), "Saved"));
+    std::filesystem::copy_file(warFilePath(wars.path.string(), "Saved"),
+                               warFilePath(wars.path.string(), "Copied by hand"));
+    ASSERT_TRUE(openChosenWar(t.game, "Copied by hand"));
+    EXPECT_EQ(t.s.currentMode, mode::Placing);
+    EXPECT_EQ(t.s.playerTurn, 1);
 }
 
 TEST(ResetWar, AsksInTheMiddleOfAWarAndDeclaresItAgain) {
