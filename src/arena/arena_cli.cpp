@@ -5,11 +5,19 @@
 #include "model/country_data.h"
 #include "setup/war_commands.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <iomanip>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <ostream>
 #include <sstream>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace tarkhal {
 
@@ -179,6 +187,86 @@ std::string openArenaWar(WarTable& table, const std::string& title) {
 
 } // namespace
 
+namespace {
+
+// One war of a run, as a worker thread plays it. Only the last war keeps its
+// table, for --save and --chronicle.
+struct PlayedWar {
+    ArenaResult result;
+    std::unique_ptr<WarTable> table;
+    std::string refusal; // why the war file could not be opened
+};
+
+PlayedWar playWar(const ArenaRun& run, const std::string& worldFolder, int k) {
+    PlayedWar w;
+    const std::uint64_t seed = run.seed + static_cast<std::uint64_t>(k);
+    if (run.openFile.empty()) {
+        w.result = playArenaWar(seed, run.war, worldFolder, run.checkInvariants, &w.table);
+    } else {
+        w.table = std::make_unique<WarTable>(seed, worldFolder);
+        w.table->game.warFolder = run.warFolder;
+        w.refusal = openArenaWar(*w.table, run.openFile);
+        if (!w.refusal.empty()) return w;
+        w.result =
+            playOn(*w.table, seed, run.war.maxTurns, run.checkInvariants, run.war.ticksPerTurn);
+    }
+    w.table->game.warFolder = run.warFolder;
+    if (k + 1 != run.wars) w.table.reset();
+    return w;
+}
+
+// Plays the wars of a run on several threads and hands them over in seed
+// order, so that what is printed does not depend on the number of threads.
+class WarPool {
+  public:
+    WarPool(const ArenaRun& run, const std::string& worldFolder, int jobs)
+        : run_(run), worldFolder_(worldFolder), played_(static_cast<std::size_t>(run.wars)) {
+        for (int j = 0; j < jobs; ++j) workers_.emplace_back([this] { work(); });
+    }
+    WarPool(const WarPool&) = delete;
+    WarPool& operator=(const WarPool&) = delete;
+    ~WarPool() {
+        stop_ = true;
+        for (std::thread& t : workers_) t.join();
+    }
+    // War k, once played.
+    PlayedWar take(int k) {
+        std::unique_lock lock(mutex_);
+        auto& slot = played_[static_cast<std::size_t>(k)];
+        done_.wait(lock, [&slot] { return slot.has_value(); });
+        PlayedWar w = std::move(*slot);
+        slot.reset();
+        return w;
+    }
+
+  private:
+    void work() {
+        for (int k = next_++; k < run_.wars && !stop_; k = next_++) {
+            PlayedWar w = playWar(run_, worldFolder_, k);
+            std::lock_guard lock(mutex_);
+            played_[static_cast<std::size_t>(k)] = std::move(w);
+            done_.notify_all();
+        }
+    }
+
+    const ArenaRun& run_;
+    const std::string& worldFolder_;
+    std::vector<std::optional<PlayedWar>> played_;
+    std::atomic<int> next_{0};
+    std::atomic<bool> stop_{false};
+    std::mutex mutex_;
+    std::condition_variable done_;
+    std::vector<std::thread> workers_;
+};
+
+int jobsFor(const ArenaRun& run) {
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    const int jobs = run.jobs > 0 ? run.jobs : std::max(cores, 1);
+    return std::min(jobs, run.wars);
+}
+
+} // namespace
+
 int runArena(const ArenaRun& run, const std::string& worldFolder, std::ostream& out,
              std::ostream& progress) {
     if (const std::string refusal = worldRefusal(worldFolder); !refusal.empty()) {
@@ -187,37 +275,27 @@ int runArena(const ArenaRun& run, const std::string& worldFolder, std::ostream& 
     }
     ArenaSummary summary;
     const bool showProgress = run.progressLines && run.wars >= 50;
+    WarPool pool(run, worldFolder, jobsFor(run));
     for (int k = 0; k < run.wars; ++k) {
-        const std::uint64_t seed = run.seed + static_cast<std::uint64_t>(k);
-        std::unique_ptr<WarTable> table;
-        ArenaResult r;
-        if (run.openFile.empty()) {
-            r = playArenaWar(seed, run.war, worldFolder, run.checkInvariants, &table);
-        } else {
-            table = std::make_unique<WarTable>(seed, worldFolder);
-            table->game.warFolder = run.warFolder;
-            const std::string refusal = openArenaWar(*table, run.openFile);
-            if (!refusal.empty()) {
-                out << "tarkhal-arena: cannot open the war \"" << run.openFile << "\": " << refusal
-                    << "\n";
-                return 2;
-            }
-            r = playOn(*table, seed, run.war.maxTurns, run.checkInvariants, run.war.ticksPerTurn);
+        PlayedWar w = pool.take(k);
+        if (!w.refusal.empty()) {
+            out << "tarkhal-arena: cannot open the war \"" << run.openFile << "\": " << w.refusal
+                << "\n";
+            return 2;
         }
-        table->game.warFolder = run.warFolder;
         if (k + 1 == run.wars && !run.saveFile.empty() &&
-            !saveWar(table->game, run.saveFile, "Played out by the arena", false)) {
+            !saveWar(w.table->game, run.saveFile, "Played out by the arena", false)) {
             out << "tarkhal-arena: the war could not be saved as \"" << run.saveFile << "\"\n";
             return 2;
         }
         if (k + 1 == run.wars && !run.chronicleFile.empty() &&
-            !writeChronicle(table->game, run.chronicleFile)) {
+            !writeChronicle(w.table->game, run.chronicleFile)) {
             out << "tarkhal-arena: the chronicle could not be written to \"" << run.chronicleFile
                 << "\"\n";
             return 2;
         }
-        summary.add(r, run.war);
-        if (!run.quiet) out << resultLine(r) << "\n";
+        summary.add(w.result, run.war);
+        if (!run.quiet) out << resultLine(w.result) << "\n";
         if (showProgress && (k + 1) % 10 == 0)
             progress << "\r" << (k + 1) << " / " << run.wars << " wars" << std::flush;
     }

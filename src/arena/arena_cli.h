@@ -17,6 +17,7 @@ struct ArenaRun {
     ArenaOptions war;
     int wars = 1;
     std::uint64_t seed = 1;
+    int jobs = 0; // threads that play the wars; 0: one per core
     bool quiet = false;
     bool checkInvariants = true;
     bool help = false;

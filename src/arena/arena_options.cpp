@@ -236,6 +236,9 @@ const ArenaOption kOptions[] = {
      "number of wars (default 1)"},
     {"--seed", nullptr, wholeNumber("S", 0, 2000000000), Arena::Local, runNumber<&ArenaRun::seed>,
      "seed of the first war; war k uses S + k (default 1)"},
+    {"--jobs", nullptr, wholeNumber("N", 1, 256), Arena::Local, runNumber<&ArenaRun::jobs>,
+     "play the wars on N threads; the output is the same for any N\n"
+     "(default: one per core)"},
     {"--max-turns", nullptr, wholeNumber("N", 1, 1000000), Arena::Local,
      warNumber<&ArenaOptions::maxTurns>,
      "a war not won after N turns counts as unfinished (default 3000)"},

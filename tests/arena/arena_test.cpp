@@ -189,6 +189,24 @@ TEST(ArenaWars, RunPrintsALinePerWarAndTheSummary) {
     EXPECT_NE(text.find("signature: "), std::string::npos);
 }
 
+// The wars of a run may be played on any number of threads: what is printed,
+// line for line, and the signature are those of one thread.
+TEST(ArenaWars, AnyNumberOfJobsPrintsWhatOneJobPrints) {
+    const auto played = [](int jobs) {
+        ArenaRun run;
+        run.wars = 12;
+        run.seed = 40;
+        run.jobs = jobs;
+        std::ostringstream out, progress;
+        EXPECT_EQ(runArena(run, kWorld, out, progress), 0);
+        return out.str();
+    };
+    const std::string one = played(1);
+    EXPECT_NE(one.find("seed 51: "), std::string::npos);
+    EXPECT_EQ(played(3), one);
+    EXPECT_EQ(played(12), one);
+}
+
 // Progress lines go to standard error only when it is a terminal; the
 // summary counts the wins of each army colour, over the wars it took part in.
 TEST(ArenaWars, ProgressOnlyToATerminalAndWinsPerColour) {
