@@ -32,12 +32,12 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     options.process(app); // an unknown option ends the program with status 1
     QApplication::setQuitOnLastWindowClosed(false); // the main window decides when to end
-    const QString folder = QString::fromStdString(
-        tarkhal::dataFolder(QCoreApplication::applicationDirPath().toStdString()).string());
+    const auto data = tarkhal::dataFolder(QCoreApplication::applicationDirPath().toStdString());
+    const QString folder = QString::fromStdString(data.string());
     // The desktop matches the windows to the desktop entry of this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(TARKHAL_APP_ID));
     QApplication::setWindowIcon(QIcon(folder + QStringLiteral("/icon256.png")));
-    const QString wars = QString::fromStdString(tarkhal::warFolder(folder.toStdString()).string());
+    const QString wars = QString::fromStdString(tarkhal::warFolder(data).string());
     tarkhal::ProgramStart program(folder, wars);
     program.start();
     return QApplication::exec();

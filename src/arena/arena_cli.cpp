@@ -10,6 +10,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <iomanip>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -210,52 +211,69 @@ PlayedWar playWar(const ArenaRun& run, const std::string& worldFolder, int k) {
         w.result =
             playOn(*w.table, seed, run.war.maxTurns, run.checkInvariants, run.war.ticksPerTurn);
     }
-    w.table->game.warFolder = run.warFolder;
-    if (k + 1 != run.wars) w.table.reset();
+    if (k + 1 != run.wars)
+        w.table.reset();
+    else
+        w.table->game.warFolder = run.warFolder; // for --save
+
     return w;
 }
 
 // Plays the wars of a run on several threads and hands them over in seed
 // order, so that what is printed does not depend on the number of threads.
+// The workers stay within a few wars of the one handed over last, so that a
+// run of millions of wars holds only a handful at a time.
 class WarPool {
   public:
     WarPool(const ArenaRun& run, const std::string& worldFolder, int jobs)
-        : run_(run), worldFolder_(worldFolder), played_(static_cast<std::size_t>(run.wars)) {
+        : run_(run), worldFolder_(worldFolder), ahead_(4 * jobs) {
         for (int j = 0; j < jobs; ++j) workers_.emplace_back([this] { work(); });
     }
     WarPool(const WarPool&) = delete;
     WarPool& operator=(const WarPool&) = delete;
     ~WarPool() {
-        stop_ = true;
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        changed_.notify_all();
         for (std::thread& t : workers_) t.join();
     }
-    // War k, once played.
+    // War k (the wars are taken in order), once played.
     PlayedWar take(int k) {
         std::unique_lock lock(mutex_);
-        auto& slot = played_[static_cast<std::size_t>(k)];
-        done_.wait(lock, [&slot] { return slot.has_value(); });
-        PlayedWar w = std::move(*slot);
-        slot.reset();
+        changed_.wait(lock, [this, k] { return played_.count(k) != 0; });
+        PlayedWar w = std::move(played_.at(k));
+        played_.erase(k);
+        taken_ = k + 1;
+        changed_.notify_all();
         return w;
     }
 
   private:
     void work() {
-        for (int k = next_++; k < run_.wars && !stop_; k = next_++) {
+        for (int k = next_++; k < run_.wars; k = next_++) {
+            {
+                std::unique_lock lock(mutex_);
+                changed_.wait(lock, [this, k] { return stop_ || k < taken_ + ahead_; });
+                if (stop_) return;
+            }
             PlayedWar w = playWar(run_, worldFolder_, k);
             std::lock_guard lock(mutex_);
-            played_[static_cast<std::size_t>(k)] = std::move(w);
-            done_.notify_all();
+            played_.emplace(k, std::move(w));
+            changed_.notify_all();
         }
     }
 
     const ArenaRun& run_;
     const std::string& worldFolder_;
-    std::vector<std::optional<PlayedWar>> played_;
+    const int ahead_;
     std::atomic<int> next_{0};
-    std::atomic<bool> stop_{false};
     std::mutex mutex_;
-    std::condition_variable done_;
+    std::condition_variable changed_;
+    std::map<int, PlayedWar> played_; // played and not yet taken
+    int taken_ = 0;
+    bool stop_ = false;
     std::vector<std::thread> workers_;
 };
 

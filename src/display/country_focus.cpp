@@ -1,8 +1,8 @@
 #include "display/country_focus.h"
 
 #include "display/map_renderer.h"
+#include "model/board_reads.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 namespace tarkhal {
@@ -12,23 +12,16 @@ namespace {
 // Numbers are printed from their label point, about 12 pixels each way.
 constexpr int kNumberCentre = 6;
 
-bool areNeighbours(const GameState& state, i16 a, i16 b) {
-    for (const i16 n : state.countryRecords[static_cast<std::size_t>(a)].neighbours) {
-        if (n == b) return true;
-    }
-    return false;
-}
-
 } // namespace
 
 QPoint countryFocusPoint(const GameState& state, i16 country) {
-    if (country < 1 || country > kCountries) return {};
+    if (!isCountry(country)) return {};
     const CountryRecord& r = state.countryRecords[static_cast<std::size_t>(country)];
     return {r.labelX + kNumberCentre, r.labelY + kNumberCentre};
 }
 
 i16 countryInDirection(const GameState& state, i16 from, int dx, int dy) {
-    if (from < 1 || from > kCountries) return 0;
+    if (!isCountry(from)) return 0;
     const QPoint start = countryFocusPoint(state, from);
     i16 best = 0;
     long bestCost = 0;
@@ -37,7 +30,7 @@ i16 countryInDirection(const GameState& state, i16 from, int dx, int dy) {
         const QPoint to = countryFocusPoint(state, c);
         int vx = to.x() - start.x();
         const int vy = to.y() - start.y();
-        const bool neighbour = areNeighbours(state, from, c);
+        const bool neighbour = isNeighbour(state, from, c);
         // A sea lane over the map's edge: the neighbour lies beyond that edge.
         if (neighbour && std::abs(vx) > MapRenderer::kMapWidth / 2)
             vx -= vx > 0 ? MapRenderer::kMapWidth : -MapRenderer::kMapWidth;

@@ -1,22 +1,22 @@
 #include "model/battlefield.h"
 
+#include "model/board_reads.h"
+
 namespace tarkhal {
 
 namespace {
-bool isCountry(i16 c) {
+// Any country slot, the spare ones beyond the 42 countries included.
+bool isCountrySlot(i16 c) {
     return c >= 1 && c <= kCountrySlots;
-}
-bool isArmy(i16 a) {
-    return a >= 1 && a <= kArmies;
 }
 } // namespace
 
 i16 Battlefield::whoOwnesThisCountry(i16 country) const {
-    return isCountry(country) ? state.countryOwner[static_cast<std::size_t>(country)] : i16{0};
+    return isCountrySlot(country) ? state.countryOwner[static_cast<std::size_t>(country)] : i16{0};
 }
 
 i16 Battlefield::getCountryScore(i16 country) const {
-    return isCountry(country) ? state.countryScore[static_cast<std::size_t>(country)] : i16{0};
+    return isCountrySlot(country) ? state.countryScore[static_cast<std::size_t>(country)] : i16{0};
 }
 
 void Battlefield::loadCardList(i16 army, std::array<i16, kCardSlots + 1>& list) const {

@@ -18,6 +18,16 @@ inline std::size_t ix(int i) {
     return static_cast<std::size_t>(i);
 }
 
+// Is neighbour: d is in c's neighbour list (the list is read as stored).
+inline bool isNeighbour(const GameState& s, i16 c, i16 d) {
+    if (!isCountry(c) || d == 0) return false;
+    for (std::size_t slot = 1; slot <= kNeighbourSlots; ++slot) {
+        const i16 n = s.countryRecords[ix(c)].neighbours[slot];
+        if (n == 0) return false;
+        if (n == d) return true;
+    }
+    return false;
+}
 inline i16 ownerOf(const GameState& s, i16 c) {
     return isCountry(c) ? s.countryOwner[ix(c)] : i16{0};
 }

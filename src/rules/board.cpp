@@ -4,16 +4,6 @@
 
 namespace tarkhal {
 
-bool isNeighbour(const GameState& s, i16 c, i16 d) {
-    if (!isCountry(c) || d == 0) return false;
-    for (std::size_t slot = 1; slot <= kNeighbourSlots; ++slot) {
-        const i16 n = s.countryRecords[ix(c)].neighbours[slot];
-        if (n == 0) return false;
-        if (n == d) return true;
-    }
-    return false;
-}
-
 bool hasOwnNeighbour(const GameState& s, i16 c, i16 army) {
     if (!isCountry(c)) return false;
     for (std::size_t slot = 1; slot <= kNeighbourSlots; ++slot) {

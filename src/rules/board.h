@@ -1,5 +1,5 @@
-// Small reads and writes of the board shared by the rule modules: neighbour
-// tests, units and who may act at this terminal (checked reads in model/board_reads.h).
+// Small reads and writes of the board shared by the rule modules: own
+// neighbours, units and who may act at this terminal (checked reads in model/board_reads.h).
 #pragma once
 
 #include "model/battlefield.h"
@@ -9,8 +9,6 @@
 
 namespace tarkhal {
 
-// Is neighbour: d is in c's neighbour list (the list is read as stored).
-bool isNeighbour(const GameState& s, i16 c, i16 d);
 // Has own neighbour: some country in c's list is held by the army.
 bool hasOwnNeighbour(const GameState& s, i16 c, i16 army);
 
