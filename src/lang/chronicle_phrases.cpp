@@ -1,21 +1,16 @@
 #include "lang/chronicle_phrases.h"
 
-#include <array>
+#include "lang/text_pairs.h"
+
 #include <cstdio>
-#include <vector>
 
 namespace tarkhal {
 
 namespace {
 
-struct Texts {
-    const char* english;
-    const char* italian;
-};
-
 // In the order of ChronicleText. The Italian army names are plural ("Armate
 // rosse"), so are the Italian verbs after them.
-constexpr std::array<Texts, static_cast<std::size_t>(ChronicleText::Count)> kTexts{{
+constexpr std::array<TextPair, static_cast<std::size_t>(ChronicleText::Count)> kTexts{{
     {"Turn {1}: {2}", "Turno {1}: {2}"},
     {"{1} places 1 unit on {2}.", "{1} piazzano 1 unità su {2}."},
     {"{1} places {2} units on {3}.", "{1} piazzano {2} unità su {3}."},
@@ -68,25 +63,7 @@ constexpr std::array<Texts, static_cast<std::size_t>(ChronicleText::Count)> kTex
 } // namespace
 
 const char* chronicleText(ChronicleText id, int language) {
-    const auto i = static_cast<std::size_t>(id);
-    if (i >= kTexts.size()) return "";
-    return language == 1 ? kTexts[i].italian : kTexts[i].english;
-}
-
-std::string fillText(const char* text, std::initializer_list<std::string> values) {
-    const std::vector<std::string> v(values);
-    std::string out;
-    for (const char* p = text; *p != 0; ++p) {
-        // {n} with one digit n from 1 to the number of values; anything else stays.
-        if (p[0] == '{' && p[1] >= '1' && p[1] <= '9' && p[2] == '}' &&
-            static_cast<std::size_t>(p[1] - '1') < v.size()) {
-            out += v[static_cast<std::size_t>(p[1] - '1')];
-            p += 2;
-        } else {
-            out += *p;
-        }
-    }
-    return out;
+    return pickText(kTexts, id, language);
 }
 
 std::string decimalText(double value, int places, int language) {

@@ -4,7 +4,8 @@
 // take their values at {1}, {2}, ...
 #pragma once
 
-#include <initializer_list>
+#include "lang/fill_text.h"
+
 #include <string>
 
 namespace tarkhal {
@@ -50,9 +51,6 @@ enum class ChronicleText {
 
 // The text in the language (0 English, 1 Italian; any other gives English).
 const char* chronicleText(ChronicleText id, int language);
-
-// The template with {1}, {2}, ... replaced by the values in order.
-std::string fillText(const char* text, std::initializer_list<std::string> values);
 
 // The value with `places` decimals: a decimal comma in Italian, a point in English.
 std::string decimalText(double value, int places, int language);

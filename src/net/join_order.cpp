@@ -1,6 +1,5 @@
 #include "net/join_order.h"
 
-#include "net/text_message.h"
 #include "setup/setup_packet.h"
 
 namespace tarkhal {
@@ -8,7 +7,7 @@ namespace tarkhal {
 void handleJoinOrder(Rmote& rmote, Battlefield& game) {
     rmote.setHandler(
         MessageCode::terminalNumber, [&rmote, &game](SocketNumber, const ByteBuffer& message) {
-            rmote.addHistory(" >> Your are " + messageText(message));
+            rmote.addHistoryLine(WindowText::YouAreTerminal, {std::to_string(message[1])});
             game.seat.myTerminal = message[1];
             ByteBuffer request{0, 0};
             rmote.XmitBytes(kHostSocket, byteOf(MessageCode::setupRequest), 0, request);

@@ -3,6 +3,7 @@
 #include "net/rmote.h"
 
 #include "net/message_checks.h"
+#include "net/net_texts.h"
 #include "rules/board.h"
 
 #include <algorithm>
@@ -30,9 +31,9 @@ void Rmote::setHandler(MessageCode c, Handler handler) {
     handlers_[byteOf(c)] = std::move(handler);
 }
 
-void Rmote::dropped(SocketNumber index, std::uint8_t c, const char* why) {
-    addHistory("A message with code " + std::to_string(c) + " from terminal " +
-               std::to_string(index) + " was dropped: " + why + ".\r\n");
+void Rmote::dropped(SocketNumber index, std::uint8_t c, WindowText why) {
+    addHistoryLine(WindowText::MessageDropped,
+                   {std::to_string(c), std::to_string(index), netText(game_, why)});
 }
 
 // The sender is the socket the message came on. A host trusts a client with
@@ -41,18 +42,18 @@ bool Rmote::senderMayDo(SocketNumber index, const ByteBuffer& m) {
     const std::uint8_t c = m[0];
     if (game_.seat.networkRole == role::Client) {
         if (oneOf(c, {setupRequest, requestWar})) {
-            dropped(index, c, "only a client sends it");
+            dropped(index, c, WindowText::OnlyClientSends);
             return false;
         }
         return true;
     }
     if (game_.seat.networkRole != role::Host || index < 1) return false;
     if (messageInfo(c)->direction == Direction::HostToClient) {
-        dropped(index, c, "only the host sends it");
+        dropped(index, c, WindowText::OnlyHostSends);
         return false;
     }
     if (oneOf(c, {publicMessage, update, privateMessage}) && m[1] != index) {
-        dropped(index, c, "it names another terminal as its sender");
+        dropped(index, c, WindowText::NamesAnotherSender);
         return false;
     }
     if (oneOf(c, {refresh, update, iHaveWon, changeCards})) {
@@ -63,7 +64,7 @@ bool Rmote::senderMayDo(SocketNumber index, const ByteBuffer& m) {
         bool& asked = links_[static_cast<std::size_t>(index)].refreshAsked;
         const bool answersRequest = c == byteOf(refresh) && asked;
         if (!holdsTurn && !answersRequest) {
-            dropped(index, c, "that terminal does not hold the turn");
+            dropped(index, c, WindowText::NotHoldingTurn);
             return false;
         }
         if (!holdsTurn) asked = false;
@@ -90,13 +91,12 @@ bool Rmote::withinLimits(SocketNumber index, const ByteBuffer& m) {
     case FloodGuard::Verdict::Drop:
         return false;
     case FloodGuard::Verdict::DropAndTell:
-        addHistory("Terminal " + std::to_string(index) +
-                   " sends lines and pings faster than it may; the rest are ignored.\r\n");
+        addHistoryLine(WindowText::SendsTooFast, {std::to_string(index)});
         return false;
     case FloodGuard::Verdict::Disconnect:
-        addHistory("Terminal " + std::to_string(index) + " kept sending too much for " +
-                   std::to_string(static_cast<int>(FloodGuard::kFloodSeconds)) +
-                   " seconds; its connection is closed.\r\n");
+        addHistoryLine(
+            WindowText::SentTooMuch,
+            {std::to_string(index), std::to_string(static_cast<int>(FloodGuard::kFloodSeconds))});
         port_.close(index);
         closed(index);
         return false;
@@ -112,7 +112,7 @@ void Rmote::processData(SocketNumber index, const ByteBuffer& bytBuf) {
     if (awaitingWar_ && carriesWarState(c)) return;
     if (c == byteOf(warSettings) || c == byteOf(ownerScoreOrder)) awaitingWar_ = false;
     if (!senderMayDo(index, bytBuf)) return;
-    if (!messageFits(bytBuf, game_.state)) return dropped(index, c, "it does not fit its layout");
+    if (!messageFits(bytBuf, game_.state)) return dropped(index, c, WindowText::DoesNotFit);
     if (!withinLimits(index, bytBuf)) return;
 
     if (game_.seat.networkRole == role::Host && c == byteOf(claimPlayer)) {
@@ -128,13 +128,13 @@ void Rmote::processData(SocketNumber index, const ByteBuffer& bytBuf) {
             // A give-back that crossed the refusal of its claim on the way
             // changes nothing: the army stays where the host left it.
             if (refused) return;
-            return dropped(index, c, "that terminal does not hold the army");
+            return dropped(index, c, WindowText::NotHoldingArmy);
         }
     }
     if (game_.seat.networkRole == role::Host && info->relay == Relay::Yes) relay(index, bytBuf);
 
     const Handler& handler = handlers_[c];
-    if (handler && !handler(index, bytBuf)) dropped(index, c, "it cannot be applied");
+    if (handler && !handler(index, bytBuf)) dropped(index, c, WindowText::CannotBeApplied);
 
     Timers& timers = game_.ports().timers;
     if (info->watchdog != Watchdog::Untouched) timers.setEnabled(TimerId::TimerWatch, false);

@@ -4,6 +4,7 @@
 
 #include "ai/computer_turn.h"
 #include "net/lost_player_owner.h"
+#include "net/net_texts.h"
 #include "setup/setup_screen.h"
 
 #include <algorithm>
@@ -47,6 +48,10 @@ void Rmote::addHistory(const std::string& text) {
     show();
 }
 
+void Rmote::addHistoryLine(WindowText id, std::initializer_list<std::string> values) {
+    addHistory(netText(game_, id, values) + kCrLf);
+}
+
 void Rmote::postMessage(const std::string& messageText) {
     if (!view_.networkWindowVisible())
         game_.ports().dialogs.message(messageText, "Tarkhal", MessageIcon::None);
@@ -66,8 +71,8 @@ void Rmote::Form_Load() {
     resetPlayerOwners(game_);
     model.hostName = settings.get("lastHost", "");
     model.historyDropped = 0;
-    model.history = "Terminal Host Name is \"" + port_.localHostName() + "\"" + kCrLf +
-                    "Click <IP info...> for more information." + kCrLf + kCrLf;
+    model.history = netText(game_, WindowText::TerminalHostName, {port_.localHostName()}) + kCrLf +
+                    netText(game_, WindowText::ClickIpInfo) + kCrLf + kCrLf;
     const std::string rate = settings.get("rfrsRate", "1");
     optRefresh_Click(rate == "0" ? 0 : rate == "2" ? 2 : 1);
     chooseConnectionKind(false);
@@ -84,7 +89,7 @@ void Rmote::optHost_Click() {
 void Rmote::chooseConnectionKind(bool hostChosen) {
     model.hostChosen = hostChosen;
     if (port_.state(kHostSocket) == SocketState::Closed)
-        model.connectCaption = hostChosen ? "Listen" : "&Connect";
+        model.connectButton = hostChosen ? ConnectButton::Listen : ConnectButton::Connect;
     model.refreshEnabled = hostChosen;
     show();
 }
@@ -120,9 +125,9 @@ void Rmote::cmdConnect_Click() {
     // The box empties when a number past the limit is typed, and the number
     // kept from the typing before is not one the player sees.
     if (model.portText.empty()) {
-        game_.ports().dialogs.message("Please enter a port number from 0 to " +
-                                          std::to_string(kMaxPortNumber),
-                                      "Missing information", MessageIcon::Warning);
+        game_.ports().dialogs.message(
+            netText(game_, WindowText::EnterPort, {std::to_string(kMaxPortNumber)}),
+            netText(game_, WindowText::MissingInformation), MessageIcon::Warning);
         return;
     }
     if (model.hostChosen)
@@ -134,22 +139,22 @@ void Rmote::cmdConnect_Click() {
 void Rmote::join() {
     Dialogs& dialogs = game_.ports().dialogs;
     if (model.hostName.empty()) {
-        dialogs.message("Please enter the name or IP address of the host", "Missing information",
-                        MessageIcon::Warning);
+        dialogs.message(netText(game_, WindowText::EnterHost),
+                        netText(game_, WindowText::MissingInformation), MessageIcon::Warning);
         return;
     }
     port_.close(kHostSocket);
     resetLinks();
     game_.ports().events.letPendingEventsRun();
     if (!port_.connectTo(model.hostName, static_cast<std::uint16_t>(portNumber))) {
-        dialogs.message("Please restart this session.", "Error... Address violation",
-                        MessageIcon::Error);
+        dialogs.message(netText(game_, WindowText::RestartSession),
+                        netText(game_, WindowText::AddressViolationError), MessageIcon::Error);
         view_.unloadNetworkWindow();
         return;
     }
-    model.connectCaption = "Disconnect";
+    model.connectButton = ConnectButton::Disconnect;
     lockSettings(false);
-    addHistory("Connecting to " + model.hostName + "." + kCrLf);
+    addHistoryLine(WindowText::ConnectingTo, {model.hostName});
     game_.seat.networkRole = role::Client;
     changePlayerList(game_);
     enableSetupControls(game_, false);
@@ -161,23 +166,20 @@ void Rmote::host() {
     const ListenResult result = port_.listen(static_cast<std::uint16_t>(portNumber));
     if (result != ListenResult::Listening) {
         Dialogs& dialogs = game_.ports().dialogs;
+        const std::string title = netText(game_, WindowText::AddressViolation);
         if (result == ListenResult::NoPermission)
-            dialogs.message("This computer lets only its administrator use port " +
-                                std::to_string(portNumber) +
-                                ". Please choose a port from 1024 to 10000; every terminal of "
-                                "the war must use the same one.",
-                            "Address violation", MessageIcon::Warning);
+            dialogs.message(
+                netText(game_, WindowText::PortForAdministrator, {std::to_string(portNumber)}),
+                title, MessageIcon::Warning);
         else
-            dialogs.message("Another aplication could be using this port", "Address violation",
-                            MessageIcon::Warning);
+            dialogs.message(netText(game_, WindowText::PortInUse), title, MessageIcon::Warning);
         return;
     }
     resetLinks();
-    addHistory("Listening for connections on port " + std::to_string(port_.localPort()) + "." +
-               kCrLf);
+    addHistoryLine(WindowText::ListeningOn, {std::to_string(port_.localPort())});
     if (portNumber == 0)
-        addHistory("The system chose port " + std::to_string(port_.localPort()) + "." + kCrLf);
-    model.connectCaption = "Disconnect";
+        addHistoryLine(WindowText::SystemChosePort, {std::to_string(port_.localPort())});
+    model.connectButton = ConnectButton::Disconnect;
     game_.seat.networkRole = role::Host;
     game_.seat.myTerminal = 0;
     changePlayerList(game_);
@@ -190,9 +192,10 @@ void Rmote::host() {
 void Rmote::disConnect(bool askedBefore) {
     if (!askedBefore && game_.seat.networkRole != role::Alone) {
         const bool isHost = game_.seat.networkRole == role::Host;
-        if (!game_.ports().dialogs.askYesNo(isHost ? "Do you want to close all connections?"
-                                                   : "Do you want to close the connection?",
-                                            "Disconnect", MessageIcon::None))
+        if (!game_.ports().dialogs.askYesNo(netText(game_, isHost ? WindowText::CloseAllConnections
+                                                                  : WindowText::CloseTheConnection),
+                                            netText(game_, WindowText::Disconnect),
+                                            MessageIcon::None))
             return;
     }
     const bool wasNetworked = game_.seat.networkRole != role::Alone;
@@ -205,7 +208,7 @@ void Rmote::disConnect(bool askedBefore) {
     if (connectionCount == 0) {
         resetLinks();
         game_.ports().timers.setNetworkTimer(0, nullptr);
-        addHistory("Connection closed." + kCrLf);
+        addHistoryLine(WindowText::ConnectionClosed);
         lockSettings(true);
         backToLocalPlay(wasNetworked);
         return;
@@ -216,7 +219,7 @@ void Rmote::disConnect(bool askedBefore) {
     resetLinks();
     game_.ports().timers.setNetworkTimer(0, nullptr);
     backToLocalPlay(wasNetworked);
-    addHistory("All connections closed." + kCrLf);
+    addHistoryLine(WindowText::AllConnectionsClosed);
     lockSettings(true);
 }
 
@@ -230,7 +233,7 @@ void Rmote::backToLocalPlay(bool wasNetworked) {
     endJoining(game_);
     enableSetupControls(game_, true);
     resetPlayerOwners(game_);
-    model.connectCaption = model.hostChosen ? "Listen" : "&Connect";
+    model.connectButton = model.hostChosen ? ConnectButton::Listen : ConnectButton::Connect;
     show();
     // A board still being set out hands the turn over itself once it stands.
     const Timers& timers = game_.ports().timers;
@@ -245,7 +248,7 @@ bool Rmote::Form_QueryUnload() {
     settings.save("lastPort", std::to_string(portNumber));
     settings.save("rfrsRate", std::to_string(refreshRate));
     if (port_.state(kHostSocket) != SocketState::Closed &&
-        !game_.ports().dialogs.askYesNo("Do you want to close all connections?", "Tarkhal",
+        !game_.ports().dialogs.askYesNo(netText(game_, WindowText::CloseAllConnections), "Tarkhal",
                                         MessageIcon::None))
         return false;
     disConnect(true);
@@ -271,10 +274,11 @@ void Rmote::takeRefreshRate(std::span<const std::uint8_t> setupPacket) {
 void Rmote::Command1_Click() {
     const std::string info = view_.ipInformation();
     if (info.empty())
-        game_.ports().dialogs.message("Your terminal's IP information could not be found.",
-                                      "Tarkhal", MessageIcon::Warning);
+        game_.ports().dialogs.message(netText(game_, WindowText::NoIpInformation), "Tarkhal",
+                                      MessageIcon::Warning);
     else
-        game_.ports().dialogs.message(info, "IP Information", MessageIcon::Information);
+        game_.ports().dialogs.message(info, netText(game_, WindowText::IpInformation),
+                                      MessageIcon::Information);
 }
 
 // ---- connection events -------------------------------------------------------
@@ -294,7 +298,8 @@ void Rmote::connectionRequest(SocketNumber socket) {
     connectionCount = std::max(connectionCount, n);
     links_.resize(static_cast<std::size_t>(connectionCount) + 1);
     if (!port_.accept(n)) {
-        game_.ports().dialogs.message("An error has occured", "Tarkhal", MessageIcon::Error);
+        game_.ports().dialogs.message(netText(game_, WindowText::ErrorOccurred), "Tarkhal",
+                                      MessageIcon::Error);
         return;
     }
     Link& link = links_[static_cast<std::size_t>(n)];
@@ -303,10 +308,12 @@ void Rmote::connectionRequest(SocketNumber socket) {
     link.openedAt = now();
     setNetworkTimer();
     game_.ports().events.letPendingEventsRun();
-    const std::string text = "Terminal " + std::to_string(n);
-    XmitString(n, byteOf(MessageCode::terminalNumber), static_cast<std::uint8_t>(n), text + kCrLf);
-    addHistory(text + " has connected." + kCrLf);
-    postMessage(text + " has connected.");
+    // The text is the host's; the terminal words its number in its own language.
+    XmitString(n, byteOf(MessageCode::terminalNumber), static_cast<std::uint8_t>(n),
+               "Terminal " + std::to_string(n) + kCrLf);
+    const std::string text = netText(game_, WindowText::TerminalConnected, {std::to_string(n)});
+    addHistory(text + kCrLf);
+    postMessage(text);
 }
 
 // A terminal number takes one byte: a connection while 255 terminals are
@@ -314,8 +321,7 @@ void Rmote::connectionRequest(SocketNumber socket) {
 void Rmote::refuseConnection() {
     const SocketNumber spare = kMaxTerminal + 1;
     if (port_.accept(spare)) port_.close(spare);
-    addHistory("A connection was refused: " + std::to_string(kMaxTerminal) +
-               " terminals are the most a war can number." + kCrLf);
+    addHistoryLine(WindowText::TooManyTerminals, {std::to_string(kMaxTerminal)});
 }
 
 void Rmote::connected(SocketNumber socket) {
@@ -324,14 +330,14 @@ void Rmote::connected(SocketNumber socket) {
     links_[0] = Link{};
     links_[0].inUse = true;
     links_[0].spoke = true;
-    addHistory("Connection established." + kCrLf);
+    addHistoryLine(WindowText::ConnectionEstablished);
 }
 
-void Rmote::closeStalled(SocketNumber socket, const std::string& why) {
-    addHistory((socket == kHostSocket && game_.seat.networkRole == role::Client
-                    ? std::string("The host")
-                    : "Terminal " + std::to_string(socket)) +
-               " " + why + "; its connection is closed." + kCrLf);
+void Rmote::closeStalled(SocketNumber socket, WindowText why) {
+    const std::string who = socket == kHostSocket && game_.seat.networkRole == role::Client
+                                ? netText(game_, WindowText::TheHost)
+                                : netText(game_, WindowText::TheTerminal, {std::to_string(socket)});
+    addHistoryLine(why, {who, std::to_string(static_cast<int>(kStallSeconds))});
     port_.close(socket);
     closed(socket);
 }
@@ -340,7 +346,8 @@ void Rmote::closed(SocketNumber socket) {
     port_.close(socket);
     if (game_.seat.networkRole == role::Host && socket >= 1 && socket <= connectionCount) {
         links_[static_cast<std::size_t>(socket)] = Link{};
-        const std::string text = "Terminal " + std::to_string(socket) + " has disconnected.";
+        const std::string text =
+            netText(game_, WindowText::TerminalDisconnected, {std::to_string(socket)});
         addHistory(text + kCrLf);
         lostPlayerOwner(game_, static_cast<i16>(socket));
         postMessage(text);
@@ -348,14 +355,14 @@ void Rmote::closed(SocketNumber socket) {
         resetLinks();
         lockSettings(true);
         backToLocalPlay(true);
-        addHistory("Connection has been lost." + kCrLf);
-        postMessage("Connection has been lost.");
+        addHistoryLine(WindowText::ConnectionLost);
+        postMessage(netText(game_, WindowText::ConnectionLost));
     }
 }
 
 void Rmote::error(SocketNumber socket, std::int32_t number, const std::string& description) {
-    addHistory("** Terminal " + std::to_string(socket) + " Error " + std::to_string(number) + " " +
-               description + " **" + kCrLf);
+    addHistoryLine(WindowText::SocketError,
+                   {std::to_string(socket), std::to_string(number), description});
     // A client whose connection failed before it stood is not joined to anything.
     if (game_.seat.networkRole == role::Client && socket == kHostSocket &&
         port_.state(kHostSocket) == SocketState::Closed) {
@@ -383,9 +390,8 @@ void Rmote::dataArrived(SocketNumber socket, std::span<const std::uint8_t> bytes
             continue;
         }
         if (reader.broken()) {
-            addHistory("Terminal " + std::to_string(socket) + " sent a message " +
-                       std::to_string(reader.refusedLength()) +
-                       " bytes long; its connection is closed." + kCrLf);
+            addHistoryLine(WindowText::MessageTooLong,
+                           {std::to_string(socket), std::to_string(reader.refusedLength())});
             link.reader = FrameReader{};
             port_.close(socket);
             closed(socket);

@@ -4,6 +4,7 @@
 // through the socket port and the window through its model and view.
 #pragma once
 
+#include "lang/window_texts.h"
 #include "model/battlefield.h"
 #include "net/byte_buffer.h"
 #include "net/flood_guard.h"
@@ -16,6 +17,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,6 +73,8 @@ class Rmote final : public SocketEvents {
     void postMessage(const std::string& messageText);
     // Appends text (ending in CR LF) to the history box.
     void addHistory(const std::string& text);
+    // Appends a line of the window texts in the terminal's language.
+    void addHistoryLine(WindowText id, std::initializer_list<std::string> values = {});
 
     // Sending, paced per terminal by the refresh rate: the message leaves now
     // or waits its turn in the terminal's outbox, which a timer empties. True
@@ -129,7 +133,7 @@ class Rmote final : public SocketEvents {
     void refuseConnection();
     // The sender checks of the host and the client; true when the message may go on.
     bool senderMayDo(SocketNumber index, const ByteBuffer& message);
-    void dropped(SocketNumber index, std::uint8_t code, const char* why);
+    void dropped(SocketNumber index, std::uint8_t code, WindowText why);
     void show() { view_.updateNetworkWindow(); }
 
     // What this terminal keeps of one connection, by socket number.
@@ -168,7 +172,8 @@ class Rmote final : public SocketEvents {
     void networkTick();
     void setNetworkTimer();
     void afterWaiting();
-    void closeStalled(SocketNumber socket, const std::string& why);
+    // why: the line's template, with the host or terminal at {1} and the seconds at {2}.
+    void closeStalled(SocketNumber socket, WindowText why);
     // Host: whether a client's line, ping or refresh request stays within its limits.
     bool withinLimits(SocketNumber index, const ByteBuffer& message);
 

@@ -11,11 +11,14 @@ namespace tarkhal {
 
 enum RefreshRate : std::uint8_t { kRefreshHigh = 0, kRefreshMedium = 1, kRefreshLow = 2 };
 
+// What "&Connect" does now; the window words it in the game's language.
+enum class ConnectButton : std::uint8_t { Connect, Listen, Disconnect };
+
 struct RmoteModel {
     bool hostChosen = false; // "Host a war", else "Join a war"
     std::string hostName;    // txtRemName
     std::string portText;    // txtPort
-    std::string connectCaption = "&Connect";
+    ConnectButton connectButton = ConnectButton::Connect;
     bool settingsEnabled = true; // the join / host choice and the two boxes
     bool refreshEnabled = false; // the refresh-rate buttons, with "Host a war" only
     std::string history;         // txtChat; lines end with CR LF

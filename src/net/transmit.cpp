@@ -123,11 +123,9 @@ void Rmote::networkTick() {
         const auto socket = static_cast<SocketNumber>(n);
         if (!link.inUse) continue;
         if (!link.spoke && t - link.openedAt >= kStallSeconds)
-            closeStalled(socket, "sent no message in " +
-                                     std::to_string(static_cast<int>(kStallSeconds)) + " seconds");
+            closeStalled(socket, WindowText::SentNothing);
         else if (link.partSince >= 0 && t - link.partSince >= kStallSeconds)
-            closeStalled(socket, "left a message half sent for " +
-                                     std::to_string(static_cast<int>(kStallSeconds)) + " seconds");
+            closeStalled(socket, WindowText::LeftHalfSent);
     }
     setNetworkTimer();
 }

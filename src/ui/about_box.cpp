@@ -1,5 +1,7 @@
 #include "ui/about_box.h"
 
+#include "ui/window_words.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -13,9 +15,9 @@ QString programVersion() {
         .arg(TARKHAL_VERSION_PATCH);
 }
 
-AboutBox::AboutBox(const QString& versionWord, QWidget* parent) : QDialog(parent) {
+AboutBox::AboutBox(const QString& versionWord, int language, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About Tarkhal"));
+    setWindowTitle(words(WindowText::AboutTitle, language));
     auto* title = new QLabel(QStringLiteral("Tarkhal"), this);
     title->setObjectName(QStringLiteral("lblTitle"));
     QFont big = title->font();
@@ -24,8 +26,7 @@ AboutBox::AboutBox(const QString& versionWord, QWidget* parent) : QDialog(parent
     title->setFont(big);
     auto* version = new QLabel(versionWord + programVersion(), this);
     version->setObjectName(QStringLiteral("lblVersion"));
-    auto* description =
-        new QLabel(QStringLiteral("A game of world conquest for up to six armies."), this);
+    auto* description = new QLabel(words(WindowText::AboutDescription, language), this);
     description->setObjectName(QStringLiteral("lblDescription"));
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));

@@ -8,8 +8,9 @@ namespace tarkhal {
 class AboutBox final : public QDialog {
     Q_OBJECT
   public:
-    // versionWord: "Version " or its Italian, phrase::Version.
-    AboutBox(const QString& versionWord, QWidget* parent);
+    // versionWord: "Version " or its Italian, phrase::Version; the rest in the
+    // language (0 English, 1 Italian).
+    AboutBox(const QString& versionWord, int language, QWidget* parent);
 };
 
 QString programVersion(); // major.minor.revision

@@ -2,6 +2,7 @@
 
 #include "setup/advanced_options.h"
 #include "setup/setup_screen.h"
+#include "ui/window_words.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -18,23 +19,18 @@ namespace tarkhal {
 namespace {
 
 struct OptionText {
-    const char* caption;
-    const char* tip;
+    WindowText caption;
+    WindowText tip;
 };
-// The dialog is English in every language.
 constexpr OptionText kOptions[8] = {
-    {"Include army wipe out missions.",
-     "Include missions where you have to wipe out the last unit of another player"},
-    {"Include conquer and hold missions.",
-     "Include missions where you have to conquer territories and hold them until your next turn"},
-    {"Must complete own mission to win.",
-     "You do not win when an opponent wipes out your target army for you"},
-    {"Win immediately upon completing mission.",
-     "After wiping out a target army, you must wait until your next turn to win when unchecked"},
-    {"Change green saturation.", "Lighten or darken the color of the Green Army"},
-    {"Change yellow saturation.", "Lighten or darken the color of the Yellow Army"},
-    {"Change gray luminosity.", "Lighten or darken the color of the Gray Army"},
-    {"Large font size.", "Change the font size used to print country scores."},
+    {WindowText::WipeOutMissions, WindowText::WipeOutMissionsTip},
+    {WindowText::HoldMissions, WindowText::HoldMissionsTip},
+    {WindowText::OwnMissionToWin, WindowText::OwnMissionToWinTip},
+    {WindowText::WinAtOnce, WindowText::WinAtOnceTip},
+    {WindowText::GreenSaturation, WindowText::GreenSaturationTip},
+    {WindowText::YellowSaturation, WindowText::YellowSaturationTip},
+    {WindowText::GrayLuminosity, WindowText::GrayLuminosityTip},
+    {WindowText::LargeFont, WindowText::LargeFontTip},
 };
 
 QFont dialogFont(double points) {
@@ -48,28 +44,27 @@ QFont dialogFont(double points) {
 
 AdvancedDialog::AdvancedDialog(Game& game, QWidget* parent) : QDialog(parent), game_(game) {
     setObjectName(QStringLiteral("frmAdvanced"));
-    setWindowTitle(QStringLiteral("Advanced war options"));
     setModal(false);
     setFont(dialogFont(8.25));
     auto* layout = new QVBoxLayout(this);
-    auto* missions = new QGroupBox(QStringLiteral("Mission Options"), this);
-    auto* graphics = new QGroupBox(QStringLiteral("Graphics Options"), this);
-    missions->setObjectName(QStringLiteral("fraMissions"));
-    for (QGroupBox* f : {missions, graphics}) {
+    missions_ = new QGroupBox(this);
+    graphics_ = new QGroupBox(this);
+    missions_->setObjectName(QStringLiteral("fraMissions"));
+    graphics_->setObjectName(QStringLiteral("fraGraphics"));
+    for (QGroupBox* f : {missions_, graphics_}) {
         f->setFont(dialogFont(9.75));
         new QVBoxLayout(f);
         layout->addWidget(f);
     }
     // A pointer move over the dialog or its mission frame runs the setup change check.
     setMouseTracking(true);
-    missions->setMouseTracking(true);
+    missions_->setMouseTracking(true);
     installEventFilter(this);
-    missions->installEventFilter(this);
+    missions_->installEventFilter(this);
     for (int i = 0; i < 8; ++i) {
-        QGroupBox* f = i < 4 ? missions : graphics;
-        auto* box = new QCheckBox(QString::fromLatin1(kOptions[i].caption), f);
+        QGroupBox* f = i < 4 ? missions_ : graphics_;
+        auto* box = new QCheckBox(f);
         box->setObjectName(QStringLiteral("advOption%1").arg(i));
-        box->setToolTip(QString::fromLatin1(kOptions[i].tip));
         box->setFont(dialogFont(8.25));
         f->layout()->addWidget(box);
         connect(box, &QCheckBox::clicked, this, [this, i](bool on) {
@@ -85,6 +80,18 @@ AdvancedDialog::AdvancedDialog(Game& game, QWidget* parent) : QDialog(parent), g
     layout->addWidget(buttons);
     connect(ok, &QPushButton::clicked, this, [this] { advancedOk_Click(game_); });
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    selectWords();
+}
+
+void AdvancedDialog::selectWords() {
+    const int language = game_.language;
+    setWindowTitle(words(WindowText::AdvancedTitle, language));
+    missions_->setTitle(words(WindowText::MissionOptions, language));
+    graphics_->setTitle(words(WindowText::GraphicsOptions, language));
+    for (std::size_t i = 0; i < options_.size(); ++i) {
+        options_[i]->setText(words(kOptions[i].caption, language));
+        options_[i]->setToolTip(words(kOptions[i].tip, language));
+    }
 }
 
 bool AdvancedDialog::eventFilter(QObject* watched, QEvent* event) {

@@ -9,6 +9,7 @@
 #include <array>
 
 class QCheckBox;
+class QGroupBox;
 
 namespace tarkhal {
 
@@ -19,6 +20,8 @@ class AdvancedDialog final : public QDialog {
     // Shows the options, their enabled states and the dialog's visibility from the model.
     void showModel();
     void centreOnScreen();
+    // The captions and tips in the game's language.
+    void selectWords();
     QCheckBox* option(int i) const { return options_[static_cast<std::size_t>(i)]; }
 
   protected:
@@ -28,6 +31,8 @@ class AdvancedDialog final : public QDialog {
 
   private:
     Game& game_;
+    QGroupBox* missions_ = nullptr;
+    QGroupBox* graphics_ = nullptr;
     std::array<QCheckBox*, 8> options_{};
 };
 

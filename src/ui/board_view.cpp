@@ -5,6 +5,7 @@
 #include "display/palette.h"
 #include "display/scroll_math.h"
 #include "lang/phrase_ids.h"
+#include "lang/window_texts.h"
 #include "rules/card_panel.h"
 #include "rules/map_input.h"
 #include "rules/speed_keys.h"
@@ -288,9 +289,11 @@ void BoardView::chooseDisplayFor(int screenDepth) {
     applyPalette(game_->state, paletteOptions());
     if (!renderer_->missingPictures().isEmpty() || !pictures_->missing.isEmpty()) {
         const QStringList missing = renderer_->missingPictures() + pictures_->missing;
-        game_->ports().dialogs.message("These pictures are missing from the program's folder: " +
-                                           missing.join(QStringLiteral(", ")).toStdString(),
-                                       "Missing file", MessageIcon::Error);
+        const int language = game_->language;
+        game_->ports().dialogs.message(fillText(windowText(WindowText::MissingPictures, language),
+                                                {missing.join(QStringLiteral(", ")).toStdString()}),
+                                       windowText(WindowText::MissingFile, language),
+                                       MessageIcon::Error);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "lang/chronicle_phrases.h"
 #include "model/world.h"
 #include "rules/board.h"
+#include "ui/window_words.h"
 #include "war/game.h"
 
 #include <QFileDialog>
@@ -161,8 +162,9 @@ void ChartsWindow::cmdSave_Click() {
                              ? path
                              : path + QStringLiteral(".png");
     if (!savePicture(file))
-        QMessageBox::critical(this, QStringLiteral("File error"),
-                              QStringLiteral("The picture could not be saved as ") + file);
+        QMessageBox::critical(
+            this, words(WindowText::FileError, game_.phrases.language()),
+            words(WindowText::PictureNotSaved, game_.phrases.language(), {file.toStdString()}));
 }
 
 } // namespace tarkhal

@@ -1,5 +1,7 @@
 #include "ui/continent_window.h"
 
+#include "ui/window_words.h"
+
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
@@ -7,26 +9,32 @@
 
 namespace tarkhal {
 
-ContinentWindow::ContinentWindow(const QString& pictureFolder, QWidget* parent) : QDialog(parent) {
+ContinentWindow::ContinentWindow(const QString& pictureFolder, int language, QWidget* parent)
+    : QDialog(parent) {
     setObjectName(QStringLiteral("frmContinents"));
-    setWindowTitle(QStringLiteral("Tarkhal continents"));
     setModal(false);
-    auto* picture = new QLabel(this);
-    picture->setObjectName(QStringLiteral("pctContinents"));
+    picture_ = new QLabel(this);
+    picture_->setObjectName(QStringLiteral("pctContinents"));
     const QPixmap map(QDir(pictureFolder).filePath(QStringLiteral("frmContinents.png")));
-    if (map.isNull())
-        picture->setText(QStringLiteral("The continent map picture is missing."));
-    else
-        picture->setPixmap(map);
-    picture->setFixedSize(295, 197);
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
-    close->setObjectName(QStringLiteral("cmdClose"));
-    close->setDefault(true); // Esc closes the dialog too
-    connect(close, &QPushButton::clicked, this, &QDialog::close);
+    if (!map.isNull()) picture_->setPixmap(map);
+    picture_->setFixedSize(295, 197);
+    close_ = new QPushButton(this);
+    close_->setObjectName(QStringLiteral("cmdClose"));
+    close_->setDefault(true); // Esc closes the dialog too
+    connect(close_, &QPushButton::clicked, this, &QDialog::close);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(picture);
-    layout->addWidget(close, 0, Qt::AlignHCenter);
+    layout->addWidget(picture_);
+    layout->addWidget(close_, 0, Qt::AlignHCenter);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    selectWords(language);
+}
+
+void ContinentWindow::selectWords(int language) {
+    setWindowTitle(words(WindowText::ContinentsTitle, language));
+    // Without its picture the map says that it is missing.
+    if (picture_->pixmap().isNull())
+        picture_->setText(words(WindowText::ContinentPictureMissing, language));
+    close_->setText(words(WindowText::Close, language));
 }
 
 } // namespace tarkhal

@@ -19,6 +19,9 @@ class HelpMenu {
   public:
     HelpMenu(QString programFolder, QWidget* owner);
 
+    // The windows' language (0 English, 1 Italian); the open ones change at once.
+    void selectLanguage(int language);
+
     void mnuHelpContents_Click();
     void mnuHelpIndex_Click();
     void hlpContMap_Click();
@@ -35,6 +38,7 @@ class HelpMenu {
   private:
     QString folder_;
     QWidget* owner_;
+    int language_ = 0;
     HelpWindow* help_ = nullptr;
     ContinentWindow* continents_ = nullptr;
 };

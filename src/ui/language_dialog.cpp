@@ -1,5 +1,7 @@
 #include "ui/language_dialog.h"
 
+#include "lang/phrase_ids.h"
+#include "ui/window_words.h"
 #include "war/language_choice.h"
 
 #include <QFile>
@@ -11,9 +13,10 @@
 
 namespace tarkhal {
 
-LanguageDialog::LanguageDialog(SettingsStore& store, const QString& pictureFolder, QWidget* parent)
-    : QDialog(parent), store_(store) {
-    setWindowTitle(QStringLiteral("Language"));
+LanguageDialog::LanguageDialog(SettingsStore& store, const QString& pictureFolder,
+                               const PhraseTable& phrases, QWidget* parent)
+    : QDialog(parent), store_(store), language_(phrases.language()) {
+    setWindowTitle(words(WindowText::LanguageTitle, language_));
     auto* layout = new QVBoxLayout(this);
     auto* label =
         new QLabel(QStringLiteral("Please select a language.\nSelezionare una lingua."), this);
@@ -38,13 +41,13 @@ LanguageDialog::LanguageDialog(SettingsStore& store, const QString& pictureFolde
         grid->addWidget(button, i / 3, i % 3);
     }
     layout->addLayout(grid);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancel = new QPushButton(QString::fromStdString(phrases[phrase::Cancel]), this);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     layout->addWidget(cancel, 0, Qt::AlignRight);
 }
 
 void LanguageDialog::cmdLang_Click(int index) {
-    if (const auto notAvailable = pressLanguageButton(index, store_)) {
+    if (const auto notAvailable = pressLanguageButton(index, store_, language_)) {
         QMessageBox::information(this, QStringLiteral("Tarkhal"),
                                  QString::fromStdString(*notAvailable));
         return;

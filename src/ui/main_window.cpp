@@ -31,6 +31,7 @@
 #include "ui/network_window.h"
 #include "ui/setup_panel.h"
 #include "ui/war_dialogs.h"
+#include "ui/window_words.h"
 #include "war/timer_ticks.h"
 
 #include <QAction>
@@ -198,9 +199,6 @@ void MainWindow::buildToolBox() {
         }
         tools_[static_cast<std::size_t>(i)] = b;
     }
-    // Tools 7 and 10 keep their English tips in every language.
-    tools_[7]->setToolTip(QStringLiteral("Communicate with remote players"));
-    tools_[10]->setToolTip(QStringLiteral("Show continent boundaries and values"));
     tools_[4]->setCheckable(true);
     tools_[5]->setCheckable(true);
     connect(tools_[4], &QToolButton::clicked, this,
@@ -394,7 +392,7 @@ void MainWindow::optnBrdrClr_Click() {
 }
 
 void MainWindow::mnuOptLanguage_Click() {
-    LanguageDialog dialog(settings_, programFolder_, this);
+    LanguageDialog dialog(settings_, programFolder_, game_.phrases, this);
     game_.language = dialog.choose();
     game_.applyLanguage();
     selectWords();
@@ -434,18 +432,23 @@ void MainWindow::selectWords() {
         {"hlpTKhome", phrase::MenuHomePage},
     };
     for (const Caption& c : captions) action(c.name)->setText(text(c.phrase));
-    action("hlpContMap")->setText(QStringLiteral("C&ontinent map"));
-    action("mnuOptAdvanced")->setText(QStringLiteral("Ad&vanced..."));
-    action("mnuFileNetwork")->setText(QStringLiteral("Networ&k setup..."));
-    action("mnuOptMessage")->setText(QStringLiteral("Compose message..."));
+    action("hlpContMap")->setText(words(WindowText::MenuContinentMap, game_.language));
+    action("mnuOptAdvanced")->setText(words(WindowText::MenuAdvanced, game_.language));
+    action("mnuFileNetwork")->setText(words(WindowText::MenuNetworkSetup, game_.language));
+    action("mnuOptMessage")->setText(words(WindowText::MenuComposeMessage, game_.language));
     action("mnuOptChronicle")
         ->setText(QString::fromUtf8(chronicleText(ChronicleText::ChronicleMenu, game_.language)));
     action("mnuOptCharts")
         ->setText(QString::fromUtf8(chronicleText(ChronicleText::ChartsMenu, game_.language)));
-    action("mnuHelpAbout")->setText(QStringLiteral("&About Tarkhal..."));
+    action("mnuHelpAbout")->setText(words(WindowText::MenuAbout, game_.language));
     applyPanelWords();
     if (setupPanel_) setupPanel_->selectWords();
     selectToolTips();
+    // The windows already built change at once; the others are built in the language.
+    if (advancedDialog_) advancedDialog_->selectWords();
+    if (networkWindow_) networkWindow_->selectWords(game_.language);
+    if (messageWindow_) messageWindow_->selectWords(game_.language);
+    helpMenu_.selectLanguage(game_.language);
 }
 
 void MainWindow::selectToolTips() {
@@ -463,6 +466,8 @@ void MainWindow::selectToolTips() {
     for (std::size_t i = 0; i < tools_.size(); ++i)
         if (toolPhrases[i] >= 0)
             tools_[i]->setToolTip(QString::fromStdString(game_.phrases[toolPhrases[i]]));
+    tools_[7]->setToolTip(words(WindowText::ToolMessage, game_.language));
+    tools_[10]->setToolTip(words(WindowText::ToolContinentMap, game_.language));
     if (setupPanel_) setupPanel_->selectToolTips();
 }
 
@@ -552,7 +557,7 @@ void MainWindow::buildNetwork() {
 
 NetworkWindow* MainWindow::networkWindow() {
     if (!networkWindow_) {
-        networkWindow_ = new NetworkWindow(this);
+        networkWindow_ = new NetworkWindow(this, game_.language);
         networkWindow_->attach(*rmote_);
         networkWindow_->onHistoryKey = [this](char key) { chat_->historyKey(key); };
         networkWindow_->localAddresses = [this] { return ipInformation(); };
@@ -615,7 +620,7 @@ void MainWindow::mnuOptMessage_Click() {
 
 MessageWindow* MainWindow::messageWindow() {
     if (!messageWindow_) {
-        messageWindow_ = new MessageWindow(this);
+        messageWindow_ = new MessageWindow(this, game_.language);
         messageWindow_->attach(*chat_); // shows what the chat holds so far
     }
     return messageWindow_;
@@ -772,9 +777,7 @@ void MainWindow::refuseWars(const std::string& file, const std::string& fault) {
     lblNoWar_->setAlignment(Qt::AlignCenter);
     lblNoWar_->setWordWrap(true);
     lblNoWar_->setMargin(24);
-    lblNoWar_->setText(QString::fromStdString(
-        "The country data file\n" + file + "\nis missing or broken: " + fault +
-        ".\n\nWithout it Tarkhal cannot play a war. Please re-install Tarkhal."));
+    lblNoWar_->setText(words(WindowText::NoCountryData, game_.language, {file, fault}));
     lblNoWar_->setGeometry(Picture1_->rect());
     lblNoWar_->show();
 }

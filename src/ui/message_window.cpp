@@ -1,5 +1,7 @@
 #include "ui/message_window.h"
 
+#include "ui/window_words.h"
+
 #include <QCheckBox>
 #include <QEvent>
 #include <QGroupBox>
@@ -20,14 +22,18 @@ constexpr int kHideHeight = 17;
 constexpr int kBoxSide = 20;
 constexpr int kBoxStep = 24;
 
+// The recipients' ground colours and tips, in the order of the armies.
 struct Recipient {
-    const char* colour;
     QColor ground;
+    WindowText tip;
 };
 const Recipient kRecipients[kArmies] = {
-    {"red", QColor(255, 0, 0)},      {"green", QColor(0, 192, 0)},
-    {"blue", QColor(0, 0, 255)},     {"yellow", QColor(255, 255, 0)},
-    {"purple", QColor(128, 0, 128)}, {"gray", QColor(128, 128, 128)},
+    {QColor(255, 0, 0), WindowText::ToRedArmy},
+    {QColor(0, 192, 0), WindowText::ToGreenArmy},
+    {QColor(0, 0, 255), WindowText::ToBlueArmy},
+    {QColor(255, 255, 0), WindowText::ToYellowArmy},
+    {QColor(128, 0, 128), WindowText::ToPurpleArmy},
+    {QColor(128, 128, 128), WindowText::ToGrayArmy},
 };
 
 // The conversation has CR LF line ends; the box breaks at LF alone.
@@ -61,42 +67,29 @@ std::string typedKeys(const QKeyEvent* key) {
 
 } // namespace
 
-MessageWindow::MessageWindow(QWidget* owner) : QDialog(owner) {
+MessageWindow::MessageWindow(QWidget* owner, int language) : QDialog(owner) {
     setObjectName(QStringLiteral("frmChatterBox"));
-    setWindowTitle(QStringLiteral("Message"));
     setModal(false);
     buildWidgets();
+    selectWords(language);
     resize(420, 220);
 }
 
 void MessageWindow::buildWidgets() {
-    optPublic_ = new QRadioButton(QStringLiteral("Public"), this);
+    optPublic_ = new QRadioButton(this);
     optPublic_->setObjectName(QStringLiteral("optPublic"));
-    optPublic_->setToolTip(QStringLiteral("Send message to all terminals"));
     optPublic_->setChecked(true);
-    optPrivate_ = new QRadioButton(QStringLiteral("Private"), this);
+    optPrivate_ = new QRadioButton(this);
     optPrivate_->setObjectName(QStringLiteral("optPrivate"));
-    optPrivate_->setToolTip(
-        QStringLiteral("Send message to terminals controlling selected army(s)"));
-    const int optWidth = std::max(optPublic_->sizeHint().width(), optPrivate_->sizeHint().width());
-    optPublic_->setGeometry(4, 4, optWidth, kBoxSide);
-    optPrivate_->setGeometry(4, 4 + kBoxSide, optWidth, kBoxSide);
 
-    Frame1_ = new QGroupBox(QStringLiteral("Recipient Player(s)"), this);
+    Frame1_ = new QGroupBox(this);
     Frame1_->setObjectName(QStringLiteral("Frame1"));
-    Frame1_->setToolTip(QStringLiteral("Select recipient(s) of private messages"));
-    const int boxesWidth = 8 + kArmies * kBoxStep + 4;
-    const int captionWidth = Frame1_->fontMetrics().horizontalAdvance(Frame1_->title()) + 24;
-    Frame1_->setGeometry(optWidth + 16, 0, std::max(boxesWidth, captionWidth), kTextTop - 2);
     for (int i = 0; i < kArmies; ++i) {
-        const Recipient& r = kRecipients[i];
         auto* box = new QCheckBox(Frame1_);
         box->setObjectName(QStringLiteral("chkRecipient%1").arg(i));
-        box->setToolTip(
-            QStringLiteral("Send message to terminal controlling the %1 army").arg(r.colour));
         // A style sheet: the style leaves a palette's ground unpainted on a disabled box.
         box->setStyleSheet(QStringLiteral("QCheckBox { background-color: %1; padding-left: 3px; }")
-                               .arg(r.ground.name()));
+                               .arg(kRecipients[i].ground.name()));
         box->setGeometry(8 + i * kBoxStep, kTextTop - 2 - kBoxSide - 4, kBoxSide, kBoxSide);
         box->setChecked(true);
         box->setEnabled(false);
@@ -105,7 +98,6 @@ void MessageWindow::buildWidgets() {
 
     txtChat_ = new QPlainTextEdit(this);
     txtChat_->setObjectName(QStringLiteral("txtChat"));
-    txtChat_->setToolTip(QStringLiteral("Type your message and press enter to send"));
     txtChat_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtChat_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Long lines wrap, also where they have no blank to break at.
@@ -121,12 +113,51 @@ void MessageWindow::buildWidgets() {
     txtChat_->setPalette(white);
     txtChat_->installEventFilter(this);
 
-    cmdOK_ = new QPushButton(QStringLiteral("Hide"), this);
+    cmdOK_ = new QPushButton(this);
     cmdOK_->setObjectName(QStringLiteral("cmdOK"));
     cmdOK_->setAutoDefault(false);
     QFont small = cmdOK_->font();
     small.setPixelSize(11);
     cmdOK_->setFont(small);
+}
+
+void MessageWindow::selectWords(int language) {
+    auto text = [language](WindowText id) { return words(id, language); };
+    setWindowTitle(text(WindowText::MessageTitle));
+    optPublic_->setText(text(WindowText::Public));
+    optPublic_->setToolTip(text(WindowText::PublicTip));
+    optPrivate_->setText(text(WindowText::Private));
+    optPrivate_->setToolTip(text(WindowText::PrivateTip));
+    Frame1_->setTitle(text(WindowText::Recipients));
+    Frame1_->setToolTip(text(WindowText::RecipientsTip));
+    for (std::size_t i = 0; i < chkRecipient_.size(); ++i)
+        chkRecipient_[i]->setToolTip(text(kRecipients[i].tip));
+    txtChat_->setToolTip(text(WindowText::ChatTip));
+    cmdOK_->setText(text(WindowText::Hide));
+    placeCaptions();
+}
+
+// The choices and the recipients' frame take the room their captions need.
+void MessageWindow::placeCaptions() {
+    const int optWidth = std::max(optPublic_->sizeHint().width(), optPrivate_->sizeHint().width());
+    optPublic_->setGeometry(4, 4, optWidth, kBoxSide);
+    optPrivate_->setGeometry(4, 4 + kBoxSide, optWidth, kBoxSide);
+    const int boxesWidth = 8 + kArmies * kBoxStep + 4;
+    const int captionWidth = Frame1_->fontMetrics().horizontalAdvance(Frame1_->title()) + 24;
+    Frame1_->setGeometry(optWidth + 16, 0, std::max(boxesWidth, captionWidth), kTextTop - 2);
+    placeFoot();
+}
+
+// The text box fills the window above "Hide", which sits in the lower right
+// corner, as wide as its caption needs.
+void MessageWindow::placeFoot() {
+    const int w = width();
+    const int h = height();
+    if (isMinimized() || w < 50 || h < 50) return;
+    const int hideWidth =
+        std::max(kHideWidth, cmdOK_->fontMetrics().horizontalAdvance(cmdOK_->text()) + 12);
+    txtChat_->setGeometry(0, kTextTop, w, h - kHideHeight - 2 - kTextTop);
+    cmdOK_->setGeometry(w - hideWidth, h - kHideHeight, hideWidth, kHideHeight);
 }
 
 void MessageWindow::attach(Chat& chat) {
@@ -185,11 +216,7 @@ void MessageWindow::showChatWindow() {
 
 void MessageWindow::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
-    const int w = width();
-    const int h = height();
-    if (isMinimized() || w < 50 || h < 50) return;
-    txtChat_->setGeometry(0, kTextTop, w, h - kHideHeight - 2 - kTextTop);
-    cmdOK_->setGeometry(w - kHideWidth, h - kHideHeight, kHideWidth, kHideHeight);
+    placeFoot();
     caretToEnd();
 }
 

@@ -21,7 +21,10 @@ class MessageWindow final : public QDialog, public ChatView {
     Q_OBJECT
   public:
     // Owned by the main window, so it stays out of the task bar.
-    explicit MessageWindow(QWidget* owner);
+    MessageWindow(QWidget* owner, int language);
+
+    // The captions and tips in the language (0 English, 1 Italian).
+    void selectWords(int language);
 
     // From now on the widgets work on this chat.
     void attach(Chat& chat);
@@ -43,6 +46,8 @@ class MessageWindow final : public QDialog, public ChatView {
 
   private:
     void buildWidgets();
+    void placeCaptions();
+    void placeFoot();
     void connectWidgets();
     void focusText();
     void caretToEnd();

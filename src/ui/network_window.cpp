@@ -1,6 +1,7 @@
 #include "ui/network_window.h"
 
 #include "net/rmote.h"
+#include "ui/window_words.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -16,17 +17,14 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace tarkhal {
 
 namespace {
 
-// The model's texts are Latin-1, one byte a character.
-QString latin1(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string latin1(const QString& text) {
-    return text.toLatin1().toStdString();
+QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // The history's lines end in CR LF; the box breaks lines at LF alone.
@@ -35,51 +33,34 @@ QString historyText(std::string_view text) {
     lines.reserve(text.size());
     for (const char c : text)
         if (c != '\r') lines += c;
-    return latin1(lines);
+    return qs(lines);
 }
 
-QRadioButton* radio(const char* name, const char* caption, QWidget* parent) {
-    auto* b = new QRadioButton(QString::fromLatin1(caption), parent);
-    b->setObjectName(QString::fromLatin1(name));
+template <typename W> W* named(const char* name, QWidget* parent) {
+    auto* w = new W(parent);
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+QRadioButton* radio(const char* name, QWidget* parent) {
+    auto* b = named<QRadioButton>(name, parent);
     parent->layout()->addWidget(b);
     return b;
 }
 
-QGroupBox* frame(const char* name, const char* caption, const char* tip, QWidget* parent) {
-    auto* f = new QGroupBox(QString::fromLatin1(caption), parent);
-    f->setObjectName(QString::fromLatin1(name));
-    f->setToolTip(QString::fromLatin1(tip));
-    return f;
-}
-
-QPushButton* button(const char* name, const char* caption, const char* tip, QWidget* parent) {
-    auto* b = new QPushButton(QString::fromLatin1(caption), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setToolTip(QString::fromLatin1(tip));
+QPushButton* button(const char* name, QWidget* parent) {
+    auto* b = named<QPushButton>(name, parent);
     b->setAutoDefault(false);
     return b;
 }
 
-// A label and its box share the tip.
-QLineEdit* labelledBox(const char* labelName, const char* boxName, const char* caption,
-                       const char* tip, QLabel*& label, QWidget* parent) {
-    label = new QLabel(QString::fromLatin1(caption), parent);
-    label->setObjectName(QString::fromLatin1(labelName));
-    label->setToolTip(QString::fromLatin1(tip));
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QString::fromLatin1(boxName));
-    box->setToolTip(QString::fromLatin1(tip));
-    label->setBuddy(box);
-    return box;
-}
-
 } // namespace
 
-NetworkWindow::NetworkWindow(QWidget* parent) : QDialog(parent) {
+NetworkWindow::NetworkWindow(QWidget* parent, int language) : QDialog(parent) {
     setObjectName(QStringLiteral("Rmote"));
-    setWindowTitle(QStringLiteral("Tarkhal network setup"));
     setModal(false);
     buildWidgets();
+    selectWords(language);
 }
 
 void NetworkWindow::buildWidgets() {
@@ -87,46 +68,41 @@ void NetworkWindow::buildWidgets() {
     auto* options = new QHBoxLayout;
     layout->addLayout(options);
 
-    FrameTerminal_ =
-        frame("FrameTerminal", "Connection options", "Network war must have 1 host", this);
+    FrameTerminal_ = named<QGroupBox>("FrameTerminal", this);
     new QVBoxLayout(FrameTerminal_);
-    optJoin_ = radio("optJoin", "Join a war", FrameTerminal_);
-    optJoin_->setToolTip(QStringLiteral("Connect to a listening host"));
-    optHost_ = radio("optHost", "Host a war", FrameTerminal_);
-    optHost_->setToolTip(QStringLiteral("Become a host and listen for connections"));
+    optJoin_ = radio("optJoin", FrameTerminal_);
+    optHost_ = radio("optHost", FrameTerminal_);
 
-    frameConnectType_ =
-        frame("frameConnectType", "Connection type",
-              "Modem and direct serial connections will be available in future versions", this);
+    frameConnectType_ = named<QGroupBox>("frameConnectType", this);
     new QVBoxLayout(frameConnectType_);
-    optTCP_ = radio("optTCP", "TCP/IP", frameConnectType_);
+    optTCP_ = radio("optTCP", frameConnectType_);
+    optTCP_->setText(QStringLiteral("TCP/IP"));
     optTCP_->setChecked(true);
-    optModem_ = radio("optModem", "Modem", frameConnectType_);
-    optSerial_ = radio("optSerial", "Serial", frameConnectType_);
+    optModem_ = radio("optModem", frameConnectType_);
+    optModem_->setText(QStringLiteral("Modem"));
+    optSerial_ = radio("optSerial", frameConnectType_);
     optModem_->hide();
     optSerial_->hide();
 
-    frmRefresh_ = frame("frmRefresh", "Refresh rate",
-                        "The frequency at which remote players are updated", this);
+    frmRefresh_ = named<QGroupBox>("frmRefresh", this);
     new QVBoxLayout(frmRefresh_);
     static constexpr const char* kNames[] = {"optRefresh0", "optRefresh1", "optRefresh2"};
-    static constexpr const char* kRates[] = {"High", "Medium", "Low"};
     for (std::size_t i = 0; i < optRefresh_.size(); ++i)
-        optRefresh_[i] = radio(kNames[i], kRates[i], frmRefresh_);
+        optRefresh_[i] = radio(kNames[i], frmRefresh_);
 
     for (QGroupBox* f : {FrameTerminal_, frameConnectType_, frmRefresh_}) {
         f->layout()->setAlignment(Qt::AlignTop);
         options->addWidget(f);
     }
 
-    frameSettings_ = new QGroupBox(QStringLiteral("Settings"), this);
-    frameSettings_->setObjectName(QStringLiteral("frameSettings"));
+    frameSettings_ = named<QGroupBox>("frameSettings", this);
     auto* settings = new QGridLayout(frameSettings_);
-    txtRemName_ = labelledBox("lblRemName", "txtRemName", "Name or IP address of host",
-                              "Enter the name of the host terminal", lblRemName_, frameSettings_);
-    txtPort_ =
-        labelledBox("txtPortNmbr", "txtPort", "Port number",
-                    "All terminals must use the same port number", txtPortNmbr_, frameSettings_);
+    lblRemName_ = named<QLabel>("lblRemName", frameSettings_);
+    txtRemName_ = named<QLineEdit>("txtRemName", frameSettings_);
+    txtPortNmbr_ = named<QLabel>("txtPortNmbr", frameSettings_);
+    txtPort_ = named<QLineEdit>("txtPort", frameSettings_);
+    lblRemName_->setBuddy(txtRemName_);
+    txtPortNmbr_->setBuddy(txtPort_);
     settings->addWidget(lblRemName_, 0, 0);
     settings->addWidget(txtRemName_, 0, 1);
     settings->addWidget(txtPortNmbr_, 1, 0);
@@ -134,30 +110,72 @@ void NetworkWindow::buildWidgets() {
     settings->setColumnStretch(1, 1);
     layout->addWidget(frameSettings_);
 
-    lblStatus_ = new QLabel(QStringLiteral("Session history"), this);
-    lblStatus_->setObjectName(QStringLiteral("lblStatus"));
-    txtChat_ = new QPlainTextEdit(this);
-    txtChat_->setObjectName(QStringLiteral("txtChat"));
+    lblStatus_ = named<QLabel>("lblStatus", this);
+    txtChat_ = named<QPlainTextEdit>("txtChat", this);
     txtChat_->setReadOnly(true);
     txtChat_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtChat_->setMinimumHeight(txtChat_->fontMetrics().lineSpacing() * 9);
-    for (QWidget* w : {static_cast<QWidget*>(lblStatus_), static_cast<QWidget*>(txtChat_)})
-        w->setToolTip(QStringLiteral("Lists connected terminals, TCP errors, etc..."));
     lblStatus_->setBuddy(txtChat_);
     txtChat_->installEventFilter(this);
     layout->addWidget(lblStatus_);
     layout->addWidget(txtChat_, 1);
 
     auto* buttons = new QHBoxLayout;
-    Command1_ = button("Command1", "&IP Info...",
-                       "Display host name and IP configuration for this terminal. ", this);
-    cmdConnect_ = button("cmdConnect", "&Connect", "Connect with these settings", this);
+    Command1_ = button("Command1", this);
+    cmdConnect_ = button("cmdConnect", this);
     cmdConnect_->setDefault(true);
-    cmdOK_ =
-        button("cmdOK", "&OK", "Hide the network setup dialog box without disconnecting", this);
+    cmdOK_ = button("cmdOK", this);
     buttons->addStretch(1);
     for (QPushButton* b : {Command1_, cmdConnect_, cmdOK_}) buttons->addWidget(b);
     layout->addLayout(buttons);
+}
+
+void NetworkWindow::selectWords(int language) {
+    language_ = language;
+    auto text = [language](WindowText id) { return words(id, language); };
+    using T = WindowText;
+    setWindowTitle(text(T::NetworkTitle));
+    // Each control with its caption and tip; a label and its box share the tip.
+    const struct {
+        QWidget* control;
+        WindowText caption;
+        std::optional<WindowText> tip;
+    } captions[] = {
+        {FrameTerminal_, T::ConnectionOptions, T::ConnectionOptionsTip},
+        {optJoin_, T::JoinAWar, T::JoinAWarTip},
+        {optHost_, T::HostAWar, T::HostAWarTip},
+        {frameConnectType_, T::ConnectionType, T::ConnectionTypeTip},
+        {optSerial_, T::Serial, {}},
+        {frmRefresh_, T::RefreshRate, T::RefreshRateTip},
+        {optRefresh_[0], T::RateHigh, {}},
+        {optRefresh_[1], T::RateMedium, {}},
+        {optRefresh_[2], T::RateLow, {}},
+        {frameSettings_, T::Settings, {}},
+        {lblRemName_, T::HostName, T::HostNameTip},
+        {txtPortNmbr_, T::PortNumber, T::PortNumberTip},
+        {lblStatus_, T::SessionHistory, T::SessionHistoryTip},
+        {Command1_, T::IpInfo, T::IpInfoTip},
+        {cmdConnect_, T::Connect, T::ConnectTip},
+        {cmdOK_, T::NetworkOk, T::NetworkOkTip},
+    };
+    for (const auto& c : captions) {
+        if (auto* frame = qobject_cast<QGroupBox*>(c.control))
+            frame->setTitle(text(c.caption));
+        else
+            c.control->setProperty("text", text(c.caption));
+        if (c.tip) c.control->setToolTip(text(*c.tip));
+    }
+    txtRemName_->setToolTip(lblRemName_->toolTip());
+    txtPort_->setToolTip(txtPortNmbr_->toolTip());
+    txtChat_->setToolTip(lblStatus_->toolTip());
+    showConnectButton();
+}
+
+void NetworkWindow::showConnectButton() {
+    static constexpr WindowText kCaptions[] = {WindowText::Connect, WindowText::Listen,
+                                               WindowText::Disconnect};
+    const ConnectButton shown = rmote_ ? rmote_->model.connectButton : ConnectButton::Connect;
+    cmdConnect_->setText(words(kCaptions[static_cast<std::size_t>(shown)], language_));
 }
 
 void NetworkWindow::connectWidgets() {
@@ -168,9 +186,9 @@ void NetworkWindow::connectWidgets() {
                 [this, i] { rmote_->optRefresh_Click(i); });
     // Only the player's typing: the boxes set from the model say nothing back.
     connect(txtRemName_, &QLineEdit::textEdited, this,
-            [this](const QString& text) { rmote_->txtRemName_Change(latin1(text)); });
+            [this](const QString& text) { rmote_->txtRemName_Change(text.toStdString()); });
     connect(txtPort_, &QLineEdit::textEdited, this,
-            [this](const QString& text) { rmote_->txtPort_Change(latin1(text)); });
+            [this](const QString& text) { rmote_->txtPort_Change(text.toStdString()); });
     connect(cmdConnect_, &QPushButton::clicked, this, [this] { rmote_->cmdConnect_Click(); });
     connect(Command1_, &QPushButton::clicked, this, [this] { rmote_->Command1_Click(); });
     // "&OK" is the cancel button: Esc and the button hide the window alone.
@@ -244,11 +262,11 @@ void NetworkWindow::updateNetworkWindow() {
         optRefresh_[i]->setEnabled(m.refreshEnabled);
     }
     // Setting an unchanged text would move the caret of a box being typed into.
-    if (latin1(txtRemName_->text()) != m.hostName) txtRemName_->setText(latin1(m.hostName));
-    if (latin1(txtPort_->text()) != m.portText) txtPort_->setText(latin1(m.portText));
+    if (txtRemName_->text().toStdString() != m.hostName) txtRemName_->setText(qs(m.hostName));
+    if (txtPort_->text().toStdString() != m.portText) txtPort_->setText(qs(m.portText));
     enableBox(txtRemName_, m.settingsEnabled && !m.hostChosen);
     enableBox(txtPort_, m.settingsEnabled);
-    cmdConnect_->setText(latin1(m.connectCaption));
+    showConnectButton();
     showHistory();
 }
 

@@ -25,7 +25,10 @@ class Rmote;
 class NetworkWindow final : public QDialog, public RmoteView {
     Q_OBJECT
   public:
-    explicit NetworkWindow(QWidget* parent);
+    NetworkWindow(QWidget* parent, int language);
+
+    // The captions and tips in the language (0 English, 1 Italian).
+    void selectWords(int language);
 
     // From now on the widgets work on this network side.
     void attach(Rmote& rmote);
@@ -54,6 +57,7 @@ class NetworkWindow final : public QDialog, public RmoteView {
 
   private:
     void buildWidgets();
+    void showConnectButton();
     void connectWidgets();
     // Algorithms B and L: a box that cannot be typed into shows the button face.
     void enableBox(QLineEdit* box, bool on);
@@ -62,6 +66,7 @@ class NetworkWindow final : public QDialog, public RmoteView {
 
     Rmote* rmote_ = nullptr;
     bool loaded_ = false;
+    int language_ = 0;
     std::string shownHistory_; // the part of the model's history the box holds
 
     QGroupBox* FrameTerminal_ = nullptr;

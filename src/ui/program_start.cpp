@@ -15,7 +15,9 @@ ProgramStart::~ProgramStart() = default;
 void ProgramStart::start() {
     QtSettingsStore settings;
     if (settings.get("language", "").empty()) {
-        LanguageDialog dialog(settings, folder_);
+        PhraseTable english;
+        english.build(kEnglish);
+        LanguageDialog dialog(settings, folder_, english);
         (void)dialog.choose();
     }
     const auto language = parseNumber(settings.get("language", "0")).value_or(0);

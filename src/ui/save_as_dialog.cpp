@@ -1,6 +1,7 @@
 #include "ui/save_as_dialog.h"
 
 #include "lang/phrase_ids.h"
+#include "ui/window_words.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -39,7 +40,7 @@ SaveAsDialog::SaveAsDialog(Game& game, QWidget* parent) : QDialog(parent), game_
     txtDescription_->setObjectName(QStringLiteral("txtDescription"));
     chkDefault_ = new QCheckBox(qs(p[phrase::MakeDefaultWar]), this);
     chkDefault_->setObjectName(QStringLiteral("chkDefault"));
-    chkLocked_ = new QCheckBox(QStringLiteral("Locked"), this);
+    chkLocked_ = new QCheckBox(words(WindowText::Locked, game.language), this);
     chkLocked_->setObjectName(QStringLiteral("chkLocked"));
     chkLocked_->setVisible(game.cheats.editorOn);
     cmdSave_ = new QPushButton(qs(p[phrase::SaveCommand]), this);

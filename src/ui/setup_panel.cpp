@@ -9,6 +9,7 @@
 #include "setup/spinners.h"
 #include "ui/setup_font.h"
 #include "ui/spinner.h"
+#include "ui/window_words.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -275,7 +276,6 @@ void SetupPanel::build(const QString& pictureFolder) {
     makeSpinner(8, Frame9_);
 
     cmdAdvanced_ = new WrapButton("cmdAdvanced", this);
-    cmdAdvanced_->setText(QStringLiteral("Advanced..."));
     cmdSetupOk_ = new WrapButton("cmdSetupOk", this);
     cmdSUPcncl_ = new WrapButton("cmdSUPcncl", this);
     for (QPushButton* b : {cmdAdvanced_, cmdSetupOk_, cmdSUPcncl_}) b->setFocusPolicy(Qt::TabFocus);
@@ -448,10 +448,11 @@ void SetupPanel::selectWords() {
     chkExtra_->setText(text(phrase::DistributeExtraUnits));
     Label3_->setText(text(phrase::ExtraUnits));
     cmdSUPcncl_->setText(text(phrase::CancelSetUp));
-    // The lists in the order of their positions; "Intelligent computer player" is always English.
+    cmdAdvanced_->setText(words(WindowText::SetupAdvanced, game_.language));
+    // The lists in the order of their positions.
     const QString items[kPlayerPositions] = {
         text(phrase::HumanPlayer), text(phrase::RemotePlayer), text(phrase::AverageComputer),
-        text(phrase::SmartComputer), QStringLiteral("Intelligent computer player")};
+        text(phrase::SmartComputer), words(WindowText::IntelligentComputer, game_.language)};
     for (QComboBox* list : lists_) {
         const int position = list->currentIndex();
         list->clear();
@@ -548,7 +549,7 @@ void SetupPanel::showModel() {
     for (QGroupBox* f : {PlayerNumber_, Frame8_, Frame7_, Frame9_}) f->setEnabled(m.framesEnabled);
     cmdSUPcncl_->setEnabled(m.cancelEnabled);
     cmdSetupOk_->setEnabled(m.declareEnabled);
-    cmdSetupOk_->setText(m.joinCaption ? QStringLiteral("Join &War")
+    cmdSetupOk_->setText(m.joinCaption ? words(WindowText::JoinWar, game_.language)
                                        : qs(game_.phrases[phrase::DeclareWar]));
 
     if (m.visible && isHidden()) {

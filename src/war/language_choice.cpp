@@ -1,18 +1,20 @@
 #include "war/language_choice.h"
 
 #include "lang/phrases.h"
+#include "lang/window_texts.h"
 #include "model/personal_settings.h"
 
 namespace tarkhal {
 
-std::optional<std::string> pressLanguageButton(int index, SettingsStore& store) {
+std::optional<std::string> pressLanguageButton(int index, SettingsStore& store, int language) {
     if (index == kEnglish || index == kItalian) {
         store.save("language", std::to_string(index));
         return std::nullopt;
     }
-    static const char* const names[] = {"French", "German", "Spanish"};
-    const std::string who = (index >= 2 && index <= 4) ? names[index - 2] : "This language";
-    return who + " is not yet available.";
+    static constexpr WindowText names[] = {WindowText::French, WindowText::German,
+                                           WindowText::Spanish};
+    const WindowText who = (index >= 2 && index <= 4) ? names[index - 2] : WindowText::ThisLanguage;
+    return fillText(windowText(WindowText::LanguageNotYet, language), {windowText(who, language)});
 }
 
 int languageOnClose(SettingsStore& store) {

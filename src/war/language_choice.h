@@ -9,8 +9,9 @@
 namespace tarkhal {
 
 // Button 0 (English) or 1 (Italian) stores the choice and returns nothing;
-// the other four answer with the message that the language is not available.
-std::optional<std::string> pressLanguageButton(int index, SettingsStore& store);
+// the other four answer with the message, in the language the game speaks,
+// that the language is not available.
+std::optional<std::string> pressLanguageButton(int index, SettingsStore& store, int language);
 
 // Whenever the dialog closes: the stored language, or English stored anew.
 int languageOnClose(SettingsStore& store);

@@ -39,7 +39,7 @@ TEST(Rmote, ClientsAreNumberedInTurnAndANumberIsNeverGivenTwice) {
     Network n;
     Terminal& host = n.host();
     EXPECT_EQ(host.game().seat.networkRole, role::Host);
-    EXPECT_EQ(host.rmote.model.connectCaption, "Disconnect");
+    EXPECT_EQ(host.rmote.model.connectButton, ConnectButton::Disconnect);
     EXPECT_FALSE(host.rmote.model.settingsEnabled);
     EXPECT_TRUE(host.saw("Listening for connections on port 5070.\r\n"));
 
@@ -93,7 +93,7 @@ TEST(Rmote, AClientWhoseHostQuitsPlaysAloneAgainWithEveryArmyFree) {
     EXPECT_TRUE(std::ranges::all_of(g.setup.playerSelectEnabled, [](bool on) { return on; }));
     EXPECT_TRUE(g.setup.framesEnabled);
     EXPECT_TRUE(client.rmote.model.settingsEnabled);
-    EXPECT_EQ(client.rmote.model.connectCaption, "&Connect");
+    EXPECT_EQ(client.rmote.model.connectButton, ConnectButton::Connect);
     EXPECT_EQ(host.table.settings.get("lastPort", ""), std::to_string(kTestPort));
 }
 
@@ -162,7 +162,8 @@ TEST(Rmote, AnEmptyPortBoxIsRefused) {
         EXPECT_EQ(shown(t), std::vector<std::string>{"Please enter a port number from 0 to 10000"});
         EXPECT_EQ(t.port.state(kHostSocket), SocketState::Closed) << hosting;
         EXPECT_EQ(t.game().seat.networkRole, role::Alone);
-        EXPECT_EQ(t.rmote.model.connectCaption, hosting ? "Listen" : "&Connect");
+        EXPECT_EQ(t.rmote.model.connectButton,
+                  hosting ? ConnectButton::Listen : ConnectButton::Connect);
     }
 }
 
@@ -182,7 +183,7 @@ TEST(Rmote, ListeningThatFailsSaysWhy) {
     second.rmote.cmdConnect_Click();
     ASSERT_EQ(shown(second).size(), 2u);
     EXPECT_NE(shown(second)[1].find("from 1024 to 10000"), std::string::npos);
-    EXPECT_EQ(second.rmote.model.connectCaption, "Listen");
+    EXPECT_EQ(second.rmote.model.connectButton, ConnectButton::Listen);
 }
 
 TEST(Rmote, AHostOnPortZeroSaysWhichPortItListensOn) {

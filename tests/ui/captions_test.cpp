@@ -24,12 +24,6 @@ namespace {
 
 using test::WindowFixture;
 
-void useLanguage(WindowFixture& f, int language) {
-    f.g().language = language;
-    f.g().applyLanguage();
-    f.w().selectWords();
-}
-
 // Notes the key of a caption's mnemonic in `taken`; a key taken twice fails.
 void claimMnemonic(std::map<int, QString>& taken, const QString& caption) {
     const QKeySequence key = QKeySequence::mnemonic(caption);
@@ -42,7 +36,7 @@ TEST(Captions, EveryMnemonicOfTheMainWindowIsUniqueInBothLanguages) {
     WindowFixture f;
     MainWindow& w = f.w();
     for (int language : {kEnglish, kItalian}) {
-        useLanguage(f, language);
+        f.useLanguage(language);
         SCOPED_TRACE(language == kItalian ? "Italian" : "English");
         // Alt and a letter reach the menu bar's titles and the window's
         // buttons alike, the setup screen's among them.
@@ -77,7 +71,7 @@ TEST(Captions, AltAndCtrlKeysNeverReachTheSpeedKeys) {
     GameState& s = f.s();
     const i16 playSpeed = s.playSpeed, diceSpeed = s.diceSpeed;
     for (int language : {kEnglish, kItalian}) {
-        useLanguage(f, language);
+        f.useLanguage(language);
         SCOPED_TRACE(language == kItalian ? "Italian" : "English");
         for (QAbstractButton* b : w.findChildren<QAbstractButton*>()) {
             const QKeySequence key = QKeySequence::mnemonic(b->text());
@@ -97,7 +91,7 @@ TEST(Captions, AltAndCtrlKeysNeverReachTheSpeedKeys) {
         EXPECT_EQ(s.playSpeed, playSpeed);
         EXPECT_EQ(s.diceSpeed, diceSpeed);
     }
-    useLanguage(f, kEnglish); // the language the panel was written in
+    f.useLanguage(kEnglish); // the language the panel was written in
     const QStringList panel = w.infoPanel()->lines();
     press(w, Qt::Key_P, Qt::NoModifier, QStringLiteral("p"));
     ASSERT_TRUE(s.paused);
@@ -130,7 +124,7 @@ TEST(Captions, PlayPanelCaptionsFitInBothLanguagesAndWithLargeFonts) {
     for (bool largeFonts : {false, true}) {
         if (largeFonts) w.arrangeForLargeFonts();
         for (int language : {kEnglish, kItalian}) {
-            useLanguage(f, language);
+            f.useLanguage(language);
             SCOPED_TRACE(testing::Message() << (language == kItalian ? "Italian" : "English")
                                             << (largeFonts ? ", large fonts" : ""));
             TransferPanel* transfer = w.transferPanel();

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -78,6 +79,45 @@ TEST(HelpMenu, EveryLinkLeadsToAPageAndEveryPageIsLinked) {
     for (const QString& page : pages) EXPECT_TRUE(linked.contains(page)) << page.toStdString();
 }
 
+// A page of the Italian edition is shown in Italian, and the English page
+// where the Italian one is missing, also when a link leads there.
+TEST(HelpMenu, ItalianPagesWithTheEnglishWhereOneIsMissing) {
+    QTemporaryDir program;
+    const QDir english(helpFolder(program.path()));
+    ASSERT_TRUE(QDir().mkpath(english.filePath(QStringLiteral("it"))));
+    auto write = [](const QString& path, const char* html) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(html);
+    };
+    write(english.filePath(QStringLiteral("index.html")),
+          "<title>Help</title><a href=\"keywords.html\">Index</a> English contents");
+    write(english.filePath(QStringLiteral("keywords.html")), "<title>Index</title>English index");
+    write(english.filePath(QStringLiteral("it/index.html")),
+          "<title>Guida</title><a href=\"keywords.html\">Indice</a> Sommario italiano");
+
+    EXPECT_EQ(homePageUrl(program.path(), kItalian).toLocalFile(),
+              english.filePath(QStringLiteral("it/index.html")));
+    EXPECT_EQ(homePageUrl(program.path(), kEnglish).toLocalFile(),
+              english.filePath(QStringLiteral("index.html")));
+
+    HelpWindow help(program.path(), kItalian, nullptr);
+    help.showContents();
+    EXPECT_TRUE(help.browser()->toPlainText().contains(QStringLiteral("Sommario italiano")));
+    help.showIndex();
+    EXPECT_TRUE(help.browser()->toPlainText().contains(QStringLiteral("English index")));
+    help.showContents();
+    help.browser()->setSource(QUrl(QStringLiteral("keywords.html"))); // as the link leads
+    EXPECT_TRUE(help.browser()->toPlainText().contains(QStringLiteral("English index")));
+
+    // A change of language shows the page again in the new language.
+    help.browser()->backward();
+    help.selectWords(kEnglish);
+    EXPECT_TRUE(help.browser()->toPlainText().contains(QStringLiteral("English contents")));
+    help.selectWords(kItalian);
+    EXPECT_TRUE(help.browser()->toPlainText().contains(QStringLiteral("Sommario italiano")));
+}
+
 TEST(HelpMenu, HomePageAboutBoxAndContinentMap) {
     WindowFixture f;
     QUrl opened;
@@ -100,15 +140,7 @@ TEST(HelpMenu, HomePageAboutBoxAndContinentMap) {
     }
 
     // The About box is modal: look at it, then close it.
-    QStringList seen;
-    QTimer::singleShot(100, [&seen] {
-        QWidget* box = QApplication::activeModalWidget();
-        if (!box) return;
-        seen << box->windowTitle();
-        for (auto* label : box->findChildren<QLabel*>()) seen << label->text();
-        static_cast<QDialog*>(box)->accept();
-    });
-    f.w().action("mnuHelpAbout")->trigger();
+    const QStringList seen = test::modalTexts([&f] { f.w().action("mnuHelpAbout")->trigger(); });
     EXPECT_TRUE(seen.contains(QStringLiteral("About Tarkhal")));
     EXPECT_TRUE(seen.contains(QStringLiteral("Tarkhal")));
     EXPECT_TRUE(seen.contains(QStringLiteral("Version 1.0.0")));

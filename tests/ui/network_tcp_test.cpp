@@ -32,7 +32,7 @@ struct TcpTerminal {
     View view;
     Game game{Ports{random, timers, clock, settings, dialogs, events, view}};
     NotifiedPort port{ListenOn::Loopback};
-    NetworkWindow window{nullptr};
+    NetworkWindow window{nullptr, kEnglish};
     Rmote rmote{game, port, window};
 
     TcpTerminal() {
@@ -112,7 +112,7 @@ TEST_F(NetworkTcp, AClientWhoseHostQuitsPlaysOnAlone) {
     EXPECT_EQ(client.game.seat.networkRole, role::Alone);
     EXPECT_EQ(client.game.seat.myTerminal, 0);
     EXPECT_EQ(client.port.state(kHostSocket), SocketState::Closed);
-    EXPECT_EQ(client.rmote.model.connectCaption, "&Connect");
+    EXPECT_EQ(client.rmote.model.connectButton, ConnectButton::Connect);
     EXPECT_TRUE(client.rmote.model.settingsEnabled);
 }
 

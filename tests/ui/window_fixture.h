@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -90,6 +91,28 @@ struct ModalAnswerer {
     }
 };
 
+// Opens a modal dialog with open(), hands it to look() and then closes it.
+inline void withModal(const std::function<void()>& open,
+                      const std::function<void(QDialog*)>& look) {
+    QTimer::singleShot(100, [&look] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        look(dialog);
+        dialog->accept();
+    });
+    open();
+}
+
+// The title and the labels' texts of the modal dialog that open() shows.
+inline QStringList modalTexts(const std::function<void()>& open) {
+    QStringList seen;
+    withModal(open, [&seen](QDialog* dialog) {
+        seen << dialog->windowTitle();
+        for (const QLabel* label : dialog->findChildren<QLabel*>()) seen << label->text();
+    });
+    return seen;
+}
+
 // An own country of the army with at least `units` units and an enemy
 // neighbour, and that neighbour: where the army attacks from.
 inline std::pair<i16, i16> frontOf(const GameState& s, i16 army, int units = 1) {
@@ -127,6 +150,12 @@ struct WindowFixture {
     }
     MainWindow& w() { return *window; }
     Game& g() { return window->game(); }
+    // The game speaks the language from now on, as "Select language..." makes it.
+    void useLanguage(int language) {
+        g().language = language;
+        g().applyLanguage();
+        w().selectWords();
+    }
     GameState& s() { return window->game().state; }
     MapWidget* map() { return window->mapWidget(); }
 

@@ -1,3 +1,4 @@
+#include "lang/phrases.h"
 #include "model/memory_settings.h"
 #include "war/language_choice.h"
 
@@ -8,10 +9,10 @@ namespace {
 
 TEST(LanguageDialog, EnglishAndItalianAreStored) {
     MemorySettings store;
-    EXPECT_FALSE(pressLanguageButton(1, store));
+    EXPECT_FALSE(pressLanguageButton(1, store, kEnglish));
     EXPECT_EQ(store.get("language", ""), "1");
     EXPECT_EQ(languageOnClose(store), 1);
-    EXPECT_FALSE(pressLanguageButton(0, store));
+    EXPECT_FALSE(pressLanguageButton(0, store, kItalian));
     EXPECT_EQ(languageOnClose(store), 0);
 }
 
@@ -22,9 +23,12 @@ TEST(LanguageDialog, OtherButtonsChangeNothing) {
     MemorySettings store;
     store.save("language", "1");
     for (int b = 2; b <= 5; ++b) {
-        EXPECT_EQ(pressLanguageButton(b, store), expected[b - 2]);
+        EXPECT_EQ(pressLanguageButton(b, store, kEnglish), expected[b - 2]);
         EXPECT_EQ(store.get("language", ""), "1");
     }
+    // In Italian the language's name leads the sentence with its article.
+    EXPECT_EQ(pressLanguageButton(4, store, kItalian), "Lo spagnolo non è ancora disponibile.");
+    EXPECT_EQ(pressLanguageButton(5, store, kItalian), "Questa lingua non è ancora disponibile.");
 }
 
 TEST(LanguageDialog, CancelAtFirstStartStoresEnglish) {
