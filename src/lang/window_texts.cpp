@@ -205,6 +205,29 @@ constexpr std::array<TextPair, static_cast<std::size_t>(WindowText::Count)> kTex
     {"Type your message and press enter to send", "Scrivi il messaggio e premi Invio per spedirlo"},
     {"Hide", "Nascondi"},
     {"Terminal {1}", "Terminale {1}"},
+    // War files, the setup's checks and the country data file.
+    {"Setup", "Preparazione"},
+    {"The starting countries of an army must be between 0 and 42.",
+     "I territori iniziali di un'armata devono essere tra 0 e 42."},
+    {"The starting countries add up to more than 42.",
+     "I territori iniziali sono in tutto più di 42."},
+    {"The setup names an unknown player type.",
+     "La preparazione indica un tipo di giocatore sconosciuto."},
+    {"The number of extra units must be between 0 and 255.",
+     "Le unità in più devono essere tra 0 e 255."},
+    {"{1} has been corrupted and cannot be opened.", "{1} è danneggiata e non può essere aperta."},
+    {"{1} has been deleted or corrupted", "{1} è stata cancellata o è danneggiata"},
+    {"A file error has occured. Perhapse {1} has been corrupted in some way.",
+     "Si è verificato un errore di file. Forse {1} è stata danneggiata in qualche modo."},
+    {"Save as...", "Salva con nome..."},
+    {"{1} already exists.\n\nOverwrite any way?", "{1} esiste già.\n\nVuoi sostituirla comunque?"},
+    {"{1} cannot be modified or deleted.", "{1} non può essere modificata né cancellata."},
+    {"An error occured while deleting {1}.\nIt might be already opened.",
+     "Si è verificato un errore cancellando {1}.\nForse è già aperta."},
+    {"There was an error reading the file 'Vorl44INI.dat'.\r\nIt is either missing or corrupted. "
+     "Please re-install\r\nTarkhal.",
+     "Si è verificato un errore leggendo il file 'Vorl44INI.dat'.\r\nManca oppure è danneggiato. "
+     "Reinstalla\r\nTarkhal."},
 }};
 
 } // namespace

@@ -1,10 +1,10 @@
 // The texts of the windows, menu items, tool tips and messages that have no
-// number in the phrase table: the network and message windows, the Advanced
-// war options, the Help menu's windows, and the messages of the network, in
-// English and Italian. Like the chronicle's texts they are a table of their
-// own, so the numbers of the phrase table stay as they are. Texts are UTF-8
-// with characters of Latin-1 only; templates take their values at {1}, {2},
-// ... (fillText).
+// number in the phrase table, in English and Italian: the network and message
+// windows, the Advanced war options, the Help menu's windows, and the
+// messages of the network, the war files and the setup's checks. Like the
+// chronicle's texts they are a table of their own, so the numbers of the
+// phrase table stay as they are. Texts are UTF-8 with characters of Latin-1
+// only; templates take their values at {1}, {2}, ... (fillText).
 #pragma once
 
 #include "lang/fill_text.h"
@@ -161,6 +161,20 @@ enum class WindowText {
     ChatTip,
     Hide,
     TerminalSays,
+    // War files, the setup's checks and the country data file.
+    SetupTitle,
+    StartingCountriesRange,
+    StartingCountriesSum,
+    UnknownPlayerType,
+    ExtraUnitsRange,
+    WarCorrupted,
+    WarDeleted,
+    WarFileFault,
+    SaveAsTitle,
+    WarExists,
+    WarLocked,
+    DeleteFailed,
+    CountryDataError,
     Count
 };
 

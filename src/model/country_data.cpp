@@ -158,12 +158,6 @@ std::string countryDataFileFault(const std::string& path) {
     return countryDataFault(bytes);
 }
 
-std::string countryDataErrorText() {
-    return "There was an error reading the file 'Vorl44INI.dat'.\r\n"
-           "It is either missing or corrupted. Please re-install\r\n"
-           "Tarkhal.";
-}
-
 i16 neighbourOf(const GameState& state, i16 country, int slot) {
     if (country < 1 || country > kCountrySlots || slot < 1 || slot > kNeighbourSlots) return 0;
     const auto& list = state.countryRecords[static_cast<std::size_t>(country)].neighbours;

@@ -39,9 +39,6 @@ std::string countryDataFault(std::span<const std::uint8_t> bytes);
 // The same for the file at `path`, which may also be missing.
 std::string countryDataFileFault(const std::string& path);
 
-// The text of the "File error" message shown when loading fails.
-std::string countryDataErrorText();
-
 // Neighbour n (1..7) of country c, or 0 past the end of its list.
 i16 neighbourOf(const GameState& state, i16 country, int slot);
 

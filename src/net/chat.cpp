@@ -1,6 +1,6 @@
 #include "net/chat.h"
 
-#include "net/net_texts.h"
+#include "model/spoken_text.h"
 #include "net/text_message.h"
 #include "rules/board.h"
 #include "rules/placement.h"
@@ -175,7 +175,8 @@ void Chat::showLine(std::uint8_t sender, const std::string& line) {
     // The half-typed line stays at the end, after the one that arrived.
     if (m.text.ends_with(m.pendingLine)) m.text.resize(m.text.size() - m.pendingLine.size());
     const std::string who =
-        sender == 0 ? "Host" : netText(game_, WindowText::TerminalSays, {std::to_string(sender)});
+        sender == 0 ? "Host"
+                    : spokenText(game_, WindowText::TerminalSays, {std::to_string(sender)});
     m.text += who + " >>" + line + m.pendingLine;
     m.pastePending = false;
     view_.showChatWindow();

@@ -2,8 +2,8 @@
 // handler of the code and what the code does to the watchdog.
 #include "net/rmote.h"
 
+#include "model/spoken_text.h"
 #include "net/message_checks.h"
-#include "net/net_texts.h"
 #include "rules/board.h"
 
 #include <algorithm>
@@ -33,7 +33,7 @@ void Rmote::setHandler(MessageCode c, Handler handler) {
 
 void Rmote::dropped(SocketNumber index, std::uint8_t c, WindowText why) {
     addHistoryLine(WindowText::MessageDropped,
-                   {std::to_string(c), std::to_string(index), netText(game_, why)});
+                   {std::to_string(c), std::to_string(index), spokenText(game_, why)});
 }
 
 // The sender is the socket the message came on. A host trusts a client with

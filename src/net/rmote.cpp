@@ -3,8 +3,8 @@
 #include "net/rmote.h"
 
 #include "ai/computer_turn.h"
+#include "model/spoken_text.h"
 #include "net/lost_player_owner.h"
-#include "net/net_texts.h"
 #include "setup/setup_screen.h"
 
 #include <algorithm>
@@ -49,7 +49,7 @@ void Rmote::addHistory(const std::string& text) {
 }
 
 void Rmote::addHistoryLine(WindowText id, std::initializer_list<std::string> values) {
-    addHistory(netText(game_, id, values) + kCrLf);
+    addHistory(spokenText(game_, id, values) + kCrLf);
 }
 
 void Rmote::postMessage(const std::string& messageText) {
@@ -71,8 +71,8 @@ void Rmote::Form_Load() {
     resetPlayerOwners(game_);
     model.hostName = settings.get("lastHost", "");
     model.historyDropped = 0;
-    model.history = netText(game_, WindowText::TerminalHostName, {port_.localHostName()}) + kCrLf +
-                    netText(game_, WindowText::ClickIpInfo) + kCrLf + kCrLf;
+    model.history = spokenText(game_, WindowText::TerminalHostName, {port_.localHostName()}) +
+                    kCrLf + spokenText(game_, WindowText::ClickIpInfo) + kCrLf + kCrLf;
     const std::string rate = settings.get("rfrsRate", "1");
     optRefresh_Click(rate == "0" ? 0 : rate == "2" ? 2 : 1);
     chooseConnectionKind(false);
@@ -126,8 +126,8 @@ void Rmote::cmdConnect_Click() {
     // kept from the typing before is not one the player sees.
     if (model.portText.empty()) {
         game_.ports().dialogs.message(
-            netText(game_, WindowText::EnterPort, {std::to_string(kMaxPortNumber)}),
-            netText(game_, WindowText::MissingInformation), MessageIcon::Warning);
+            spokenText(game_, WindowText::EnterPort, {std::to_string(kMaxPortNumber)}),
+            spokenText(game_, WindowText::MissingInformation), MessageIcon::Warning);
         return;
     }
     if (model.hostChosen)
@@ -139,16 +139,16 @@ void Rmote::cmdConnect_Click() {
 void Rmote::join() {
     Dialogs& dialogs = game_.ports().dialogs;
     if (model.hostName.empty()) {
-        dialogs.message(netText(game_, WindowText::EnterHost),
-                        netText(game_, WindowText::MissingInformation), MessageIcon::Warning);
+        dialogs.message(spokenText(game_, WindowText::EnterHost),
+                        spokenText(game_, WindowText::MissingInformation), MessageIcon::Warning);
         return;
     }
     port_.close(kHostSocket);
     resetLinks();
     game_.ports().events.letPendingEventsRun();
     if (!port_.connectTo(model.hostName, static_cast<std::uint16_t>(portNumber))) {
-        dialogs.message(netText(game_, WindowText::RestartSession),
-                        netText(game_, WindowText::AddressViolationError), MessageIcon::Error);
+        dialogs.message(spokenText(game_, WindowText::RestartSession),
+                        spokenText(game_, WindowText::AddressViolationError), MessageIcon::Error);
         view_.unloadNetworkWindow();
         return;
     }
@@ -166,13 +166,13 @@ void Rmote::host() {
     const ListenResult result = port_.listen(static_cast<std::uint16_t>(portNumber));
     if (result != ListenResult::Listening) {
         Dialogs& dialogs = game_.ports().dialogs;
-        const std::string title = netText(game_, WindowText::AddressViolation);
+        const std::string title = spokenText(game_, WindowText::AddressViolation);
         if (result == ListenResult::NoPermission)
             dialogs.message(
-                netText(game_, WindowText::PortForAdministrator, {std::to_string(portNumber)}),
+                spokenText(game_, WindowText::PortForAdministrator, {std::to_string(portNumber)}),
                 title, MessageIcon::Warning);
         else
-            dialogs.message(netText(game_, WindowText::PortInUse), title, MessageIcon::Warning);
+            dialogs.message(spokenText(game_, WindowText::PortInUse), title, MessageIcon::Warning);
         return;
     }
     resetLinks();
@@ -192,10 +192,10 @@ void Rmote::host() {
 void Rmote::disConnect(bool askedBefore) {
     if (!askedBefore && game_.seat.networkRole != role::Alone) {
         const bool isHost = game_.seat.networkRole == role::Host;
-        if (!game_.ports().dialogs.askYesNo(netText(game_, isHost ? WindowText::CloseAllConnections
-                                                                  : WindowText::CloseTheConnection),
-                                            netText(game_, WindowText::Disconnect),
-                                            MessageIcon::None))
+        if (!game_.ports().dialogs.askYesNo(
+                spokenText(game_, isHost ? WindowText::CloseAllConnections
+                                         : WindowText::CloseTheConnection),
+                spokenText(game_, WindowText::Disconnect), MessageIcon::None))
             return;
     }
     const bool wasNetworked = game_.seat.networkRole != role::Alone;
@@ -248,8 +248,8 @@ bool Rmote::Form_QueryUnload() {
     settings.save("lastPort", std::to_string(portNumber));
     settings.save("rfrsRate", std::to_string(refreshRate));
     if (port_.state(kHostSocket) != SocketState::Closed &&
-        !game_.ports().dialogs.askYesNo(netText(game_, WindowText::CloseAllConnections), "Tarkhal",
-                                        MessageIcon::None))
+        !game_.ports().dialogs.askYesNo(spokenText(game_, WindowText::CloseAllConnections),
+                                        "Tarkhal", MessageIcon::None))
         return false;
     disConnect(true);
     game_.seat.networkRole = role::Alone;
@@ -274,10 +274,10 @@ void Rmote::takeRefreshRate(std::span<const std::uint8_t> setupPacket) {
 void Rmote::Command1_Click() {
     const std::string info = view_.ipInformation();
     if (info.empty())
-        game_.ports().dialogs.message(netText(game_, WindowText::NoIpInformation), "Tarkhal",
+        game_.ports().dialogs.message(spokenText(game_, WindowText::NoIpInformation), "Tarkhal",
                                       MessageIcon::Warning);
     else
-        game_.ports().dialogs.message(info, netText(game_, WindowText::IpInformation),
+        game_.ports().dialogs.message(info, spokenText(game_, WindowText::IpInformation),
                                       MessageIcon::Information);
 }
 
@@ -298,7 +298,7 @@ void Rmote::connectionRequest(SocketNumber socket) {
     connectionCount = std::max(connectionCount, n);
     links_.resize(static_cast<std::size_t>(connectionCount) + 1);
     if (!port_.accept(n)) {
-        game_.ports().dialogs.message(netText(game_, WindowText::ErrorOccurred), "Tarkhal",
+        game_.ports().dialogs.message(spokenText(game_, WindowText::ErrorOccurred), "Tarkhal",
                                       MessageIcon::Error);
         return;
     }
@@ -311,7 +311,7 @@ void Rmote::connectionRequest(SocketNumber socket) {
     // The text is the host's; the terminal words its number in its own language.
     XmitString(n, byteOf(MessageCode::terminalNumber), static_cast<std::uint8_t>(n),
                "Terminal " + std::to_string(n) + kCrLf);
-    const std::string text = netText(game_, WindowText::TerminalConnected, {std::to_string(n)});
+    const std::string text = spokenText(game_, WindowText::TerminalConnected, {std::to_string(n)});
     addHistory(text + kCrLf);
     postMessage(text);
 }
@@ -334,9 +334,10 @@ void Rmote::connected(SocketNumber socket) {
 }
 
 void Rmote::closeStalled(SocketNumber socket, WindowText why) {
-    const std::string who = socket == kHostSocket && game_.seat.networkRole == role::Client
-                                ? netText(game_, WindowText::TheHost)
-                                : netText(game_, WindowText::TheTerminal, {std::to_string(socket)});
+    const std::string who =
+        socket == kHostSocket && game_.seat.networkRole == role::Client
+            ? spokenText(game_, WindowText::TheHost)
+            : spokenText(game_, WindowText::TheTerminal, {std::to_string(socket)});
     addHistoryLine(why, {who, std::to_string(static_cast<int>(kStallSeconds))});
     port_.close(socket);
     closed(socket);
@@ -347,7 +348,7 @@ void Rmote::closed(SocketNumber socket) {
     if (game_.seat.networkRole == role::Host && socket >= 1 && socket <= connectionCount) {
         links_[static_cast<std::size_t>(socket)] = Link{};
         const std::string text =
-            netText(game_, WindowText::TerminalDisconnected, {std::to_string(socket)});
+            spokenText(game_, WindowText::TerminalDisconnected, {std::to_string(socket)});
         addHistory(text + kCrLf);
         lostPlayerOwner(game_, static_cast<i16>(socket));
         postMessage(text);
@@ -356,7 +357,7 @@ void Rmote::closed(SocketNumber socket) {
         lockSettings(true);
         backToLocalPlay(true);
         addHistoryLine(WindowText::ConnectionLost);
-        postMessage(netText(game_, WindowText::ConnectionLost));
+        postMessage(spokenText(game_, WindowText::ConnectionLost));
     }
 }
 

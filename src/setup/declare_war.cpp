@@ -1,6 +1,7 @@
 #include "setup/declare_war.h"
 
 #include "lang/phrase_ids.h"
+#include "model/spoken_text.h"
 #include "model/war_options.h"
 #include "rules/cards.h"
 #include "rules/turn.h"
@@ -34,7 +35,7 @@ void joinHostWar(Battlefield& game) {
 
 // Refuses the setup with a "Setup" message; the screen stays as it is.
 void refuse(Battlefield& game, const std::string& text, i16 playersBefore, MessageIcon icon) {
-    game.ports().dialogs.message(text, "Setup", icon);
+    game.ports().dialogs.message(text, spokenText(game, WindowText::SetupTitle), icon);
     game.state.playersAtWar = playersBefore;
     game.setup.visible = true;
     game.view().updateSetupScreen();
@@ -53,16 +54,15 @@ i16 sumStartingCountries(const SetupModel& setup) {
     return static_cast<i16>(std::clamp(sum, -32768, 32767));
 }
 
-std::optional<std::string> setupFault(const SetupModel& setup) {
+std::optional<WindowText> setupFault(const SetupModel& setup) {
     for (std::size_t i = 0; i < kArmies; ++i)
         if (setup.plrStrt[i] < 0 || setup.plrStrt[i] > kCountries)
-            return "The starting countries of an army must be between 0 and 42.";
-    if (sumStartingCountries(setup) > kCountries)
-        return "The starting countries add up to more than 42.";
+            return WindowText::StartingCountriesRange;
+    if (sumStartingCountries(setup) > kCountries) return WindowText::StartingCountriesSum;
     for (i16 position : setup.playerSelect)
-        if (playerTypeOfPosition(position) < 0) return "The setup names an unknown player type.";
+        if (playerTypeOfPosition(position) < 0) return WindowText::UnknownPlayerType;
     if (setup.chkExtra && (setup.plrStrt[8] < 0 || setup.plrStrt[8] > 255))
-        return "The number of extra units must be between 0 and 255.";
+        return WindowText::ExtraUnitsRange;
     return std::nullopt;
 }
 
@@ -144,7 +144,7 @@ void cmdSetupOk_Click(Battlefield& game) {
     const i16 playersBefore = s.playersAtWar;
     s.playersAtWar = countArmies(m);
     if (const auto fault = setupFault(m))
-        return refuse(game, *fault, playersBefore, MessageIcon::Error);
+        return refuse(game, spokenText(game, *fault), playersBefore, MessageIcon::Error);
     if (s.playersAtWar < 2)
         return refuse(game, game.phrases[phrase::NeedMorePlayers], playersBefore,
                       MessageIcon::None);

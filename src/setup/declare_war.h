@@ -2,6 +2,7 @@
 // countries and missions and starts the board set-up display.
 #pragma once
 
+#include "lang/window_texts.h"
 #include "model/battlefield.h"
 
 #include <optional>
@@ -21,7 +22,7 @@ i16 sumStartingCountries(const SetupModel& setup);
 
 // Why the setup cannot be dealt: values that the screen never produces but a
 // war file or a setup packet can carry. Nothing when it can.
-std::optional<std::string> setupFault(const SetupModel& setup);
+std::optional<WindowText> setupFault(const SetupModel& setup);
 
 // startCountries and playerType of every army from the setup boxes.
 void readPlayerSetup(Battlefield& game);

@@ -3,6 +3,7 @@
 #include "io/latin1_text.h"
 #include "lang/chronicle_phrases.h"
 #include "lang/phrase_ids.h"
+#include "model/spoken_text.h"
 #include "model/war_options.h"
 #include "rules/ai_interrupt.h"
 #include "rules/board.h"
@@ -142,7 +143,7 @@ bool saveWar(Battlefield& game, const std::string& title, const std::string& des
     game.ports().dialogs.message(
         fillText(chronicleText(ChronicleText::SaveFailed, game.phrases.language()),
                  {name, failure.message()}),
-        "File error", MessageIcon::Error);
+        spokenText(game, WindowText::FileError), MessageIcon::Error);
     return false;
 }
 
@@ -150,8 +151,8 @@ std::optional<WarSettings> readWarFile(Battlefield& game, const std::string& tit
     const auto bytes = readWarBytes(warFilePath(game.warsFolder(), title));
     auto record = bytes ? readWarRecord(*bytes) : std::nullopt;
     if (!record)
-        game.ports().dialogs.message(title + " has been corrupted and cannot be opened.",
-                                     "File error", MessageIcon::Error);
+        game.ports().dialogs.message(spokenText(game, WindowText::WarCorrupted, {title}),
+                                     spokenText(game, WindowText::FileError), MessageIcon::Error);
     return record;
 }
 
@@ -159,8 +160,8 @@ bool openWar(Battlefield& game, const std::string& title) {
     const std::string t = trimBlanks(title);
     if (t.empty()) return false;
     if (!warFileExists(game.warsFolder(), t)) {
-        game.ports().dialogs.message(t + " has been deleted or corrupted", "Missing file",
-                                     MessageIcon::Error);
+        game.ports().dialogs.message(spokenText(game, WindowText::WarDeleted, {t}),
+                                     spokenText(game, WindowText::MissingFile), MessageIcon::Error);
         return false;
     }
     const auto record = readWarFile(game, t);
@@ -183,9 +184,9 @@ bool openChosenWar(Battlefield& game, const std::string& title) {
     const WarSettings record = game.warSettings;
     game.chronicle.warBegins(game.state); // the opened war's chronicle begins at its turn
     if (!resumeSavedWar(game, record)) {
-        game.ports().dialogs.message("A file error has occured. Perhapse " + trimBlanks(title) +
-                                         " has been corrupted in some way.",
-                                     "Error", MessageIcon::Error);
+        game.ports().dialogs.message(
+            spokenText(game, WindowText::WarFileFault, {trimBlanks(title)}),
+            spokenText(game, WindowText::Error), MessageIcon::Error);
         game.state.victoryShown = false;
         game.warSettings = game.previousSettings;
         game.warTitle = game.warSettings.title;
@@ -281,13 +282,14 @@ SaveAsTitle checkSaveAsTitle(Battlefield& game, const std::string& typed) {
     const auto existing = existingWarName(game.warsFolder(), out.title);
     if (existing) {
         Dialogs& d = game.ports().dialogs;
-        if (!d.askYesNo(out.title + " already exists.\n\nOverwrite any way?", "Save as...",
+        const std::string saveAs = spokenText(game, WindowText::SaveAsTitle);
+        if (!d.askYesNo(spokenText(game, WindowText::WarExists, {out.title}), saveAs,
                         MessageIcon::Warning)) {
             out.answer = SaveAsTitle::TryAgain;
             return out;
         }
         if (isLocked(game, *existing)) {
-            d.message(out.title + " cannot be modified or deleted.", "Save as...",
+            d.message(spokenText(game, WindowText::WarLocked, {out.title}), saveAs,
                       MessageIcon::None);
             out.answer = SaveAsTitle::TryAgain;
             return out;

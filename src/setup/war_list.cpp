@@ -2,6 +2,7 @@
 
 #include "io/latin1_text.h"
 #include "lang/phrase_ids.h"
+#include "model/spoken_text.h"
 #include "setup/war_file.h"
 #include "setup/war_folder.h"
 #include "setup/war_titles.h"
@@ -33,8 +34,8 @@ void OpenWarList::select(int index) {
     const auto bytes = readWarBytes(warFilePath(game_.warsFolder(), war));
     const auto record = bytes ? readWarRecord(*bytes) : std::nullopt;
     if (!record) {
-        game_.ports().dialogs.message(war + " has been corrupted and cannot be opened.",
-                                      "File error", MessageIcon::Error);
+        game_.ports().dialogs.message(spokenText(game_, WindowText::WarCorrupted, {war}),
+                                      spokenText(game_, WindowText::FileError), MessageIcon::Error);
         return;
     }
     readable_ = true;
@@ -56,9 +57,8 @@ bool OpenWarList::deleteSelected() {
                                         game_.phrases[phrase::Delete], MessageIcon::Warning))
         return false;
     if (!deleteWarFile(game_.warsFolder(), war)) {
-        game_.ports().dialogs.message("An error occured while deleting " + war + ".\n" +
-                                          "It might be already opened.",
-                                      "File error", MessageIcon::Error);
+        game_.ports().dialogs.message(spokenText(game_, WindowText::DeleteFailed, {war}),
+                                      spokenText(game_, WindowText::FileError), MessageIcon::Error);
         return false;
     }
     const int removed = selected_;

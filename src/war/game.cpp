@@ -2,6 +2,7 @@
 
 #include "model/country_data.h"
 #include "model/personal_settings.h"
+#include "model/spoken_text.h"
 #include "model/world.h"
 
 namespace tarkhal {
@@ -20,7 +21,9 @@ void Game::applyLanguage() {
 
 bool Game::loadCountryData() {
     const bool ok = tarkhal::loadCountryData(programFolder + "/" + kCountryDataFile, state);
-    if (!ok) ports().dialogs.message(countryDataErrorText(), "File error", MessageIcon::Error);
+    if (!ok)
+        ports().dialogs.message(spokenText(*this, WindowText::CountryDataError),
+                                spokenText(*this, WindowText::FileError), MessageIcon::Error);
     return ok;
 }
 

@@ -1,3 +1,4 @@
+#include "lang/window_texts.h"
 #include "model/country_data.h"
 #include "model/world.h"
 #include "support/fake_ports.h"
@@ -162,14 +163,18 @@ TEST_F(CountryDataFile, OversizedFileReadsFiftyRecords) {
     EXPECT_EQ(s.countryRecords[50].trimmedName(), "Land 50");
 }
 
-TEST_F(CountryDataFile, MissingFileShowsFileErrorOnce) {
-    test::TestGame t;
-    t.game.programFolder = (std::filesystem::temp_directory_path() / "no_such_folder").string();
-    EXPECT_FALSE(t.game.loadCountryData());
-    ASSERT_EQ(t.dialogs.shown.size(), 1u);
-    EXPECT_EQ(t.dialogs.shown[0].title, "File error");
-    EXPECT_EQ(t.dialogs.shown[0].icon, MessageIcon::Error);
-    EXPECT_EQ(t.dialogs.shown[0].text, countryDataErrorText());
+TEST_F(CountryDataFile, MissingFileShowsFileErrorOnceInTheGamesLanguage) {
+    for (int language : {kEnglish, kItalian}) {
+        test::TestGame t;
+        t.game.language = language;
+        t.game.applyLanguage();
+        t.game.programFolder = (std::filesystem::temp_directory_path() / "no_such_folder").string();
+        EXPECT_FALSE(t.game.loadCountryData());
+        ASSERT_EQ(t.dialogs.shown.size(), 1u);
+        EXPECT_EQ(t.dialogs.shown[0].title, language == kEnglish ? "File error" : "Errore di file");
+        EXPECT_EQ(t.dialogs.shown[0].icon, MessageIcon::Error);
+        EXPECT_EQ(t.dialogs.shown[0].text, windowText(WindowText::CountryDataError, language));
+    }
 }
 
 TEST(CountryData, NeighbourOutsideTheMapEndsTheList) {

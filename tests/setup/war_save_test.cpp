@@ -110,7 +110,7 @@ TEST(SaveWar, AFullDiskIsReportedWithItsReasonAndKeepsEverything) {
                   "The war \"A\" could not be saved: No space left on device.",
                   "Non è stato possibile salvare la guerra \"B\": No space left on device.",
                   "Non è stato possibile salvare la guerra \"A\": No space left on device."}));
-    EXPECT_EQ(t.dialogs.shown.back().title, "File error");
+    EXPECT_EQ(t.dialogs.shown.back().title, "Errore di file"); // the box speaks Italian too
     EXPECT_TRUE(t.game.warSettings == record);
     EXPECT_EQ(t.view.caption, caption);
     EXPECT_EQ(fileBytes((full.path / "A.tkh").string()), before);

@@ -94,6 +94,20 @@ TEST(SaveAs, ALockedWarIsNeverOverwrittenAndSaveWarOnItAsksForANewTitle) {
     EXPECT_EQ(listWarFiles(t.game.programFolder), std::vector<std::string>{"Locked war"});
 }
 
+TEST(SaveAs, TheQuestionsSpeakTheGamesLanguage) {
+    WarGame t;
+    ASSERT_TRUE(saveWar(t.game, "Locked war", "Hands off", true));
+    t.game.language = kItalian;
+    t.game.applyLanguage();
+    ScriptedWarDialogs d(t.game);
+    d.typed = "LOCKED WAR";
+    mnuFileSaveWar_Click(t.game, d);
+    EXPECT_EQ(t.messages(),
+              (std::vector<std::string>{"LOCKED WAR esiste già.\n\nVuoi sostituirla comunque?",
+                                        "LOCKED WAR non può essere modificata né cancellata."}));
+    for (const auto& shown : t.dialogs.shown) EXPECT_EQ(shown.title, "Salva con nome...");
+}
+
 TEST(SaveAs, OverwritingAWarWhoseNameDiffersInCaseLeavesOneFile) {
     WarGame t;
     ASSERT_TRUE(saveWar(t.game, "Gulf War", "", false));
