@@ -1,16 +1,25 @@
-// The main window's captions in both languages: every Alt key and every
-// shortcut reaches one command only and never the speed keys, and the
+// The captions in both languages: every Alt key and every shortcut of the
+// main window reaches one command only and never the speed keys, the
 // captions of the play panels fit their controls, also in the arrangement for
-// large system fonts.
+// large system fonts, and every caption of the windows around it shows whole.
+#include "ui/advanced_dialog.h"
+#include "ui/continent_window.h"
+#include "ui/help_window.h"
 #include "ui/info_panel.h"
+#include "ui/message_window.h"
+#include "ui/network_window.h"
 #include "ui/transfer_panel.h"
 #include "window_fixture.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -147,6 +156,90 @@ TEST(Captions, PlayPanelCaptionsFitInBothLanguagesAndWithLargeFonts) {
             EXPECT_GT(w.cmdAttack()->x(), transfer->geometry().right());
             EXPECT_LE(w.cmdExchange()->geometry().right(), 425);
         }
+    }
+}
+
+// Whether the widget shows a caption or text of its own, so that no other may lie over it.
+bool showsText(const QWidget* w) {
+    return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLabel*>(w) ||
+           qobject_cast<const QGroupBox*>(w) || qobject_cast<const QLineEdit*>(w) ||
+           qobject_cast<const QAbstractScrollArea*>(w);
+}
+
+// The caption of a push button fits inside it, a check box, radio button or
+// label gets the room it asks for, and a frame its title.
+void expectCaptionShows(const QWidget* w, const std::string& name) {
+    if (const auto* b = qobject_cast<const QPushButton*>(w)) {
+        EXPECT_LE(captionNeeds(b), b->width()) << name << " " << b->text().toStdString();
+        EXPECT_LE(b->fontMetrics().height(), b->height()) << name;
+    } else if (const auto* choice = qobject_cast<const QAbstractButton*>(w)) {
+        EXPECT_LE(choice->sizeHint().width(), choice->width())
+            << name << " " << choice->text().toStdString();
+    } else if (const auto* label = qobject_cast<const QLabel*>(w)) {
+        if (label->wordWrap()) {
+            EXPECT_LE(label->heightForWidth(label->width()), label->height()) << name;
+        } else {
+            EXPECT_LE(label->sizeHint().width(), label->width())
+                << name << " " << label->text().toStdString();
+        }
+        EXPECT_LE(label->sizeHint().height(), label->height()) << name;
+    } else if (const auto* frame = qobject_cast<const QGroupBox*>(w)) {
+        EXPECT_LE(frame->minimumSizeHint().width(), frame->width())
+            << name << " " << frame->title().toStdString();
+    }
+}
+
+// Every caption of the window shows whole, and no two of its texts lie over each other.
+void expectWholeCaptions(const QWidget* window) {
+    const std::string where = window->objectName().toStdString();
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window)) continue;
+        const std::string name = where + " " + w->objectName().toStdString();
+        // The recipients' boxes of the message window are colours without a caption.
+        const auto* button = qobject_cast<const QAbstractButton*>(w);
+        if (!button || !button->text().isEmpty()) expectCaptionShows(w, name);
+        if (!showsText(w)) continue;
+        for (const QWidget* other :
+             w->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (other == w || !showsText(other) || !other->isVisibleTo(window)) continue;
+            EXPECT_FALSE(w->geometry().intersects(other->geometry()))
+                << name << " / " << other->objectName().toStdString();
+        }
+    }
+}
+
+// The windows opened from the menus, each in the language it was built in
+// and again after every change of language: the network, message and help
+// windows, the Advanced war options and the continent map beside the main
+// window, and the modal About box and language dialog.
+TEST(Captions, EveryWindowShowsItsCaptionsWholeInBothLanguages) {
+    WindowFixture f;
+    MainWindow& w = f.w();
+    const test::SideWindows opened = f.openSideWindows();
+    NetworkWindow* network = opened.network;
+    for (int language : {kEnglish, kItalian, kEnglish}) {
+        f.useLanguage(language);
+        SCOPED_TRACE(language == kItalian ? "Italian" : "English");
+        QApplication::processEvents(); // the layouts take the new captions
+        for (QWidget* window : opened.all()) {
+            ASSERT_NE(window, nullptr);
+            ASSERT_TRUE(window->isVisible()) << window->objectName().toStdString();
+            expectWholeCaptions(window);
+        }
+        // The network window as a host, with "Listen" on its connect button.
+        for (const char* choice : {"optHost", "optJoin"}) {
+            network->findChild<QRadioButton*>(QString::fromLatin1(choice))->click();
+            QApplication::processEvents();
+            expectWholeCaptions(network);
+        }
+        int modals = 0;
+        for (const char* item : {"mnuHelpAbout", "mnuOptLanguage"})
+            test::withModal([&] { w.action(item)->trigger(); },
+                            [&modals](QDialog* dialog) {
+                                ++modals;
+                                expectWholeCaptions(dialog);
+                            });
+        EXPECT_EQ(modals, 2);
     }
 }
 

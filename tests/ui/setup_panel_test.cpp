@@ -149,13 +149,19 @@ void expectCaptionFits(QWidget* w, const std::string& name) {
 }
 
 // Every caption fits its control and no two controls of a frame overlap, in
-// English and Italian, in the standard and the compact arrangement.
+// English and Italian, in the standard and the compact arrangement, and with
+// "Join War" in place of "Declare War".
 TEST(SetupPanel, NothingIsCutOffOrOverlapping) {
     for (int language : {kEnglish, kItalian}) {
         for (bool compact : {false, true}) {
             PanelGame t(language, compact);
             const std::string where = std::string(language ? "Italian" : "English") +
                                       (compact ? " compact" : " standard");
+            t.game.setup.joinCaption = true;
+            t.panel.showModel();
+            expectCaptionFits(t.find("cmdSetupOk"), where + " joining");
+            t.game.setup.joinCaption = false;
+            t.panel.showModel();
             QList<QWidget*> parents{&t.panel};
             for (QGroupBox* f : t.panel.findChildren<QGroupBox*>()) parents << f;
             // "Advanced..." lies over the war options frame by design; it is

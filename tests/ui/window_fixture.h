@@ -3,11 +3,17 @@
 // mouse events on the map and the panels.
 #pragma once
 
+#include "ui/advanced_dialog.h"
 #include "ui/board_view.h"
+#include "ui/continent_window.h"
+#include "ui/help_window.h"
 #include "ui/main_window.h"
 #include "ui/map_widget.h"
+#include "ui/message_window.h"
+#include "ui/network_window.h"
 #include "ui/setup_panel.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -127,6 +133,16 @@ inline std::pair<i16, i16> frontOf(const GameState& s, i16 army, int units = 1) 
     return {0, 0};
 }
 
+// The windows the menus open beside the main window.
+struct SideWindows {
+    NetworkWindow* network;
+    MessageWindow* message;
+    AdvancedDialog* advanced;
+    HelpWindow* help;
+    ContinentWindow* continents;
+    QList<QWidget*> all() const { return {network, message, advanced, help, continents}; }
+};
+
 struct WindowFixture {
     QTemporaryDir settingsDir;
     std::unique_ptr<MainWindow> window;
@@ -150,6 +166,15 @@ struct WindowFixture {
     }
     MainWindow& w() { return *window; }
     Game& g() { return window->game(); }
+    // Opens the network, message and help windows, the Advanced war options
+    // and the continent map from their menu items.
+    SideWindows openSideWindows() {
+        for (const char* item :
+             {"mnuFileNetwork", "mnuOptMessage", "mnuOptAdvanced", "mnuHelpContents", "hlpContMap"})
+            w().action(item)->trigger();
+        return {w().networkWindow(), w().messageWindow(), w().findChild<AdvancedDialog*>(),
+                w().helpMenu().helpWindow(), w().helpMenu().continentWindow()};
+    }
     // The game speaks the language from now on, as "Select language..." makes it.
     void useLanguage(int language) {
         g().language = language;

@@ -33,17 +33,14 @@ QString captionOf(const QWidget* w) {
 TEST(WindowLanguage, OpenWindowsMenusAndTipsChangeWithTheLanguage) {
     WindowFixture f;
     MainWindow& w = f.w();
-    for (const char* item :
-         {"mnuFileNetwork", "mnuOptMessage", "mnuOptAdvanced", "mnuHelpContents", "hlpContMap"})
-        w.action(item)->trigger();
-    NetworkWindow* network = w.networkWindow();
-    MessageWindow* message = w.messageWindow();
-    auto* advanced = w.findChild<AdvancedDialog*>();
-    HelpWindow* help = w.helpMenu().helpWindow();
-    ContinentWindow* continents = w.helpMenu().continentWindow();
+    const test::SideWindows opened = f.openSideWindows();
+    NetworkWindow* network = opened.network;
+    MessageWindow* message = opened.message;
+    AdvancedDialog* advanced = opened.advanced;
+    HelpWindow* help = opened.help;
+    ContinentWindow* continents = opened.continents;
     ASSERT_NE(advanced, nullptr);
-    for (QWidget* window :
-         std::initializer_list<QWidget*>{network, message, advanced, help, continents})
+    for (QWidget* window : opened.all())
         ASSERT_TRUE(window->isVisible()) << window->objectName().toStdString();
     auto named = [](QWidget* in, const char* name) {
         auto* found = in->findChild<QWidget*>(QString::fromLatin1(name));
