@@ -33,6 +33,8 @@ TEST(HelpMenu, ContentsAndIndexOpenTheirPagesInTheHelpWindow) {
     EXPECT_EQ(shownPage(help), QStringLiteral("index.html"));
     EXPECT_EQ(help->windowTitle(), QStringLiteral("Tarkhal Help")); // the page's title once
     EXPECT_TRUE(help->browser()->toPlainText().contains(QStringLiteral("How to play a turn")));
+    // The pages take their look from the stylesheet beside them.
+    EXPECT_TRUE(help->browser()->document()->toHtml().contains(QStringLiteral("#203070")));
 
     f.w().action("mnuHelpIndex")->trigger();
     EXPECT_EQ(shownPage(help), QStringLiteral("keywords.html"));
@@ -62,7 +64,7 @@ TEST(HelpMenu, EveryLinkLeadsToAPageAndEveryPageIsLinked) {
     const QStringList pages = folder.entryList({QStringLiteral("*.html")});
     ASSERT_GE(pages.size(), 8);
     QStringList linked{QStringLiteral("index.html")};
-    const QRegularExpression href(QStringLiteral("href=\"([^\"#]*)"));
+    const QRegularExpression href(QStringLiteral("<a href=\"([^\"#]*)"));
     for (const QString& page : pages) {
         QFile file(folder.filePath(page));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << page.toStdString();
