@@ -34,7 +34,8 @@ TEST(HelpMenu, ContentsAndIndexOpenTheirPagesInTheHelpWindow) {
     EXPECT_EQ(help->windowTitle(), QStringLiteral("Tarkhal Help")); // the page's title once
     EXPECT_TRUE(help->browser()->toPlainText().contains(QStringLiteral("How to play a turn")));
     // The pages take their look from the stylesheet beside them.
-    EXPECT_TRUE(help->browser()->document()->toHtml().contains(QStringLiteral("#203070")));
+    const QString headings = QStringLiteral("#203070");
+    EXPECT_TRUE(help->browser()->document()->toHtml().contains(headings));
 
     f.w().action("mnuHelpIndex")->trigger();
     EXPECT_EQ(shownPage(help), QStringLiteral("keywords.html"));
@@ -49,6 +50,14 @@ TEST(HelpMenu, ContentsAndIndexOpenTheirPagesInTheHelpWindow) {
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(shownPage(help), QStringLiteral("index.html"));
 
+    // In Italian the open window shows the same page of the Italian edition.
+    f.useLanguage(kItalian);
+    EXPECT_EQ(shownPage(help), QStringLiteral("index.html"));
+    EXPECT_EQ(help->windowTitle(), QStringLiteral("Guida di Tarkhal"));
+    EXPECT_TRUE(help->browser()->toPlainText().contains(QStringLiteral("Come si gioca un turno")));
+    EXPECT_TRUE(help->browser()->document()->toHtml().contains(headings));
+    f.useLanguage(kEnglish);
+
     const QString shots = qEnvironmentVariable("TARKHAL_SHOTS");
     if (!shots.isEmpty()) {
         help->browser()->setSource(QUrl(QStringLiteral("playing.html")));
@@ -57,28 +66,71 @@ TEST(HelpMenu, ContentsAndIndexOpenTheirPagesInTheHelpWindow) {
     }
 }
 
-// Every link of every page names a page that is there, and every page can be
-// reached from the contents.
+// The targets of the links of a page, in their order.
+QStringList linksOf(const QString& html) {
+    static const QRegularExpression href(QStringLiteral("<a href=\"([^\"]*)"));
+    QStringList links;
+    for (const auto& m : href.globalMatch(html)) links << m.captured(1);
+    return links;
+}
+
+QString pageText(const QDir& folder, const QString& page) {
+    QFile file(folder.filePath(page));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << folder.filePath(page).toStdString();
+    return QString::fromUtf8(file.readAll());
+}
+
+// In each edition every link of every page names a page that is there, and
+// every page can be reached from the contents.
 TEST(HelpMenu, EveryLinkLeadsToAPageAndEveryPageIsLinked) {
-    const QDir folder(helpFolder(QStringLiteral(TARKHAL_BIN_DIR)));
-    const QStringList pages = folder.entryList({QStringLiteral("*.html")});
-    ASSERT_GE(pages.size(), 8);
-    QStringList linked{QStringLiteral("index.html")};
-    const QRegularExpression href(QStringLiteral("<a href=\"([^\"#]*)"));
-    for (const QString& page : pages) {
-        QFile file(folder.filePath(page));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << page.toStdString();
-        const QString html = QString::fromUtf8(file.readAll());
-        EXPECT_TRUE(html.contains(QStringLiteral("<title>"))) << page.toStdString();
-        for (const auto& m : href.globalMatch(html)) {
-            const QString target = m.captured(1);
-            if (target.isEmpty()) continue;
-            EXPECT_TRUE(folder.exists(target))
-                << page.toStdString() << " -> " << target.toStdString();
-            linked << target;
+    const QDir english(helpFolder(QStringLiteral(TARKHAL_BIN_DIR)));
+    for (const QDir& folder : {english, QDir(english.filePath(QStringLiteral("it")))}) {
+        SCOPED_TRACE(folder.path().toStdString());
+        const QStringList pages = folder.entryList({QStringLiteral("*.html")});
+        ASSERT_GE(pages.size(), 8);
+        QStringList linked{QStringLiteral("index.html")};
+        for (const QString& page : pages) {
+            const QString html = pageText(folder, page);
+            EXPECT_TRUE(html.contains(QStringLiteral("<title>"))) << page.toStdString();
+            for (const QString& link : linksOf(html)) {
+                const QString target = link.section(QLatin1Char('#'), 0, 0);
+                if (target.isEmpty()) continue;
+                EXPECT_TRUE(folder.exists(target))
+                    << page.toStdString() << " -> " << target.toStdString();
+                linked << target;
+            }
         }
+        for (const QString& page : pages) EXPECT_TRUE(linked.contains(page)) << page.toStdString();
     }
-    for (const QString& page : pages) EXPECT_TRUE(linked.contains(page)) << page.toStdString();
+}
+
+// The Italian edition has every page of the English one, in Italian, with
+// the same links (the index in the order of its Italian words) and the same
+// headings, items and anchors.
+TEST(HelpMenu, TheItalianEditionMirrorsTheEnglishOne) {
+    const QDir english(helpFolder(QStringLiteral(TARKHAL_BIN_DIR)));
+    const QDir italian(english.filePath(QStringLiteral("it")));
+    const QStringList pages = english.entryList({QStringLiteral("*.html")});
+    EXPECT_EQ(italian.entryList({QStringLiteral("*.html")}), pages);
+    static const QRegularExpression structure(QStringLiteral("<(h1|h2|li|tr|a name=\"[^\"]*\")"));
+    auto shape = [](const QString& html) {
+        QStringList tags;
+        for (const auto& m : structure.globalMatch(html)) tags << m.captured(1);
+        return tags;
+    };
+    for (const QString& page : pages) {
+        SCOPED_TRACE(page.toStdString());
+        const QString en = pageText(english, page);
+        const QString it = pageText(italian, page);
+        EXPECT_TRUE(it.contains(QStringLiteral("<html lang=\"it\">")));
+        QStringList itLinks = linksOf(it), enLinks = linksOf(en);
+        itLinks.sort();
+        enLinks.sort();
+        EXPECT_EQ(itLinks.join(QLatin1Char(' ')).toStdString(),
+                  enLinks.join(QLatin1Char(' ')).toStdString());
+        EXPECT_EQ(shape(it).join(QLatin1Char(' ')).toStdString(),
+                  shape(en).join(QLatin1Char(' ')).toStdString());
+    }
 }
 
 // A page of the Italian edition is shown in Italian, and the English page
