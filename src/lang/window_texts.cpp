@@ -207,6 +207,7 @@ constexpr std::array<TextPair, static_cast<std::size_t>(WindowText::Count)> kTex
     {"Terminal {1}", "Terminale {1}"},
     // War files, the setup's checks and the country data file.
     {"Setup", "Preparazione"},
+    {"Tarkhal Set Up... ", "Tarkhal Preparazione... "},
     {"The starting countries of an army must be between 0 and 42.",
      "I territori iniziali di un'armata devono essere tra 0 e 42."},
     {"The starting countries add up to more than 42.",
@@ -228,6 +229,14 @@ constexpr std::array<TextPair, static_cast<std::size_t>(WindowText::Count)> kTex
      "Please re-install\r\nTarkhal.",
      "Si è verificato un errore leggendo il file 'Vorl44INI.dat'.\r\nManca oppure è danneggiato. "
      "Reinstalla\r\nTarkhal."},
+    // The victories of the missions to hold continents.
+    {"Asia and South America.", "Asia e America del Sud."},
+    {"Asia and Africa.", "Asia e Africa."},
+    {"North America and Africa.", "America del Nord e Africa."},
+    {"North America and\r\nAustralia.", "America del Nord e\r\nAustralia."},
+    {"Europe, South America\r\nand a third continent.",
+     "Europa, America del Sud\r\ne un terzo continente."},
+    {"Europe, Australia and\r\na third continent.", "Europa, Australia e\r\nun terzo continente."},
 }};
 
 } // namespace

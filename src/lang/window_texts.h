@@ -163,6 +163,7 @@ enum class WindowText {
     TerminalSays,
     // War files, the setup's checks and the country data file.
     SetupTitle,
+    SetupCaption,
     StartingCountriesRange,
     StartingCountriesSum,
     UnknownPlayerType,
@@ -175,6 +176,13 @@ enum class WindowText {
     WarLocked,
     DeleteFailed,
     CountryDataError,
+    // The victories of the missions to hold continents.
+    HeldAsiaSouthAmerica,
+    HeldAsiaAfrica,
+    HeldNorthAmericaAfrica,
+    HeldNorthAmericaAustralia,
+    HeldEuropeSouthAmerica,
+    HeldEuropeAustralia,
     Count
 };
 

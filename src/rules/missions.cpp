@@ -1,6 +1,7 @@
 #include "rules/missions.h"
 
 #include "lang/phrase_ids.h"
+#include "model/spoken_text.h"
 #include "model/world.h"
 #include "rules/board.h"
 #include "rules/reinforcements.h"
@@ -147,16 +148,13 @@ bool startOfTurnCheck(Battlefield& g) {
     if (!continentsHeld(s, p, mission)) return false;
     const std::string holding = s.players[ix(p)].name + kCrLf + g.phrases[phrase::HasWonTheGame] +
                                 kCrLf + kCrLf + g.phrases[phrase::ByOccupyingAndHolding] + kCrLf;
-    static constexpr const char* kHeld[] = {
-        "Asia and South America.",
-        "Asia and Africa.",
-        "North America and Africa.",
-        "North America and\r\nAustralia.",
-        "Europe, South America\r\nand a third continent.",
-        "Europe, Australia and\r\na third continent.",
+    static constexpr WindowText kHeld[] = {
+        WindowText::HeldAsiaSouthAmerica,   WindowText::HeldAsiaAfrica,
+        WindowText::HeldNorthAmericaAfrica, WindowText::HeldNorthAmericaAustralia,
+        WindowText::HeldEuropeSouthAmerica, WindowText::HeldEuropeAustralia,
     };
     win(g, holding + (mission == 13 ? g.phrases[phrase::TwentyFourCountries]
-                                    : std::string(kHeld[mission - 7])));
+                                    : spokenText(g, kHeld[mission - 7])));
     return true;
 }
 

@@ -1,6 +1,7 @@
 // The setup screen's handlers work on the setup model; the panel shows it.
 #include "setup/setup_screen.h"
 
+#include "model/spoken_text.h"
 #include "model/war_options.h"
 #include "setup/spinners.h"
 
@@ -55,7 +56,7 @@ void openSetup(Battlefield& game) {
     m.savedCapture = m.chkVultr;
     if (s.currentMode != mode::WarWon) view.setWindowBackground(kLightGrey);
     s.currentMode = mode::BoardSetup;
-    view.setWindowCaption("Tarkhal Set Up... " + trimmedWarTitle(game));
+    view.setWindowCaption(spokenText(game, WindowText::SetupCaption) + trimmedWarTitle(game));
     s.transferNmbr = 1;
     view.selectTransferRate(1);
     m.visible = true;

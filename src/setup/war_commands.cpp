@@ -19,7 +19,8 @@ namespace tarkhal {
 namespace {
 
 std::string captionFor(const Battlefield& game, bool setupShowing) {
-    return (setupShowing ? "Tarkhal Set Up... " : "Tarkhal - ") + getWarName(game);
+    return (setupShowing ? spokenText(game, WindowText::SetupCaption) : "Tarkhal - ") +
+           getWarName(game);
 }
 
 void setTitle(Battlefield& game, const std::string& title) {

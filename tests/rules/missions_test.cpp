@@ -82,13 +82,19 @@ TEST(Missions, HoldMissionsWinOnlyAtTheNextTurnStart) {
         i16 mission;
         std::initializer_list<std::pair<i16, i16>> held;
         const char* line;
+        int language = kEnglish;
     } cases[] = {
         {7, {{27, 38}, {10, 13}}, "Asia and South America."},
         {10, {{1, 9}, {39, 42}}, "North America and\r\nAustralia."},
         {11, {{14, 20}, {10, 13}, {39, 42}}, "Europe, South America\r\nand a third continent."},
+        {11,
+         {{14, 20}, {10, 13}, {39, 42}},
+         "Europa, America del Sud\r\ne un terzo continente.",
+         kItalian},
     };
     for (const Case& c : cases) {
         RulesGame t;
+        t.game.phrases.build(c.language);
         t.s.missionsOn = true;
         t.army(1).mission = c.mission;
         for (auto [first, last] : c.held)

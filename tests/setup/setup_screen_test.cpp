@@ -161,6 +161,15 @@ TEST(OpenSetup, AfterAWonWarKeepsTheBackgroundAndWithoutAWarCancelStays) {
     EXPECT_EQ(fresh.s.currentMode, mode::BoardSetup);
 }
 
+TEST(OpenSetup, TheCaptionSpeaksTheGamesLanguage) {
+    SetupGame t;
+    warInMemory(t);
+    t.game.language = kItalian;
+    t.game.applyLanguage();
+    mnuFileNew_Click(t.game);
+    EXPECT_EQ(t.view.caption, "Tarkhal Preparazione... Border war");
+}
+
 TEST(EnableSetupControls, LocksAndUnlocksTheScreen) {
     SetupGame t;
     cardOption_Click(t.game, 1); // "Fixed": the card-value spinner stays off
