@@ -38,6 +38,8 @@ class MapRenderer {
 
     bool display3D() const { return display3D_; }
     void setDisplay3D(bool on) { display3D_ = on; }
+    // A relief sheet, read from its file when first needed.
+    const QImage& relief(ReliefSheet sheet) const { return relief_[sheet].get(); }
 
     // The number font: regular 8 points, bold with "Large font size.", and
     // 10 points only with the compact layout for large system fonts.

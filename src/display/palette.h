@@ -1,5 +1,6 @@
 // The army palette: colours, number colours and relief sheets of the six
-// armies in 3D and 2D, and the colour of the window border at a turn start.
+// armies in 3D and 2D, the colour-blind palette beside the standard one, and
+// the colour of the window border at a turn start.
 #pragma once
 
 #include "model/game_state.h"
@@ -18,6 +19,9 @@ struct PaletteOptions {
     bool greenOption = false;  // "Change green saturation."
     bool yellowOption = false; // "Change yellow saturation."
     bool grayOption = false;   // "Change gray luminosity."
+    // "Colour-blind palette": colours every sight tells apart, in place of the
+    // standard ones and of the three options above.
+    bool colourBlind = false;
 };
 
 // Fills color, displayColor, shadeColor, liteTexture and texture of armies

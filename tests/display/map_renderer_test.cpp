@@ -148,6 +148,9 @@ TEST(Palette, TablesOfBothDisplaysAndTheOptions) {
     };
     const PaletteOptions plain3D{true, false, false, false}, all3D{true, true, true, true};
     const PaletteOptions plain2D{false, false, false, false}, all2D{false, true, true, true};
+    // The colour-blind palette stands in for the three options.
+    const PaletteOptions blind3D{true, true, true, true, true},
+        blind2D{false, false, false, false, true};
     const Case cases[] = {
         {plain3D, 1, rgb(255, 0, 0), rgb(255, 32, 32), 0, kReliefMain},
         {plain3D, 2, rgb(0, 245, 0), rgb(88, 248, 88), 0, kReliefLite},
@@ -160,6 +163,18 @@ TEST(Palette, TablesOfBothDisplaysAndTheOptions) {
         {all2D, 2, rgb(0, 255, 100), rgb(0, 255, 100), 0, kReliefMain},
         {all2D, 4, rgb(255, 255, 50), rgb(255, 255, 50), 0, kReliefMain},
         {plain2D, 6, rgb(192, 192, 192), rgb(192, 192, 192), 0, kReliefMain},
+        {blind3D, 1, rgb(160, 32, 0), rgb(252, 115, 82), kWhite, kReliefLite},
+        {blind3D, 2, rgb(0, 128, 96), rgb(62, 178, 137), 0, kReliefLite},
+        {blind3D, 3, rgb(0, 192, 224), rgb(28, 215, 242), 0, kReliefLite},
+        {blind3D, 4, rgb(224, 160, 0), rgb(242, 180, 28), 0, kReliefLite},
+        {blind3D, 5, rgb(64, 0, 96), rgb(200, 133, 226), kWhite, kReliefLite},
+        {blind3D, 6, 0, rgb(157, 157, 157), kWhite, kReliefMain},
+        {blind2D, 1, rgb(180, 53, 28), rgb(252, 115, 82), kWhite, kReliefMain},
+        {blind2D, 2, rgb(28, 153, 114), rgb(62, 178, 137), 0, kReliefMain},
+        {blind2D, 3, rgb(28, 215, 242), rgb(28, 215, 242), 0, kReliefMain},
+        {blind2D, 4, rgb(242, 180, 28), rgb(242, 180, 28), 0, kReliefMain},
+        {blind2D, 5, rgb(88, 28, 114), rgb(200, 133, 226), kWhite, kReliefMain},
+        {blind2D, 6, rgb(70, 70, 70), rgb(157, 157, 157), kWhite, kReliefMain},
     };
     for (const Case& k : cases) {
         GameState s;
