@@ -1,5 +1,6 @@
 #include "display/banner_painter.h"
 
+#include "display/army_marks.h"
 #include "model/world.h"
 
 #include <QPainter>
@@ -7,6 +8,8 @@
 namespace tarkhal {
 
 namespace {
+
+constexpr int kBannerMarkSize = 9; // as tall as the names' capitals
 
 QColor qcolor(Rgb c) {
     return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
@@ -29,7 +32,7 @@ QFont bannerFont() {
 }
 
 void paintBanner(QPainter& painter, const GameState& state, const PanelPictures& pictures,
-                 bool faces) {
+                 bool faces, bool marks) {
     painter.drawImage(QPoint(kBannerLeft, kBannerTop), pictures.banner,
                       QRect(0, 0, kBannerWidth, kBannerHeight));
     const QFont regular = bannerFont();
@@ -43,8 +46,14 @@ void paintBanner(QPainter& painter, const GameState& state, const PanelPictures&
         QFont font = regular;
         font.setUnderline(current);
         painter.setFont(font);
-        painter.setPen(current ? qcolor(p.displayColor) : QColor(Qt::white));
-        const QRect nameBox(x, 0, kBannerEntryWidth - 2, 15);
+        const QColor ink = current ? qcolor(p.displayColor) : QColor(Qt::white);
+        painter.setPen(ink);
+        QRect nameBox(x, 0, kBannerEntryWidth - 2, 15);
+        if (marks) {
+            const QImage mark = markPicture(a, kBannerMarkSize, ink.rgb());
+            painter.drawImage(x, (nameBox.height() - kBannerMarkSize) / 2, mark);
+            nameBox.setLeft(x + kBannerMarkSize + 3);
+        }
         painter.drawText(nameBox, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                          QString::fromStdString(trimmedName(p.name)));
         for (std::size_t slot = 1; slot <= 6; ++slot) {

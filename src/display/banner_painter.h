@@ -19,8 +19,9 @@ constexpr int kBannerEntryWidth = 120;
 QFont bannerFont();
 
 // Draws the banner in map coordinates. faces: the cards show their kinds
-// (CardsUp, or the see-all-cards switch); otherwise their backs.
+// (CardsUp, or the see-all-cards switch); otherwise their backs. marks: each
+// name follows its army's mark, as the numbers on the map carry it.
 void paintBanner(QPainter& painter, const GameState& state, const PanelPictures& pictures,
-                 bool faces);
+                 bool faces, bool marks);
 
 } // namespace tarkhal

@@ -1,6 +1,7 @@
 // Painting countries and numbers on the board.
 #include "display/map_renderer.h"
 
+#include "display/army_marks.h"
 #include "display/country_hit.h"
 #include "display/picture_file.h"
 #include "display/raster_ops.h"
@@ -20,6 +21,10 @@ QRgb toQRgb(Rgb c) {
 
 bool validCountry(int c) {
     return c >= 1 && c <= kCountries;
+}
+
+bool isSea(QRgb pixel) {
+    return (pixel & 0xFFFFFFu) == (kSeaBlue & 0xFFFFFFu);
 }
 
 } // namespace
@@ -97,6 +102,44 @@ QRect MapRenderer::printNumber(const GameState& state, int c, int value, QRgb co
     return numberGlyphs().inkRect(text).translated(r.labelX, r.labelY) & map_.rect();
 }
 
+// A mark stands on the country's own shape, which the next filling clears,
+// or for a number on the sea on open sea.
+std::function<bool(int, int)> MapRenderer::markGround(const GameState& state, int c) const {
+    if (numberOnSea(c))
+        return [this](int x, int y) {
+            return background_.valid(x, y) && isSea(background_.pixel(x, y));
+        };
+    const CountryRecord& r = state.countryRecords[static_cast<size_t>(c)];
+    const QImage& mask = mask_.get();
+    return [&r, &mask](int x, int y) {
+        const int sx = r.sheetX + x - r.mapX, sy = r.sheetY + y - r.mapY;
+        return x >= r.mapX && y >= r.mapY && x < r.mapX + r.width && y < r.mapY + r.height &&
+               mask.valid(sx, sy) && (mask.pixel(sx, sy) & 0xFFFFFFu) == 0xFFFFFFu;
+    };
+}
+
+// On the sea the mark keeps one place whatever the number, where the mark
+// before it is cleared.
+QRect MapRenderer::markPlace(const GameState& state, int c) const {
+    const CountryRecord& r = state.countryRecords[static_cast<size_t>(c)];
+    const NumberGlyphs& glyphs = numberGlyphs();
+    const int widest = 888;
+    const int shown = numberOnSea(c) ? widest : state.countryScore[static_cast<size_t>(c)];
+    const QRect box = glyphs.inkRect(numberText(shown)).translated(r.labelX, r.labelY);
+    return placeMark(box, markSize(glyphs.inkRect("8").height()), markGround(state, c));
+}
+
+QRect MapRenderer::printMark(const GameState& state, int c, int army, QRgb colour) {
+    const std::function<bool(int, int)> ground = markGround(state, c);
+    const QRect place = markPlace(state, c);
+    if (numberOnSea(c))
+        for (int y = place.top(); y <= place.bottom(); ++y)
+            for (int x = place.left(); x <= place.right(); ++x)
+                if (ground(x, y) && map_.valid(x, y)) map_.setPixel(x, y, kSeaBlue);
+    drawMark(map_, army, place, colour, ground);
+    return place & map_.rect();
+}
+
 QRect MapRenderer::paintCountry(GameState& state, int c, Rgb colour) {
     if (!validCountry(c)) return {};
     state.countryColor[static_cast<size_t>(c)] = colour;
@@ -121,12 +164,13 @@ QRect MapRenderer::drawNumber(const GameState& state, int c) {
     if (!validCountry(c)) return {};
     const auto i = static_cast<size_t>(c);
     const int owner = state.countryOwner[i];
+    const bool army = owner >= 1 && owner <= kArmies;
     QRgb colour = kSeaNumber;
     if (!numberOnSea(c))
-        colour = owner >= 1 && owner <= kArmies
-                     ? toQRgb(state.players[static_cast<size_t>(owner)].shadeColor)
-                     : 0xFF000000u;
-    return printNumber(state, c, state.countryScore[i], colour);
+        colour = army ? toQRgb(state.players[static_cast<size_t>(owner)].shadeColor) : 0xFF000000u;
+    const QRect number = printNumber(state, c, state.countryScore[i], colour);
+    if (!colourBlind_ || !army) return number;
+    return number | printMark(state, c, owner, colour);
 }
 
 void MapRenderer::refreshMap(GameState& state) {
@@ -147,6 +191,7 @@ void MapRenderer::advancedChangeColor(GameState& state, const PaletteOptions& op
     setNumberFont(bold, large);
     PaletteOptions o = options;
     o.display3D = display3D_;
+    o.colourBlind = colourBlind_;
     applyPalette(state, o);
     refreshMap(state);
 }

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 namespace tarkhal {
@@ -38,6 +39,9 @@ class MapRenderer {
 
     bool display3D() const { return display3D_; }
     void setDisplay3D(bool on) { display3D_ = on; }
+    // The colour-blind palette: each number carries its army's mark.
+    bool colourBlind() const { return colourBlind_; }
+    void setColourBlind(bool on) { colourBlind_ = on; }
     // A relief sheet, read from its file when first needed.
     const QImage& relief(ReliefSheet sheet) const { return relief_[sheet].get(); }
 
@@ -59,23 +63,31 @@ class MapRenderer {
     // Erases c's old number, stores n as its score and draws the new one.
     QRect setUnits(GameState& state, int c, i16 n);
     // Prints the score of c at its label in the owner's shadeColor (light
-    // grey on the sea for 15, 26 and 37).
+    // grey on the sea for 15, 26 and 37), and with the colour-blind palette
+    // the owner's mark beside it in the same colour.
     QRect drawNumber(const GameState& state, int c);
     // Clears Map1 to its background and paints countries 1..42, each in its
     // owner's colour (an unowned country keeps its countryColor and shows no
     // number). Redrawing the banner and emptying changeList are the caller's.
     void refreshMap(GameState& state);
-    // Sets the number font, applies the palette and refreshes the map.
+    // Sets the number font, applies the palette (in this renderer's display
+    // and palette) and refreshes the map.
     void advancedChangeColor(GameState& state, const PaletteOptions& options, bool bold,
                              bool large);
     // Map1 back to the bare background.
     void clearMap();
+
+    // Where the mark of c's owner goes with the colour-blind palette: beside
+    // c's number on c's shape, or on open sea for a number on the sea.
+    QRect markPlace(const GameState& state, int c) const;
 
     // The country at a map point (1..42, or 0), by the mask sheet.
     i16 countryAt(const GameState& state, int x, int y) const;
 
   private:
     QRect printNumber(const GameState& state, int c, int value, QRgb colour);
+    std::function<bool(int, int)> markGround(const GameState& state, int c) const;
+    QRect printMark(const GameState& state, int c, int army, QRgb colour);
 
     QImage map_, background_;
     LazyPicture mask_;
@@ -83,6 +95,7 @@ class MapRenderer {
     LazyPicture win_[2];
     QStringList missing_;
     bool display3D_ = true;
+    bool colourBlind_ = false;
     QFont numberFont_;
     mutable std::unique_ptr<NumberGlyphs> glyphs_; // made at the first number drawn
 };

@@ -93,7 +93,7 @@ void BoardView::attachBoard(const Frame& frame) {
     map_->setOverlay([this](QPainter& painter) {
         if (!bannerShown_) return;
         paintBanner(painter, game_->state, *pictures_,
-                    game_->state.CardsUp || game_->cheats.seeAllCards);
+                    game_->state.CardsUp || game_->cheats.seeAllCards, renderer_->colourBlind());
     });
     buildPanels();
     routeInput();

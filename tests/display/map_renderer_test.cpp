@@ -1,5 +1,5 @@
-// Painting the board: countries in 2D and 3D, unit numbers, refresh, the
-// palette tables and missing pictures.
+// Painting the board: countries in 2D and 3D, unit numbers and the armies'
+// marks, refresh, the palette tables and missing pictures.
 #include "display/map_renderer.h"
 #include "display/palette.h"
 #include "world_fixture.h"
@@ -88,6 +88,30 @@ TEST_F(MapRendererTest, NewUnitsLeaveNoTraceOfTheOldNumber) {
             const QImage afterSet = renderer.map().copy();
             renderer.refreshMap(state); // draws 7 on a clean board
             EXPECT_EQ(afterSet, renderer.map()) << "3D " << threeD << " country " << c;
+        }
+    }
+}
+
+// With the colour-blind palette a conquest repaints the country and its
+// number with the new owner's mark, and leaves nothing of the old one, on
+// the land as on the sea.
+TEST_F(MapRendererTest, MarksOfTheOldOwnerAndNumberLeaveNoTrace) {
+    deal();
+    renderer.setColourBlind(true);
+    for (bool threeD : {false, true}) {
+        renderer.setDisplay3D(threeD);
+        applyPalette(state, PaletteOptions{threeD, false, false, false, true});
+        for (int c : {15, 26, 37, 9, 14, 41}) {
+            const auto i = static_cast<size_t>(c);
+            state.countryScore[i] = 888;
+            renderer.refreshMap(state);
+            state.countryOwner[i] = static_cast<i16>(state.countryOwner[i] % 6 + 1);
+            renderer.paintCountry(state, c,
+                                  state.players[static_cast<size_t>(state.countryOwner[i])].color);
+            renderer.setUnits(state, c, 7);
+            const QImage afterConquest = renderer.map().copy();
+            renderer.refreshMap(state);
+            EXPECT_EQ(afterConquest, renderer.map()) << "3D " << threeD << " country " << c;
         }
     }
 }
