@@ -15,6 +15,7 @@ constexpr std::array<TextPair, static_cast<std::size_t>(WindowText::Count)> kTex
     {"Compose message...", "Scrivi un messaggio..."},
     {"C&ontinent map", "Mappa dei c&ontinenti"},
     {"&About Tarkhal...", "I&nformazioni su Tarkhal..."},
+    {"Colour-blind &palette", "&Colori per daltonici"},
     {"Communicate with remote players", "Comunica con i giocatori remoti"},
     {"Show continent boundaries and values", "Mostra i confini e i valori dei continenti"},
     {"The country data file\n{1}\nis missing or broken: {2}.\n\nWithout it Tarkhal cannot play a "

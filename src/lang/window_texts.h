@@ -18,6 +18,7 @@ enum class WindowText {
     MenuComposeMessage,
     MenuContinentMap,
     MenuAbout,
+    MenuColourBlind,
     ToolMessage,
     ToolContinentMap,
     NoCountryData,

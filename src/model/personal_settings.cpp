@@ -43,12 +43,13 @@ std::string flagText(bool value) {
 }
 
 PersonalOptions decodeSupPersonal(std::uint8_t bits) {
-    return {(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0, (bits & 8) != 0};
+    return {(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0, (bits & 8) != 0, (bits & 16) != 0};
 }
 
 std::uint8_t encodeSupPersonal(const PersonalOptions& o) {
     return static_cast<std::uint8_t>((o.fastWar ? 1 : 0) | (o.fastDice ? 2 : 0) |
-                                     (o.borderColor ? 4 : 0) | (o.autoScroll ? 8 : 0));
+                                     (o.borderColor ? 4 : 0) | (o.autoScroll ? 8 : 0) |
+                                     (o.colourBlind ? 16 : 0));
 }
 
 bool isFirstStart(const SettingsStore& store) {

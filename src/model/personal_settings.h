@@ -18,10 +18,11 @@ std::string flagText(bool value);
 
 // The personal play options packed in "supPersonal".
 struct PersonalOptions {
-    bool fastWar = false;    // bit 0
-    bool fastDice = false;   // bit 1
-    bool borderColor = true; // bit 2
-    bool autoScroll = true;  // bit 3
+    bool fastWar = false;     // bit 0
+    bool fastDice = false;    // bit 1
+    bool borderColor = true;  // bit 2
+    bool autoScroll = true;   // bit 3
+    bool colourBlind = false; // bit 4: "Colour-blind palette"
 };
 PersonalOptions decodeSupPersonal(std::uint8_t bits);
 std::uint8_t encodeSupPersonal(const PersonalOptions& options);

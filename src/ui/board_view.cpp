@@ -300,7 +300,7 @@ void BoardView::chooseDisplayFor(int screenDepth) {
 PaletteOptions BoardView::paletteOptions() const {
     const auto& o = game_->setup.advOption;
     return {renderer_->display3D(), o[adv::GreenSaturation], o[adv::YellowSaturation],
-            o[adv::GrayLuminosity]};
+            o[adv::GrayLuminosity], renderer_->colourBlind()};
 }
 
 void BoardView::mnu3Ddisplay_Click() {

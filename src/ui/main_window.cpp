@@ -6,6 +6,7 @@
 #include "display/scroll_math.h"
 #include "lang/chronicle_phrases.h"
 #include "lang/phrase_ids.h"
+#include "model/board_reads.h"
 #include "model/personal_settings.h"
 #include "net/chat.h"
 #include "net/join_order.h"
@@ -15,6 +16,7 @@
 #include "net/transport/local_addresses.h"
 #include "rules/chronicle_follow.h"
 #include "rules/see_mission.h"
+#include "rules/turn.h"
 #include "setup/advanced_options.h"
 #include "setup/board_timer.h"
 #include "setup/declare_war.h"
@@ -136,6 +138,8 @@ void MainWindow::buildMenus() {
             &MainWindow::optnBrdrClr_Click);
     connect(add(mnuOptions_, "mnu3Ddisplay", true), &QAction::triggered, this,
             [this] { mnu3Ddisplay_Click(); });
+    connect(add(mnuOptions_, "mnuColourBlind", true), &QAction::triggered, this,
+            &MainWindow::colourBlindToggle);
     connect(add(mnuOptions_, "mnuAutoScroll", true, QKeySequence(Qt::CTRL | Qt::Key_A)),
             &QAction::triggered, this, &MainWindow::mnuAutoScroll_Click);
     connect(add(mnuOptions_, "mnuOptToolbox", true), &QAction::triggered, this,
@@ -353,6 +357,7 @@ void MainWindow::applyPersonal(const PersonalOptions& o) {
     updateSetupScreen();
     autoScroll_ = o.autoScroll;
     action("mnuAutoScroll")->setChecked(o.autoScroll);
+    colourBlindToggle(o.colourBlind);
 }
 
 void MainWindow::mnuOptToolbox_Click() {
@@ -389,6 +394,20 @@ void MainWindow::fastDiceToggle(bool on) {
 void MainWindow::optnBrdrClr_Click() {
     setBorderShowsColor(game_, !game_.state.borderShowsColor);
     action("optnBrdrClr")->setChecked(game_.state.borderShowsColor);
+}
+
+void MainWindow::colourBlindToggle(bool on) {
+    action("mnuColourBlind")->setChecked(on);
+    if (on == renderer().colourBlind()) return;
+    renderer().setColourBlind(on);
+    // A board without a war stays bare, one being dealt is dealt again in the
+    // new colours, and a war is painted afresh.
+    const bool bare = !bannerShown();
+    advancedChangeColor();
+    if (bare) clearMap();
+    if (game_.state.currentMode == mode::BoardSetup) game_.state.dealStep = 1;
+    updateSetupScreen();
+    if (isArmy(game_.state.playerTurn)) turnBackgrounds(game_);
 }
 
 void MainWindow::mnuOptLanguage_Click() {
@@ -441,6 +460,7 @@ void MainWindow::selectWords() {
     action("mnuOptCharts")
         ->setText(QString::fromUtf8(chronicleText(ChronicleText::ChartsMenu, game_.language)));
     action("mnuHelpAbout")->setText(words(WindowText::MenuAbout, game_.language));
+    action("mnuColourBlind")->setText(words(WindowText::MenuColourBlind, game_.language));
     applyPanelWords();
     if (setupPanel_) setupPanel_->selectWords();
     selectToolTips();
@@ -501,7 +521,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     s.toolBox = action("mnuOptToolbox")->isChecked();
     s.programFolder = programFolder_.toStdString();
     s.personal = {action("optnFastWar")->isChecked(), action("mnuDiceFast")->isChecked(),
-                  action("optnBrdrClr")->isChecked(), action("mnuAutoScroll")->isChecked()};
+                  action("optnBrdrClr")->isChecked(), action("mnuAutoScroll")->isChecked(),
+                  action("mnuColourBlind")->isChecked()};
     storeOnClose(settings_, s);
     storeAdvancedOptions(game_); // the program closes the Advanced dialog
     event->accept();

@@ -62,6 +62,9 @@ class MainWindow final : public QMainWindow,
     void fastWarToggle(bool on);
     void fastDiceToggle(bool on);
     void optnBrdrClr_Click();
+    // "Colour-blind palette": the map, the setup screen and the turn's
+    // panels take the palette at once.
+    void colourBlindToggle(bool on);
     void mnuOptLanguage_Click();
     void mnuFileNew_Click();
     void mnuOptAdvanced_Click();

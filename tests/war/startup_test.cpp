@@ -150,7 +150,7 @@ TEST(Startup, ABrokenCountryDataFileOffersNoWar) {
 }
 
 TEST(Startup, SupPersonalBitsSetSpeedsAndSurviveARoundTrip) {
-    for (int bits = 0; bits < 16; ++bits) {
+    for (int bits = 0; bits < 32; ++bits) {
         MemorySettings store;
         ClosingSettings closing;
         closing.personal = decodeSupPersonal(static_cast<std::uint8_t>(bits));
@@ -169,6 +169,7 @@ TEST(Startup, SupPersonalBitsSetSpeedsAndSurviveARoundTrip) {
         EXPECT_EQ(l.t.game.state.diceSpeed, (bits & 2) ? 10 : 300);
         EXPECT_EQ(l.t.game.state.borderShowsColor, (bits & 4) != 0);
         EXPECT_EQ(l.ui.personal->autoScroll, (bits & 8) != 0);
+        EXPECT_EQ(l.ui.personal->colourBlind, (bits & 16) != 0);
     }
 }
 
