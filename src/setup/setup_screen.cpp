@@ -42,6 +42,11 @@ void mnuFileNew_Click(Battlefield& game) {
     }
 }
 
+void showSetupCaption(Battlefield& game) {
+    game.view().setWindowCaption(spokenText(game, WindowText::SetupCaption) +
+                                 trimmedWarTitle(game));
+}
+
 void openSetup(Battlefield& game) {
     SetupModel& m = game.setup;
     GameState& s = game.state;
@@ -56,7 +61,7 @@ void openSetup(Battlefield& game) {
     m.savedCapture = m.chkVultr;
     if (s.currentMode != mode::WarWon) view.setWindowBackground(kLightGrey);
     s.currentMode = mode::BoardSetup;
-    view.setWindowCaption(spokenText(game, WindowText::SetupCaption) + trimmedWarTitle(game));
+    showSetupCaption(game);
     s.transferNmbr = 1;
     view.selectTransferRate(1);
     m.visible = true;

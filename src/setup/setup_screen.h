@@ -12,6 +12,8 @@ namespace tarkhal {
 void mnuFileNew_Click(Battlefield& game);
 // Shows the setup screen filled from the war in memory, remembering what Cancel gives back.
 void openSetup(Battlefield& game);
+// The window's title while the setup screen shows, in the game's language.
+void showSetupCaption(Battlefield& game);
 // Cancel Set Up: leaves the setup screen when a war is in memory.
 void cmdSUPcncl_Click(Battlefield& game);
 

@@ -463,6 +463,7 @@ void MainWindow::selectWords() {
     action("mnuColourBlind")->setText(words(WindowText::MenuColourBlind, game_.language));
     applyPanelWords();
     if (setupPanel_) setupPanel_->selectWords();
+    if (game_.setup.visible) showSetupCaption(game_);
     selectToolTips();
     // The windows already built change at once; the others are built in the language.
     if (advancedDialog_) advancedDialog_->selectWords();
