@@ -28,6 +28,13 @@ int main(int argc, char** argv) {
         QCoreApplication printing(argc, argv);
         options.process(printing); // prints and ends the program
     }
+    if (options.isSet(QStringLiteral("help-all"))) {
+        // Qt's own options are listed by the application that reads them;
+        // the offscreen platform lets it start without a display.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication printing(argc, argv);
+        options.process(printing);
+    }
 
     QApplication app(argc, argv);
     options.process(app); // an unknown option ends the program with status 1
