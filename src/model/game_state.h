@@ -36,7 +36,9 @@ enum PlayerType : i16 {
     kSmartComputer = 2,
     kRemotePlayer = 3,
     kIntelligentComputer = 4,
+    kExpertComputer = 5,
 };
+constexpr std::size_t kPlayerTypes = 6; // playerType 0..5
 
 struct CountryRecord {
     std::array<char, 30> name{}; // padded with spaces

@@ -6,20 +6,24 @@
 
 namespace tarkhal {
 
-constexpr i16 kPlayerPositions = 5; // list positions 0..4
+constexpr i16 kPlayerPositions = 5; // the window's list: positions 0..4
 constexpr i16 kRemotePosition = 1;
+// The expert computer player (type 5) stands at position 5, after the
+// window's list: war files, setup packets and the arena name it.
+constexpr i16 kExpertPosition = 5;
 
-// Position 0..4 to playerType; -1 for a position outside the list.
+// Position 0..5 to playerType; -1 for a position outside the list.
 constexpr i16 playerTypeOfPosition(i16 position) {
-    constexpr i16 types[kPlayerPositions] = {kHuman, kRemotePlayer, kAverageComputer,
-                                             kSmartComputer, kIntelligentComputer};
-    return position >= 0 && position < kPlayerPositions ? types[position] : i16{-1};
+    constexpr i16 types[kPlayerPositions + 1] = {
+        kHuman,         kRemotePlayer,        kAverageComputer,
+        kSmartComputer, kIntelligentComputer, kExpertComputer};
+    return position >= 0 && position <= kExpertPosition ? types[position] : i16{-1};
 }
 
-// playerType 0..4 to its list position; -1 for an unknown type.
+// playerType 0..5 to its list position; -1 for an unknown type.
 constexpr i16 positionOfPlayerType(i16 type) {
-    constexpr i16 positions[kPlayerPositions] = {0, 2, 3, 1, 4};
-    return type >= 0 && type < kPlayerPositions ? positions[type] : i16{-1};
+    constexpr i16 positions[kPlayerPositions + 1] = {0, 2, 3, 1, 4, kExpertPosition};
+    return type >= 0 && type <= kExpertComputer ? positions[type] : i16{-1};
 }
 
 } // namespace tarkhal

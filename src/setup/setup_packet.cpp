@@ -40,7 +40,7 @@ std::optional<Received> readPacket(std::span<const std::uint8_t> p) {
     for (std::size_t i = 0; i < kArmies; ++i) {
         r.plrStrt[i] = p[2 + i];
         r.types[i] = p[8 + i];
-        if (r.plrStrt[i] > kCountries || r.types[i] > kIntelligentComputer) return std::nullopt;
+        if (r.plrStrt[i] > kCountries || r.types[i] > kExpertComputer) return std::nullopt;
     }
     r.options = p[14];
     r.moreOptions = p[15];

@@ -76,7 +76,7 @@ void readPlayer(Fields& f, PlayerRecord& p) {
     (void)f.any();
     p.startCountries = f.number("startCountries", 0, kCountries);
     p.mission = f.number("mission", 0, kMissions - 1);
-    p.playerType = f.number("playerType", kHuman, kIntelligentComputer);
+    p.playerType = f.number("playerType", kHuman, kExpertComputer);
 }
 
 // `name` is the player's name in Latin-1, cut to fit.
@@ -174,7 +174,7 @@ std::optional<WarSettings> readWarRecord(std::span<const std::uint8_t> bytes, st
     r.title = f.text(kTitleLength);
     r.description = f.text(kDescriptionLength);
     f.numbers(r.setupStart, "setupStart", 0, kCountries);
-    f.numbers(r.setupType, "setupType", kHuman, kIntelligentComputer);
+    f.numbers(r.setupType, "setupType", kHuman, kExpertComputer);
     r.setupHidden = f.truth("setupHidden");
     r.setupCapture = f.truth("setupCapture");
     r.setupCards = f.number("setupCards", -2, 0);

@@ -37,7 +37,7 @@ TEST(DeclareWar, RefusesASetupItCannotDealAndChangesNothing) {
          {-8, 25, 25, 0, 0, 0},
          -2,
          "The starting countries of an army must be between 0 and 42."},
-        {"player type 5", {21, 21, 0, 0, 0, 0}, 5, "The setup names an unknown player type."},
+        {"player type 6", {21, 21, 0, 0, 0, 0}, 6, "The setup names an unknown player type."},
         {"player type -1", {21, 21, 0, 0, 0, 0}, -1, "The setup names an unknown player type."},
     };
     for (const Case& c : cases) {

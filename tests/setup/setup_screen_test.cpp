@@ -16,13 +16,13 @@ namespace {
 using test::SetupGame;
 
 TEST(PlayerTypes, ListPositionsAndTypesMapBothWays) {
-    const i16 types[] = {kHuman, kRemotePlayer, kAverageComputer, kSmartComputer,
-                         kIntelligentComputer};
-    for (i16 position = 0; position < kPlayerPositions; ++position) {
+    const i16 types[] = {kHuman,         kRemotePlayer,        kAverageComputer,
+                         kSmartComputer, kIntelligentComputer, kExpertComputer};
+    for (i16 position = 0; position <= kExpertPosition; ++position) {
         EXPECT_EQ(playerTypeOfPosition(position), types[position]);
         EXPECT_EQ(positionOfPlayerType(types[position]), position);
     }
-    for (i16 outside : {i16{-1}, i16{5}, i16{300}}) {
+    for (i16 outside : {i16{-1}, i16{6}, i16{300}}) {
         EXPECT_EQ(playerTypeOfPosition(outside), -1);
         EXPECT_EQ(positionOfPlayerType(outside), -1);
     }

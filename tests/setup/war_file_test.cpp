@@ -6,6 +6,7 @@
 #include "rules/map_input.h"
 #include "rules/turn.h"
 #include "rules/unit_limit.h"
+#include "setup/player_types.h"
 #include "setup/war_commands.h"
 #include "war_fixture.h"
 
@@ -293,6 +294,21 @@ TEST(WarFile, AWarWithTheWholeWorldInOneArmyOpensAsItsVictory) {
     EXPECT_EQ(again.s.winText.rfind(again.army(1).name, 0), 0u);
 }
 
+TEST(WarFile, AnExpertArmyIsStoredAsType5AndOpensAgain) {
+    WarGame t;
+    t.game.setup.playerSelect = {0, kExpertPosition, 0, 0, 0, 0};
+    t.army(2).playerType = kExpertComputer;
+    ASSERT_TRUE(saveWar(t.game, "Expert war", "", false));
+    const auto b = test::fileBytes(t.folder.file("Expert war.tkh"));
+    EXPECT_EQ(i16At(b, 564), kExpertComputer); // setupType of army 2
+
+    WarGame again;
+    again.game.programFolder = t.game.programFolder;
+    ASSERT_TRUE(openChosenWar(again.game, "Expert war"));
+    EXPECT_EQ(again.army(2).playerType, kExpertComputer);
+    EXPECT_EQ(again.game.setup.playerSelect[1], kExpertPosition);
+}
+
 // A valid record's bytes with one 16-bit field replaced.
 std::vector<std::uint8_t> patched(std::vector<std::uint8_t> b, std::size_t at, int value) {
     b.at(at) = static_cast<std::uint8_t>(value & 0xFF);
@@ -316,7 +332,7 @@ TEST(WarFile, BrokenFilesAreRefusedAndChangeNothing) {
         {"one byte short", {good.begin(), good.end() - 1}},
         {"random bytes", random},
         {"starting countries 43", patched(good, 552, 43)},
-        {"player type 5 on the setup screen", patched(good, 570, 5)},
+        {"player type 6 on the setup screen", patched(good, 570, 6)},
         {"card option 1", patched(good, 578, 1)},
         {"maximum card value 5", patched(good, 580, 5)},
         {"flag 2", patched(good, 602, 2)},
@@ -334,7 +350,7 @@ TEST(WarFile, BrokenFilesAreRefusedAndChangeNothing) {
         {"card kind 5 in slot 10", patched(good, army2 + 17 + 18 + 18, 5)},
         {"card kind -1 in slot 1", patched(good, army1 + 15 + 18, -1)},
         {"mission 14", patched(good, army2 + 17 + 64, 14)},
-        {"player type 5 in the record", patched(good, army2 + 17 + 66, 5)},
+        {"player type 6 in the record", patched(good, army2 + 17 + 66, 6)},
         {"playerTurn 7", patched(good, tail, 7)},
         {"pack of kind 1 above 14", patched(good, tail + 10, 15)},
         {"two wild cards too many", patched(good, tail + 16, 4)},

@@ -2,6 +2,7 @@
 // client may claim, and packets that are ignored whole.
 #include "setup/setup_packet.h"
 
+#include "setup/player_types.h"
 #include "setup/war_commands.h"
 #include "war_fixture.h"
 
@@ -116,7 +117,7 @@ TEST(SetupPacket, APacketTheScreenCannotShowIsIgnoredWhole) {
     } cases[] = {
         {"too short", {good.begin(), good.begin() + 23}},
         {"43 starting countries", with(good, 4, 43)},
-        {"player type 5", with(good, 9, 5)},
+        {"player type 6", with(good, 9, 6)},
         {"no card option", with(good, 15, 0b10001110)},
         {"two supply options", with(good, 14, 0b10101101)},
         {"seven players", with(good, 18, 7)},
@@ -130,6 +131,15 @@ TEST(SetupPacket, APacketTheScreenCannotShowIsIgnoredWhole) {
         EXPECT_FALSE(client.game.setup.visible) << c.what;
         EXPECT_EQ(getWarName(client.game), "") << c.what;
     }
+}
+
+TEST(SetupPacket, AnExpertArmyIsTakenAsType5) {
+    WarGame host, client;
+    fillSetup(host.game);
+    const std::vector<std::uint8_t> packet = with(packSetupScreen(host.game), 10, kExpertComputer);
+    ASSERT_TRUE(unpackSetupScreen(client.game, packet));
+    EXPECT_EQ(client.game.setup.playerSelect[2], kExpertPosition);
+    EXPECT_EQ(packSetupScreen(client.game), packet);
 }
 
 TEST(SetupPacket, AHostileTitleNamesAFileInTheProgramsFolderOnly) {
