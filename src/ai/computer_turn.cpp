@@ -5,6 +5,7 @@
 #include "ai/board_measures.h"
 #include "ai/card_strategy.h"
 #include "ai/computer_hooks.h"
+#include "ai/expert_player.h"
 #include "ai/intelligent_player.h"
 #include "ai/move_strategy.h"
 #include "ai/placement.h"
@@ -26,6 +27,10 @@ i16 typeOfTurn(const GameState& s) {
 
 bool averageArmy(const GameState& s) {
     return typeOfTurn(s) == kAverageComputer;
+}
+
+bool expertArmy(const GameState& s) {
+    return typeOfTurn(s) == kExpertComputer;
 }
 
 void checkpoint(Battlefield& g, const char* text) {
@@ -137,7 +142,7 @@ bool playedByComputerHere(const Battlefield& g) {
     const i16 type = typeOfTurn(s);
     if (!g.controlsArmy(s.playerTurn)) return false;
     return type == kAverageComputer || type == kSmartComputer || type == kIntelligentComputer ||
-           type == kRemotePlayer;
+           type == kExpertComputer || type == kRemotePlayer;
 }
 
 void startComputerTurn(Battlefield& g, ComputerPlayers& ai) {
@@ -205,7 +210,7 @@ void computerStep(Battlefield& g, ComputerPlayers& ai) {
         if (average) {
             averagePlacement(g);
         } else {
-            smartPlacement(g, ai);
+            expertArmy(s) ? expertPlacement(g, ai) : smartPlacement(g, ai);
             if (s.AutoCountry < 1) s.AutoCountry = 1;
         }
         timer2On(g);
@@ -245,7 +250,10 @@ void computerStep(Battlefield& g, ComputerPlayers& ai) {
         return timer2On(g);
     case mode::ChooseDefender:
         timer2Off(g);
-        average ? averageTarget(g, ai) : smartTarget(g, ai);
+        if (average)
+            averageTarget(g, ai);
+        else
+            expertArmy(s) ? expertTarget(g, ai) : smartTarget(g, ai);
         timer2On(g);
         if (s.currentMode == mode::ChooseDefender) s.currentMode = mode::ComputerMove;
         return checkpoint(g, "T2 mode 20");

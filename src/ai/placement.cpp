@@ -174,7 +174,8 @@ void smartPlacement(Battlefield& g, ComputerPlayers& ai) {
     reinforceEntries(g, ai);
     // The steps below click even when nothing is left to place: the attack
     // phase acts from the country they leave in AutoCountry.
-    const bool smart = s.players[ix(s.playerTurn)].playerType == kSmartComputer;
+    const i16 type = s.players[ix(s.playerTurn)].playerType;
+    const bool smart = type == kSmartComputer || type == kExpertComputer;
     if (smart && attackBestContinent(g, ai)) return;
     (void)placeOnRandomBorder(g);
 }

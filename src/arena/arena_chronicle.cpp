@@ -6,12 +6,13 @@
 
 namespace tarkhal {
 
-std::array<Luck, 5> luckOfTypes(const Game& game) {
-    std::array<Luck, 5> luck{};
+std::array<Luck, kPlayerTypes> luckOfTypes(const Game& game) {
+    std::array<Luck, kPlayerTypes> luck{};
     const auto ofArmy = luckOf(game.chronicle);
     for (std::size_t a = 1; a <= kArmies; ++a) {
         const i16 type = game.state.players[a].playerType;
-        if (type >= 0 && type < 5) luck[static_cast<std::size_t>(type)].add(ofArmy[a]);
+        if (type >= 0 && type <= kExpertComputer)
+            luck[static_cast<std::size_t>(type)].add(ofArmy[a]);
     }
     return luck;
 }

@@ -13,7 +13,7 @@
 namespace tarkhal {
 
 // The luck of the war's armies, summed per player type 0..4.
-std::array<Luck, 5> luckOfTypes(const Game& game);
+std::array<Luck, kPlayerTypes> luckOfTypes(const Game& game);
 
 // The chronicle's lines, a blank line and the luck ledger. False when the file
 // cannot be written.

@@ -37,6 +37,7 @@ std::optional<i16> playerTypeNamed(const std::string& name) {
     if (name == "average") return kAverageComputer;
     if (name == "smart") return kSmartComputer;
     if (name == "intelligent") return kIntelligentComputer;
+    if (name == "expert") return kExpertComputer;
     return std::nullopt;
 }
 
@@ -54,14 +55,14 @@ void ArenaSummary::add(const ArenaResult& r, const ArenaOptions& options) {
     if (!r.broken.empty()) broken.push_back("seed " + std::to_string(r.seed) + ": " + r.broken);
     for (std::size_t a = 0; a < kArmies; ++a) {
         const i16 type = options.playerTypes[a];
-        if (type > 0 && type < 5) ++armiesOfType[static_cast<std::size_t>(type)];
+        if (type > 0 && type <= kExpertComputer) ++armiesOfType[static_cast<std::size_t>(type)];
         if (type != 0) ++armiesOfColour[a + 1];
     }
     if (r.ended) {
         ++ended;
         if (r.winner >= 1 && r.winner <= kArmies)
             ++winsOfColour[static_cast<std::size_t>(r.winner)];
-        if (r.winnerType >= 0 && r.winnerType < 5)
+        if (r.winnerType >= 0 && r.winnerType <= kExpertComputer)
             ++winsOfType[static_cast<std::size_t>(r.winnerType)];
         ++winsByKind[static_cast<std::size_t>(r.how)];
     }
@@ -98,6 +99,8 @@ const char* typeName(int type) {
         return "smart";
     case kIntelligentComputer:
         return "intelligent";
+    case kExpertComputer:
+        return "expert";
     case kHuman:
         return "human";
     case kRemotePlayer:
@@ -132,7 +135,7 @@ void printSummary(std::ostream& out, const ArenaSummary& s) {
         out << "mean turns per war: " << std::fixed << std::setprecision(1)
             << static_cast<double>(s.turns) / s.wars << "\n";
     out << "\nplayer type   armies  wins  win rate  95% interval\n";
-    for (int type : {kAverageComputer, kSmartComputer, kIntelligentComputer}) {
+    for (int type : {kAverageComputer, kSmartComputer, kIntelligentComputer, kExpertComputer}) {
         const int armies = s.armiesOfType[static_cast<std::size_t>(type)];
         if (armies == 0) continue;
         const int wins = s.winsOfType[static_cast<std::size_t>(type)];
@@ -154,7 +157,7 @@ void printSummary(std::ostream& out, const ArenaSummary& s) {
     // Units lost in battle, attacking and defending, against what the odds of
     // each throw expected; the deviations say how far apart that is.
     out << "\nluck in battle  throws  units lost  expected  deviations\n";
-    for (int type : {kAverageComputer, kSmartComputer, kIntelligentComputer}) {
+    for (int type : {kAverageComputer, kSmartComputer, kIntelligentComputer, kExpertComputer}) {
         const Luck& l = s.luckOfType[static_cast<std::size_t>(type)];
         if (l.throws == 0) continue;
         out << std::left << std::setw(13) << typeName(type) << std::right << std::setw(9)

@@ -39,7 +39,7 @@ const char* arenaUsage();
 
 // The parts of a comma-separated (or other) list.
 std::vector<std::string> splitList(const std::string& text, char by = ',');
-// The computer player a name stands for: average, smart or intelligent.
+// The computer player a name stands for: average, smart, intelligent or expert.
 std::optional<i16> playerTypeNamed(const std::string& name);
 // Why the country data file in the folder cannot be used; empty when it can.
 std::string worldRefusal(const std::string& worldFolder);
@@ -47,16 +47,16 @@ std::string worldRefusal(const std::string& worldFolder);
 struct ArenaSummary {
     int wars = 0, ended = 0, faults = 0;
     std::vector<std::string> broken; // "seed S: why" for each war stopped unfinished
-    std::array<int, 5>
-        armiesOfType{}; // how many armies of each player type took part, summed over wars
-    std::array<int, 5> winsOfType{};
+    // How many armies of each player type took part, summed over wars, and won.
+    std::array<int, kPlayerTypes> armiesOfType{};
+    std::array<int, kPlayerTypes> winsOfType{};
     std::array<int, 5> winsByKind{};
     // Wars each army colour took part in and won, 1..6 from Red on.
     std::array<int, kArmies + 1> armiesOfColour{};
     std::array<int, kArmies + 1> winsOfColour{};
     long long turns = 0;
     std::uint64_t signature = 14695981039346656037ULL;
-    std::array<Luck, 5> luckOfType{};
+    std::array<Luck, kPlayerTypes> luckOfType{};
     void add(const ArenaResult& r, const ArenaOptions& options);
 };
 

@@ -91,7 +91,7 @@ bool readArmies(Reading& r, V v) {
         const auto type = playerTypeNamed(names[k]);
         if (!type)
             return r.refuse("unknown player type '" + names[k] +
-                            "' (average, smart or intelligent)");
+                            "' (average, smart, intelligent or expert)");
         types[k] = *type;
     }
     return true;
@@ -130,8 +130,8 @@ bool readClaims(Reading& r, V v) {
         const auto type = parts.size() == 2 ? playerTypeNamed(parts[1]) : std::nullopt;
         if (!army || *army < 1 || *army > kArmies || !type)
             return r.refuse(
-                "--claim takes ARMY:PLAYER pairs, armies 1 to 6 and players average, smart or "
-                "intelligent, e.g. 2:smart,5:average");
+                "--claim takes ARMY:PLAYER pairs, armies 1 to 6 and players average, smart, "
+                "intelligent or expert, e.g. 2:smart,5:expert");
         r.run.claims.emplace_back(static_cast<std::size_t>(*army - 1), *type);
     }
     r.claiming = true;
@@ -184,7 +184,7 @@ template <auto field> bool networkNumber(Reading& r, V v) {
 const ArenaOption kOptions[] = {
     {"--armies", nullptr, text("LIST"), Arena::Both, readArmies,
      "player types, one per army from Red on: average, smart,\n"
-     "intelligent (2 to 6 names; default six average)"},
+     "intelligent, expert (2 to 6 names; default six average)"},
     {"--countries", nullptr, text("LIST"), Arena::Local, readCountries,
      "starting countries per army, e.g. 10,10,11,11 (0 shares out\n"
      "what is left; default all shared evenly)"},
@@ -232,6 +232,10 @@ const ArenaOption kOptions[] = {
      "distribute N extra starting units per army, 1-200"},
     {"--optimise-dice", nullptr, kNoValue, Arena::Local, setWar<&ArenaOptions::optimiseDice>,
      "defenders choose their dice after seeing the attack"},
+    {"--expert-budget", nullptr, wholeNumber("N", 1, 256), Arena::Local,
+     warNumber<&ArenaOptions::expertRollouts>,
+     "play-outs of each choice at every decision of an expert\n"
+     "player: more is stronger and slower (default 8)"},
     {"--wars", nullptr, wholeNumber("N", 1, 10000000), Arena::Local, runNumber<&ArenaRun::wars>,
      "number of wars (default 1)"},
     {"--seed", nullptr, wholeNumber("S", 0, 2000000000), Arena::Local, runNumber<&ArenaRun::seed>,

@@ -71,6 +71,7 @@ void fillArenaSetup(Game& game, const ArenaOptions& o) {
     setupCheck_Click(game, SetupCheck::OptimiseDice, o.optimiseDice);
     setFastWar(game, true);
     setFastDice(game, true);
+    game.ai.expertRollouts = o.expertRollouts;
 }
 
 bool declareArenaWar(Game& game, const ArenaOptions& o) {

@@ -32,6 +32,7 @@ struct ArenaOptions {
     bool extraUnits = false;
     i16 extraCount = 20;
     bool optimiseDice = false;
+    int expertRollouts = kExpertRollouts;
     int maxTurns = 3000;
     long long ticksPerTurn = kArenaTicksPerTurn;
 };
@@ -51,7 +52,7 @@ struct ArenaResult {
     std::string fault;  // the first broken invariant, empty when none
     std::string broken; // why the war was stopped unfinished, empty when it was not
     std::uint64_t boardHash = 0;
-    std::array<Luck, 5> luckOfType{}; // the armies' luck in battle by player type 0..4
+    std::array<Luck, kPlayerTypes> luckOfType{}; // the armies' luck in battle by player type
 };
 
 // Fills the setup model from the options; an army of type kRemotePlayer is

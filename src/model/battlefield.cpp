@@ -33,8 +33,8 @@ bool Battlefield::controlsArmy(i16 army) const {
 bool Battlefield::isComputerPlayer(i16 army) const {
     if (!isArmy(army)) return false;
     const i16 type = state.players[static_cast<std::size_t>(army)].playerType;
-    const bool computer =
-        type == kAverageComputer || type == kSmartComputer || type == kIntelligentComputer;
+    const bool computer = type == kAverageComputer || type == kSmartComputer ||
+                          type == kIntelligentComputer || type == kExpertComputer;
     return computer && controlsArmy(army);
 }
 

@@ -72,6 +72,10 @@ struct BoardMark {
     bool operator==(const BoardMark&) const = default;
 };
 
+// Play-outs of each candidate at every decision of the expert player: its
+// budget, counted in work so that a war replays alike on any machine.
+constexpr int kExpertRollouts = 8;
+
 struct ComputerPlayers {
     // Their temperament, drawn once per program run.
     std::array<float, kArmies + 1> boldness{};
@@ -98,6 +102,7 @@ struct ComputerPlayers {
     // a row have found it so.
     BoardMark lastBoard;
     int stepsWithoutChange = 0;
+    int expertRollouts = kExpertRollouts;
 };
 
 } // namespace tarkhal

@@ -101,7 +101,7 @@ bool nextArmy(Battlefield& g) {
     if (value <= 0) return false;
     s.playerTurn = army;
     const i16 type = s.players[ix(army)].playerType;
-    if (type == kSmartComputer) g.hooks.shuffleNeighbours(g, army);
+    if (type == kSmartComputer || type == kExpertComputer) g.hooks.shuffleNeighbours(g, army);
     if (type == kIntelligentComputer) g.hooks.raiseStartOfTurnFlag(g, army);
     s.playerValue = value;
     s.currentMode = mode::Placing;

@@ -21,7 +21,7 @@ std::optional<ArenaRun> parse(std::vector<std::string> args, std::string* error 
 
 TEST(ArenaArguments, ReadTheWarOptions) {
     const auto run = parse({"--armies",
-                            "smart,average,intelligent",
+                            "smart,average,intelligent,expert",
                             "--countries",
                             "20,0,0",
                             "--cards",
@@ -43,10 +43,13 @@ TEST(ArenaArguments, ReadTheWarOptions) {
                             "42",
                             "--max-ticks",
                             "5000",
+                            "--expert-budget",
+                            "3",
                             "--quiet"});
     ASSERT_TRUE(run);
     const ArenaOptions& o = run->war;
-    EXPECT_EQ(o.playerTypes, (std::array<i16, 6>{2, 1, 4, 0, 0, 0}));
+    EXPECT_EQ(o.playerTypes, (std::array<i16, 6>{2, 1, 4, 5, 0, 0}));
+    EXPECT_EQ(o.expertRollouts, 3);
     EXPECT_EQ(o.startCountries[0], 20);
     EXPECT_EQ(o.cardOption, 2);
     EXPECT_EQ(o.maxCardValue, 80);
@@ -90,9 +93,9 @@ TEST(ArenaArguments, MistakesAreNamedExactly) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
         {{"--armies", "a,b,c,d,e,f,g"}, "--armies takes 2 to 6 player types"},
         {{"--armies", "average,genius"},
-         "unknown player type 'genius' (average, smart or intelligent)"},
+         "unknown player type 'genius' (average, smart, intelligent or expert)"},
         {{"--armies", "average,remote"},
-         "unknown player type 'remote' (average, smart or intelligent)"},
+         "unknown player type 'remote' (average, smart, intelligent or expert)"},
         {{"--countries", "1,1,1,1,1,1,1"}, "--countries takes at most 6 numbers"},
         {{"--countries", "42"}, "--countries takes numbers from 0 to 41"},
         {{"--countries", "30,30"}, "--countries adds up to more than 42"},
@@ -143,6 +146,26 @@ TEST(ArenaWars, TheSameSeedGivesTheSameWar) {
     EXPECT_EQ(a.winner, b.winner);
     EXPECT_EQ(a.turns, b.turns);
     EXPECT_EQ(a.boardHash, b.boardHash);
+}
+
+// The expert thinks on dice of its own, seeded from the war: its wars replay
+// alike, whatever else ran before them in the program.
+TEST(ArenaWars, AnExpertWarIsTheSameWarForTheSameSeed) {
+    ArenaOptions o;
+    o.playerTypes = {kExpertComputer, kSmartComputer, kAverageComputer, 0, 0, 0};
+    o.missions = true;
+    o.capture = true;
+    o.expertRollouts = 2;
+    for (std::uint64_t seed : {3, 4}) {
+        const ArenaResult a = playArenaWar(seed, o, kWorld, true);
+        const ArenaResult b = playArenaWar(seed, o, kWorld, true);
+        EXPECT_TRUE(a.ended) << seed;
+        EXPECT_EQ(a.fault, "") << seed;
+        EXPECT_EQ(a.winner, b.winner) << seed;
+        EXPECT_EQ(a.turns, b.turns) << seed;
+        EXPECT_EQ(a.ticks, b.ticks) << seed;
+        EXPECT_EQ(a.boardHash, b.boardHash) << seed;
+    }
 }
 
 // The signature of a fixed set of wars: winners, turns and final boards. It

@@ -46,6 +46,22 @@ TEST(NetworkWar, WarsOnThreeTerminalsStayInStepAndEndAlike) {
     EXPECT_GT(compared, 3000);
 }
 
+// The expert thinks only at the terminal that holds its army; the others
+// follow its moves as they follow any computer player's.
+TEST(NetworkWar, AnExpertAtAClientPlaysTheSameWarOnEveryTerminal) {
+    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+        NetworkWarOptions o;
+        o.seed = seed;
+        o.types = {kSmartComputer, kExpertComputer, kAverageComputer, kNoArmy, kNoArmy, kNoArmy};
+        o.holders = {0, 1, 2, 0, 0, 0};
+        o.missions = seed == 2;
+        const NetworkWarResult r = playNetworkWar(o, TARKHAL_BIN_DIR);
+        ASSERT_EQ(r.fault, "") << "seed " << seed;
+        EXPECT_TRUE(r.ended) << "seed " << seed;
+        EXPECT_GT(r.refreshesCompared, 0) << "seed " << seed;
+    }
+}
+
 // Every state the game sends, at every hand-over, update, win and deal,
 // passes the whole-war check each terminal holds it to before taking it: no
 // state of these wars across the options is dropped.
