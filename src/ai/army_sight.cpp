@@ -38,6 +38,8 @@ void dealCardsAgain(GameState& s, i16 army, RandomSource& random) {
             hands.push_back(&card);
         }
     }
+    // In a fixed order, so that wars differing only in what is hidden give one deal.
+    std::sort(pool.begin(), pool.end());
     for (i16* card : hands) {
         const std::size_t k = drawOne(random, pool.size());
         *card = pool[k];
@@ -66,6 +68,7 @@ bool drawMissions(GameState& s, i16 army, RandomSource& random) {
         if (m != kTwentyFourCountries) pool.push_back(m);
         dealt.push_back(a);
     }
+    std::sort(pool.begin(), pool.end());
     for (i16 a : dealt) {
         std::vector<std::size_t> fits;
         for (std::size_t k = 0; k < pool.size(); ++k)
