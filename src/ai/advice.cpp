@@ -140,6 +140,17 @@ Advice attackMoveOrPass(QuietWar& q, i16 army) {
 
 } // namespace
 
+std::uint64_t adviceSeed(const GameState& s) {
+    std::uint64_t h = 0x9E3779B97F4A7C15ULL;
+    auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 0x100000001B3ULL + (h >> 29); };
+    for (std::size_t c = 1; c <= kCountries; ++c)
+        mix(static_cast<std::uint64_t>(s.countryOwner[c]) << 16 |
+            static_cast<std::uint16_t>(s.countryScore[c]));
+    mix(static_cast<std::uint64_t>(static_cast<std::uint16_t>(s.playerTurn)) << 32 |
+        static_cast<std::uint16_t>(s.playerValue));
+    return h;
+}
+
 Advice adviseArmy(const Battlefield& war, const ComputerPlayers& ai, i16 adviser,
                   std::uint64_t seed) {
     const GameState& s = war.state;

@@ -38,6 +38,10 @@ struct Advice {
     bool operator==(const Advice&) const = default;
 };
 
+// Play-out dice for advice on the war as it stands: the same step gets the
+// same advice each time it is asked for.
+std::uint64_t adviceSeed(const GameState& s);
+
 // What a computer player of `adviser` type would do next for the army whose
 // turn it is, on play-out dice drawn from `seed`.
 Advice adviseArmy(const Battlefield& war, const ComputerPlayers& ai, i16 adviser,

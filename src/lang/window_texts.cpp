@@ -238,6 +238,21 @@ constexpr std::array<TextPair, static_cast<std::size_t>(WindowText::Count)> kTex
     {"Europe, South America\r\nand a third continent.",
      "Europa, America del Sud\r\ne un terzo continente."},
     {"Europe, Australia and\r\na third continent.", "Europa, Australia e\r\nun terzo continente."},
+    // Advice for the army whose turn it is.
+    {"Advise &me", "&Consigliami"},
+    {"Advice: trade cards {1}, {2} and {3} (from the left) for {4} units.",
+     "Consiglio: scambia le carte {1}, {2} e {3} (da sinistra) per {4} unità."},
+    {"Advice: place {1}.", "Consiglio: piazza {1}."},
+    {"Advice: keep your set for now and place {1}.",
+     "Consiglio: per ora tieni la combinazione e piazza {1}."},
+    {"{1} on {2}", "{1} su {2}"},
+    {"Advice: attack {1} from {2}; thrown to the end it falls {3} % of the time.",
+     "Consiglio: attacca {1} da {2}; lanciando fino alla fine cade il {3} % delle volte."},
+    {"Advice: attack {1} from {2}.", "Consiglio: attacca {1} da {2}."},
+    {"{1} with {2}", "{1} con {2}"},
+    {"Advice: move {1} units from {2} to {3}.", "Consiglio: sposta {1} unità da {2} a {3}."},
+    {"Advice: pass.", "Consiglio: passa."},
+    {"No advice at this step.", "Nessun consiglio in questo momento."},
 }};
 
 } // namespace

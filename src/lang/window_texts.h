@@ -184,6 +184,18 @@ enum class WindowText {
     HeldNorthAmericaAustralia,
     HeldEuropeSouthAmerica,
     HeldEuropeAustralia,
+    // Advice for the army whose turn it is.
+    MenuAdvise,
+    AdviceTrade,
+    AdvicePlace,
+    AdviceKeepAndPlace,
+    AdviceUnitsOn,
+    AdviceAttack,
+    AdviceAttackBeyondOdds,
+    AdviceAttacker,
+    AdviceMove,
+    AdvicePass,
+    AdviceNone,
     Count
 };
 

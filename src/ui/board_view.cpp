@@ -91,9 +91,11 @@ void BoardView::attachBoard(const Frame& frame) {
     pictures_ = std::make_unique<PanelPictures>(frame.folder);
     map_->setPicture(&renderer_->map());
     map_->setOverlay([this](QPainter& painter) {
-        if (!bannerShown_) return;
-        paintBanner(painter, game_->state, *pictures_,
-                    game_->state.CardsUp || game_->cheats.seeAllCards, renderer_->colourBlind());
+        if (bannerShown_)
+            paintBanner(painter, game_->state, *pictures_,
+                        game_->state.CardsUp || game_->cheats.seeAllCards,
+                        renderer_->colourBlind());
+        if (boardMarks_) boardMarks_(painter);
     });
     buildPanels();
     routeInput();

@@ -62,6 +62,8 @@ class BoardView : public View {
     // war's observers for the war record, the computer players and the
     // victory display.
     void attachBoard(const Frame& frame);
+    // Marks drawn over the board after the banner (the advice).
+    void setBoardMarks(std::function<void(QPainter&)> marks) { boardMarks_ = std::move(marks); }
     // What the window does once a won war's victory display has run.
     void afterVictoryDisplay(std::function<void()> then);
 
@@ -186,6 +188,7 @@ class BoardView : public View {
     CountryInfoWindow* infoWindow_ = nullptr;
     EditorWindow* editor_ = nullptr;
 
+    std::function<void(QPainter&)> boardMarks_;
     QImage pctTmp_; // the piece of map under the second card panel
     bool bannerShown_ = false;
     bool largeFonts_ = false;

@@ -25,8 +25,10 @@
 #include "setup/war_commands.h"
 #include "setup/war_folder.h"
 #include "ui/advanced_dialog.h"
+#include "ui/advice_display.h"
 #include "ui/charts_window.h"
 #include "ui/chronicle_window.h"
+#include "ui/info_panel.h"
 #include "ui/language_dialog.h"
 #include "ui/map_widget.h"
 #include "ui/message_window.h"
@@ -161,6 +163,8 @@ void MainWindow::buildMenus() {
             &QAction::triggered, this, &MainWindow::mnuOptChronicle_Click);
     connect(add(mnuOptions_, "mnuOptCharts", false, QKeySequence(Qt::CTRL | Qt::Key_G)),
             &QAction::triggered, this, &MainWindow::mnuOptCharts_Click);
+    connect(add(mnuOptions_, "mnuOptAdvise", true, QKeySequence(Qt::CTRL | Qt::Key_E)),
+            &QAction::triggered, this, &MainWindow::adviseToggle);
 
     mnuMission_ = menuBar()->addMenu(QString());
     connect(add(mnuMission_, "mnuMissionSee", false, QKeySequence(Qt::CTRL | Qt::Key_M)),
@@ -461,6 +465,8 @@ void MainWindow::selectWords() {
         ->setText(QString::fromUtf8(chronicleText(ChronicleText::ChartsMenu, game_.language)));
     action("mnuHelpAbout")->setText(words(WindowText::MenuAbout, game_.language));
     action("mnuColourBlind")->setText(words(WindowText::MenuColourBlind, game_.language));
+    action("mnuOptAdvise")->setText(words(WindowText::MenuAdvise, game_.language));
+    if (advice_) advice_->selectWords();
     applyPanelWords();
     if (setupPanel_) setupPanel_->selectWords();
     if (game_.setup.visible) showSetupCaption(game_);
@@ -729,6 +735,15 @@ void MainWindow::focusNetworkWindow() {
 void MainWindow::attachBoardToWindow() {
     attachBoard({&game_, programFolder_, this, Picture1_, Map1_, HScroll1_, VScroll1_,
                  action("mnuAutoScroll"), action("mnuOptReport"), action("mnu3Ddisplay")});
+    advice_ = std::make_unique<AdviceDisplay>(
+        game_, infoPanel(), [this] { mapWidget()->update(); },
+        [this] { action("mnuOptAdvise")->setChecked(false); });
+    setBoardMarks([this](QPainter& painter) { advice_->paint(painter); });
+}
+
+void MainWindow::adviseToggle(bool on) {
+    action("mnuOptAdvise")->setChecked(on);
+    on ? advice_->show() : advice_->hide();
 }
 
 void MainWindow::Tool_Click(int) {

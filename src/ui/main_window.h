@@ -28,6 +28,7 @@ class QWidget;
 
 namespace tarkhal {
 
+class AdviceDisplay;
 class AdvancedDialog;
 class ChartsWindow;
 class ChronicleWindow;
@@ -53,6 +54,7 @@ class MainWindow final : public QMainWindow,
     // Form_Load: runs the load steps.
     void load();
     Game& game() { return game_; }
+    AdviceDisplay& adviceDisplay() { return *advice_; }
 
     // Menu commands and toggles, by the game's names.
     void mnuFileExit_Click();
@@ -199,6 +201,8 @@ class MainWindow final : public QMainWindow,
     // Both read the whole war from the game's chronicle, so they can come late.
     ChronicleWindow* chronicleWindow_ = nullptr;
     ChartsWindow* chartsWindow_ = nullptr;
+    std::unique_ptr<AdviceDisplay> advice_;
+    void adviseToggle(bool on);
     // Offers the charts once a won war's victory display has run.
     void offerCharts();
 
