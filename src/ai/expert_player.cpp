@@ -6,6 +6,7 @@
 #include "ai/expert_simulation.h"
 #include "ai/placement.h"
 #include "ai/planner.h"
+#include "model/board_reads.h"
 
 #include <algorithm>
 #include <vector>
@@ -26,10 +27,9 @@ struct Choice {
 // The candidate with the best total over the same play-out dice; the first
 // (the smart choice) on a tie.
 std::size_t bestCandidate(Battlefield& g, const ComputerPlayers& ai,
-                          const std::vector<Candidate>& candidates) {
+                          const std::vector<Candidate>& candidates, std::uint64_t seed) {
     if (candidates.size() < 2) return 0;
     PlayOutTable table(g, ai);
-    const std::uint64_t seed = playOutSeed(g);
     std::size_t best = 0;
     double bestTotal = -1.0;
     for (std::size_t i = 0; i < candidates.size(); ++i) {
@@ -42,6 +42,15 @@ std::size_t bestCandidate(Battlefield& g, const ComputerPlayers& ai,
         }
     }
     return best;
+}
+
+// The candidate worked out ahead for this very step, or worked out now.
+std::size_t decide(Battlefield& g, const ComputerPlayers& ai,
+                   const std::vector<Candidate>& candidates) {
+    const std::uint64_t seed = playOutSeed(g.state, g.ports().random.draws());
+    const ExpertAnswer& ahead = ai.expertAnswer;
+    if (ahead.ready && ahead.seed == seed && ahead.choice < candidates.size()) return ahead.choice;
+    return bestCandidate(g, ai, candidates, seed);
 }
 
 // Every (own country, enemy neighbour) pair the own country can attack,
@@ -93,11 +102,7 @@ void stopAttacking(Battlefield& b, ComputerPlayers& /*c*/) {
     b.state.currentMode = mode::ComputerMove;
 }
 
-} // namespace
-
-void expertPlacement(Battlefield& g, ComputerPlayers& ai) {
-    GameState& s = g.state;
-    if (s.playerValue <= 0) return smartPlacement(g, ai);
+std::vector<Candidate> placementCandidates(const GameState& s) {
     std::vector<Candidate> candidates{playAsSmart};
     std::vector<i16> fronts;
     for (const Choice& a : attacks(s, s.playerTurn, s.playerValue)) {
@@ -106,21 +111,54 @@ void expertPlacement(Battlefield& g, ComputerPlayers& ai) {
         fronts.push_back(a.from);
         candidates.push_back(placeAllOn(a.from));
     }
-    const std::size_t best = bestCandidate(g, ai, candidates);
-    if (best == 0) return smartPlacement(g, ai);
-    candidates[best](g, ai);
+    return candidates;
 }
 
-void expertTarget(Battlefield& g, ComputerPlayers& ai) {
-    const GameState& s = g.state;
+std::vector<Candidate> targetCandidates(const GameState& s) {
     std::vector<Candidate> candidates{playAsSmart, stopAttacking};
     for (const Choice& a : attacks(s, s.playerTurn, 0)) {
         if (candidates.size() == 2 + kTargetChoices || a.score < 1) break;
         candidates.push_back(attackFrom(a.from, a.to));
     }
-    const std::size_t best = bestCandidate(g, ai, candidates);
+    return candidates;
+}
+
+} // namespace
+
+void expertPlacement(Battlefield& g, ComputerPlayers& ai) {
+    if (g.state.playerValue <= 0) return smartPlacement(g, ai);
+    const std::vector<Candidate> candidates = placementCandidates(g.state);
+    const std::size_t best = decide(g, ai, candidates);
+    if (best == 0) return smartPlacement(g, ai);
+    candidates[best](g, ai);
+}
+
+void expertTarget(Battlefield& g, ComputerPlayers& ai) {
+    const std::vector<Candidate> candidates = targetCandidates(g.state);
+    const std::size_t best = decide(g, ai, candidates);
     if (best == 0) return smartTarget(g, ai);
     candidates[best](g, ai);
+}
+
+bool expertThinksNext(const Battlefield& g, const ComputerPlayers& ai) {
+    const GameState& s = g.state;
+    if (!isArmy(s.playerTurn) ||
+        s.players[static_cast<std::size_t>(s.playerTurn)].playerType != kExpertComputer)
+        return false;
+    if (ai.cardsAcquired || !g.controlsArmy(s.playerTurn)) return false;
+    const i16 m = s.currentMode;
+    return ((m == mode::Placing || m == mode::MustTrade) && s.playerValue > 0) ||
+           m == mode::ChooseDefender;
+}
+
+ExpertAnswer thinkAhead(Battlefield& copy, ComputerPlayers& copyAi, std::uint64_t draws) {
+    GameState& s = copy.state;
+    // The step turns a forced trade into placing before it decides.
+    if (s.currentMode == mode::MustTrade) s.currentMode = mode::Placing;
+    const std::uint64_t seed = playOutSeed(s, draws);
+    const std::vector<Candidate> candidates =
+        s.currentMode == mode::Placing ? placementCandidates(s) : targetCandidates(s);
+    return {seed, bestCandidate(copy, copyAi, candidates, seed), true};
 }
 
 } // namespace tarkhal

@@ -28,37 +28,29 @@ void everyArmyByComputer(GameState& s) {
 } // namespace
 
 PlayOutTable::PlayOutTable(const Battlefield& war, const ComputerPlayers& ai)
-    : war_(war), warAi_(ai),
-      copy_(Ports{random_, clock_, clock_, settings_, dialogs_, events_, view_}) {
-    copy_.setup = war.setup;
-    copy_.phrases = war.phrases;
-    copy_.hooks.add(hooks_);
-}
+    : war_(war), warAi_(ai), copy_(war) {}
 
 double PlayOutTable::playOut(const Candidate& candidate, std::uint64_t seed) {
-    random_.seed(seed);
-    copy_.state = war_.state;
-    copy_.eventLog = {};
-    copy_.chronicle = {};
-    everyArmyByComputer(copy_.state);
-    ai_ = warAi_;
+    copy_.copy(war_, warAi_, seed);
+    Battlefield& war = copy_.war();
+    ComputerPlayers& ai = copy_.ai();
+    everyArmyByComputer(war.state);
     const i16 army = war_.state.playerTurn;
-    candidate(copy_, ai_);
-    GameState& s = copy_.state;
+    candidate(war, ai);
+    GameState& s = war.state;
     i16 turn = s.playerTurn;
     int rounds = 0;
     for (long long step = 0; step < kPlayOutSteps && !warEnded(s); ++step) {
-        computerStep(copy_, ai_);
+        computerStep(war, ai);
         if (s.playerTurn == turn) continue;
         turn = s.playerTurn;
         if (turn == army && ++rounds >= kPlayOutRounds) break;
     }
-    return judgeBoard(copy_, army);
+    return judgeBoard(war, army);
 }
 
-std::uint64_t playOutSeed(Battlefield& war) {
-    const GameState& s = war.state;
-    std::uint64_t h = mixBits(war.ports().random.draws());
+std::uint64_t playOutSeed(const GameState& s, std::uint64_t draws) {
+    std::uint64_t h = mixBits(draws);
     auto mix = [&h](std::uint64_t v) { h = mixBits(h ^ v); };
     for (std::size_t c = 1; c <= kCountries; ++c)
         mix(static_cast<std::uint64_t>(s.countryOwner[c]) << 16 |

@@ -76,6 +76,16 @@ struct BoardMark {
 // budget, counted in work so that a war replays alike on any machine.
 constexpr int kExpertRollouts = 8;
 
+// A decision of the expert player worked out ahead, on a copy of the war (the
+// window thinks on a thread of its own while it keeps answering): the play-out
+// seed of the step it is for and the candidate it takes there.
+struct ExpertAnswer {
+    std::uint64_t seed = 0;
+    std::size_t choice = 0;
+    bool ready = false;
+    bool operator==(const ExpertAnswer&) const = default;
+};
+
 struct ComputerPlayers {
     // Their temperament, drawn once per program run.
     std::array<float, kArmies + 1> boldness{};
@@ -103,6 +113,7 @@ struct ComputerPlayers {
     BoardMark lastBoard;
     int stepsWithoutChange = 0;
     int expertRollouts = kExpertRollouts;
+    ExpertAnswer expertAnswer;
 };
 
 } // namespace tarkhal
