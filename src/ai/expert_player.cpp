@@ -151,11 +151,18 @@ bool expertThinksNext(const Battlefield& g, const ComputerPlayers& ai) {
            m == mode::ChooseDefender;
 }
 
+std::uint64_t expertStepSeed(const GameState& s, std::uint64_t draws) {
+    if (s.currentMode != mode::MustTrade) return playOutSeed(s, draws);
+    // The step turns a forced trade into placing before it decides.
+    GameState placing = s;
+    placing.currentMode = mode::Placing;
+    return playOutSeed(placing, draws);
+}
+
 ExpertAnswer thinkAhead(Battlefield& copy, ComputerPlayers& copyAi, std::uint64_t draws) {
     GameState& s = copy.state;
-    // The step turns a forced trade into placing before it decides.
+    const std::uint64_t seed = expertStepSeed(s, draws);
     if (s.currentMode == mode::MustTrade) s.currentMode = mode::Placing;
-    const std::uint64_t seed = playOutSeed(s, draws);
     const std::vector<Candidate> candidates =
         s.currentMode == mode::Placing ? placementCandidates(s) : targetCandidates(s);
     return {seed, bestCandidate(copy, copyAi, candidates, seed), true};

@@ -24,5 +24,7 @@ bool expertThinksNext(const Battlefield& g, const ComputerPlayers& ai);
 // they stand, on any ports) for the war whose random draws number `draws`:
 // stored in the war's ai.expertAnswer, the step takes it without thinking.
 ExpertAnswer thinkAhead(Battlefield& copy, ComputerPlayers& copyAi, std::uint64_t draws);
+// The play-out seed of that step, which its answer is kept under.
+std::uint64_t expertStepSeed(const GameState& s, std::uint64_t draws);
 
 } // namespace tarkhal

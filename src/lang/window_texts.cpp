@@ -31,6 +31,7 @@ constexpr std::array<TextPair, static_cast<std::size_t>(WindowText::Count)> kTex
     {"Advanced...", "Avanzate..."},
     {"Join &War", "&Unisciti alla guerra"},
     {"Intelligent computer player", "Computer intelligente"},
+    {"Expert computer player", "Giocatore computer esperto"},
     {"Locked", "Protetta"},
     {"Language", "Lingua"},
     {"{1} is not yet available.", "{1} non è ancora disponibile."},

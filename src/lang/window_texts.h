@@ -30,6 +30,7 @@ enum class WindowText {
     SetupAdvanced,
     JoinWar,
     IntelligentComputer,
+    ExpertComputer,
     Locked,
     LanguageTitle,
     LanguageNotYet,

@@ -6,23 +6,22 @@
 
 namespace tarkhal {
 
-constexpr i16 kPlayerPositions = 5; // the window's list: positions 0..4
+constexpr i16 kPlayerPositions = 6; // the window's list: positions 0..5
 constexpr i16 kRemotePosition = 1;
-// The expert computer player (type 5) stands at position 5, after the
-// window's list: war files, setup packets and the arena name it.
+constexpr i16 kIntelligentPosition = 4;
+// The expert computer player (type 5) comes last, after the other five.
 constexpr i16 kExpertPosition = 5;
 
 // Position 0..5 to playerType; -1 for a position outside the list.
 constexpr i16 playerTypeOfPosition(i16 position) {
-    constexpr i16 types[kPlayerPositions + 1] = {
-        kHuman,         kRemotePlayer,        kAverageComputer,
-        kSmartComputer, kIntelligentComputer, kExpertComputer};
+    constexpr i16 types[kPlayerPositions] = {kHuman,         kRemotePlayer,        kAverageComputer,
+                                             kSmartComputer, kIntelligentComputer, kExpertComputer};
     return position >= 0 && position <= kExpertPosition ? types[position] : i16{-1};
 }
 
 // playerType 0..5 to its list position; -1 for an unknown type.
 constexpr i16 positionOfPlayerType(i16 type) {
-    constexpr i16 positions[kPlayerPositions + 1] = {0, 2, 3, 1, 4, kExpertPosition};
+    constexpr i16 positions[kPlayerPositions] = {0, 2, 3, 1, 4, kExpertPosition};
     return type >= 0 && type <= kExpertComputer ? positions[type] : i16{-1};
 }
 

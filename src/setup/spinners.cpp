@@ -54,7 +54,7 @@ SpinnerLimits spinnerLimits(int k) {
     if (k == 6) return {2, 6};
     if (k == 7) return {10, 200};
     if (k == 8) return {1, 200};
-    return {0, 3}; // "Intelligent computer player" is never reached by hand
+    return {0, kExpertPosition}; // all but "Intelligent computer player", see spinnerOneStep
 }
 
 i16 spinnerStep(int k, i16 value) {
@@ -81,7 +81,10 @@ void spinnerOneStep(Battlefield& game, int k) {
 
     const SpinnerLimits limits = spinnerLimits(k);
     const i16 value = spinnerValue(m, k);
-    const int wanted = value + (up ? 1 : -1) * spinnerStep(k, value);
+    int wanted = value + (up ? 1 : -1) * spinnerStep(k, value);
+    // "Intelligent computer player" is never reached by hand: the player
+    // lists step over it.
+    if (k >= kPlayerSpinner0 && wanted == kIntelligentPosition) wanted += up ? 1 : -1;
     storeValue(game, k, static_cast<i16>(std::clamp<int>(wanted, limits.minimum, limits.maximum)));
 
     if (k < 6)

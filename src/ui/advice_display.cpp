@@ -37,7 +37,7 @@ AdviceDisplay::AdviceDisplay(const Game& game, QWidget* panel, std::function<voi
 void AdviceDisplay::show() {
     const GameState& s = game_.state;
     advice_ = isHumanHere(game_, s.playerTurn)
-                  ? adviseArmy(game_, game_.ai, kSmartComputer, adviceSeed(s))
+                  ? adviseArmy(game_, game_.ai, kExpertComputer, adviceSeed(s))
                   : Advice{};
     then_ = s;
     shown_ = true;

@@ -28,6 +28,7 @@
 #include "ui/advice_display.h"
 #include "ui/charts_window.h"
 #include "ui/chronicle_window.h"
+#include "ui/expert_thinker.h"
 #include "ui/info_panel.h"
 #include "ui/language_dialog.h"
 #include "ui/map_widget.h"
@@ -95,6 +96,7 @@ MainWindow::MainWindow(const QString& programFolder, ListenOn listenOn, const QS
     connect(followElsewhere, &QTimer::timeout, this, [this] { followWarElsewhere(game_); });
     followElsewhere->start(kFollowElsewhereMs);
     afterVictoryDisplay([this] { offerCharts(); });
+    thinker_ = std::make_unique<ExpertThinker>(game_);
     timers_.setHandler([this](TimerId id) { timerTick(id); });
     resize(kMaxInnerWidth, kMaxInnerHeight + menuBar()->sizeHint().height());
 }
@@ -665,6 +667,7 @@ void MainWindow::showChatWindow() {
 }
 
 void MainWindow::timerTick(TimerId id) {
+    if (id == TimerId::Timer2 && thinker_->holdsTick()) return;
     tarkhal::timerTick(game_, id);
 }
 

@@ -29,6 +29,7 @@ class QWidget;
 namespace tarkhal {
 
 class AdviceDisplay;
+class ExpertThinker;
 class AdvancedDialog;
 class ChartsWindow;
 class ChronicleWindow;
@@ -55,6 +56,7 @@ class MainWindow final : public QMainWindow,
     void load();
     Game& game() { return game_; }
     AdviceDisplay& adviceDisplay() { return *advice_; }
+    const ExpertThinker& expertThinker() const { return *thinker_; }
 
     // Menu commands and toggles, by the game's names.
     void mnuFileExit_Click();
@@ -202,6 +204,7 @@ class MainWindow final : public QMainWindow,
     ChronicleWindow* chronicleWindow_ = nullptr;
     ChartsWindow* chartsWindow_ = nullptr;
     std::unique_ptr<AdviceDisplay> advice_;
+    std::unique_ptr<ExpertThinker> thinker_;
     void adviseToggle(bool on);
     // Offers the charts once a won war's victory display has run.
     void offerCharts();

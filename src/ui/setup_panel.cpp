@@ -452,7 +452,8 @@ void SetupPanel::selectWords() {
     // The lists in the order of their positions.
     const QString items[kPlayerPositions] = {
         text(phrase::HumanPlayer), text(phrase::RemotePlayer), text(phrase::AverageComputer),
-        text(phrase::SmartComputer), words(WindowText::IntelligentComputer, game_.language)};
+        text(phrase::SmartComputer), words(WindowText::IntelligentComputer, game_.language),
+        words(WindowText::ExpertComputer, game_.language)};
     for (QComboBox* list : lists_) {
         const int position = list->currentIndex();
         list->clear();

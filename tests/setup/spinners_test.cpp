@@ -81,15 +81,16 @@ TEST(SpinnerSteps, CardValueAndExtraUnitsChangeTheirStepWithTheValue) {
     EXPECT_EQ(run(8, 900, true, 1), (std::vector<i16>{200}));
 }
 
-TEST(PlayerSpinners, ReachListPositionsZeroToThreeAndMarkRemoteChanges) {
+TEST(PlayerSpinners, ReachEveryPlayerButTheIntelligentOneAndMarkRemoteChanges) {
     struct Case {
         i16 from;
         bool up;
         i16 to;
         bool changed;
     } cases[] = {
-        {0, true, 1, true},   {1, true, 2, true},  {2, true, 3, false}, {3, true, 3, false},
-        {0, false, 0, false}, {2, false, 1, true}, {4, true, 3, false}, {4, false, 3, false},
+        {0, true, 1, true},  {1, true, 2, true},   {2, true, 3, false},  {3, true, 5, false},
+        {5, true, 5, false}, {5, false, 3, false}, {0, false, 0, false}, {2, false, 1, true},
+        {4, true, 5, false}, {4, false, 3, false},
     };
     for (const Case& c : cases) {
         SetupGame t;
