@@ -240,7 +240,7 @@ constexpr std::array<TextPair, static_cast<std::size_t>(WindowText::Count)> kTex
      "Europa, America del Sud\r\ne un terzo continente."},
     {"Europe, Australia and\r\na third continent.", "Europa, Australia e\r\nun terzo continente."},
     // Advice for the army whose turn it is.
-    {"Advise &me", "&Consigliami"},
+    {"Advise &me", "Consiglia&mi"},
     {"Advice: trade cards {1}, {2} and {3} (from the left) for {4} units.",
      "Consiglio: scambia le carte {1}, {2} e {3} (da sinistra) per {4} unità."},
     {"Advice: place {1}.", "Consiglio: piazza {1}."},
