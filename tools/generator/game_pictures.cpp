@@ -26,13 +26,15 @@ QFont font(const char* family, int pixels, bool bold, bool smooth = true) {
     return f;
 }
 
-// Adds a little grain to a surface, same grain every run.
-void grain(QImage& img, std::uint32_t seed, int amount) {
+// Adds a little grain to a surface, same grain every run; the grain of a
+// picture drawn `scale` times finer is as coarse on the screen.
+void grain(QImage& img, std::uint32_t seed, int amount, int scale = 1) {
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) {
             const QColor c = img.pixelColor(x, y);
-            const double n =
-                valueNoise(x / 3.0, y / 3.0, seed) - 0.5 + (valueNoise(x, y, seed + 1) - 0.5) * 0.6;
+            const double gx = x / double(scale), gy = y / double(scale);
+            const double n = valueNoise(gx / 3.0, gy / 3.0, seed) - 0.5 +
+                             (valueNoise(gx, gy, seed + 1) - 0.5) * 0.6;
             const int d = static_cast<int>(std::lround(n * amount));
             img.setPixelColor(x, y,
                               QColor(std::clamp(c.red() + d, 0, 255),
@@ -150,33 +152,40 @@ QImage card(int kind, bool chosen, int w, int h) {
     return img;
 }
 
-QImage diceAndCards() {
-    QImage sheet = blank(264, 261, QColor(255, 255, 255));
+// The pictures of the panels below come at a scale: 2 draws them twice as
+// fine for screens of twice the density, at the same places times two.
+QImage diceAndCards(int scale) {
+    QImage sheet = blank(264 * scale, 261 * scale, QColor(255, 255, 255));
     QPainter p(&sheet);
+    p.save();
+    p.scale(scale, scale);
     for (int v = 1; v <= 6; ++v) {
         drawDie(p, QRectF((v - 1) * 34, 0, 33, 33), v, QColor(200, 28, 28), QColor(255, 255, 255));
         drawDie(p, QRectF((v - 1) * 34, 34, 33, 33), v, QColor(238, 234, 218), QColor(24, 30, 90));
     }
+    p.restore();
     for (int k = 0; k <= 4; ++k) {
-        p.drawImage(46 * k, 78, card(k, false, 42, 62));
-        p.drawImage(46 * k, 157, card(k, true, 42, 62));
+        p.drawImage(46 * k * scale, 78 * scale, card(k, false, 42 * scale, 62 * scale));
+        p.drawImage(46 * k * scale, 157 * scale, card(k, true, 42 * scale, 62 * scale));
     }
     return sheet;
 }
 
-QImage smallCards() {
-    QImage sheet = blank(125, 46, QColor(255, 255, 255));
+QImage smallCards(int scale) {
+    QImage sheet = blank(125 * scale, 46 * scale, QColor(255, 255, 255));
     QPainter p(&sheet);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    for (int k = 0; k <= 4; ++k) p.drawImage(QRectF(23 * k, 0, 22, 31), card(k, false, 84, 124));
+    for (int k = 0; k <= 4; ++k)
+        p.drawImage(QRectF(23 * k * scale, 0, 22 * scale, 31 * scale), card(k, false, 84, 124));
     return sheet;
 }
 
 // ---- banner, panels, spinners ----------------------------------------------------
 
-QImage banner() {
-    QImage img = blank(728, 61, QColor(0, 0, 0));
+QImage banner(int scale) {
+    QImage img = blank(728 * scale, 61 * scale, QColor(0, 0, 0));
     QPainter p(&img);
+    p.scale(scale, scale);
     QLinearGradient g(0, 0, 0, 50);
     g.setColorAt(0, QColor(44, 50, 86));
     g.setColorAt(1, QColor(18, 22, 44));
@@ -186,20 +195,20 @@ QImage banner() {
     p.setPen(QColor(120, 100, 52));
     p.drawLine(0, 0, 727, 0);
     p.end();
-    grain(img, 31u, 10);
+    grain(img, 31u, 10, scale);
     return img;
 }
 
-QImage ground(int w, int h, QColor base, std::uint32_t seed) {
+QImage ground(int w, int h, QColor base, std::uint32_t seed, int scale) {
+    w *= scale, h *= scale;
     QImage img = blank(w, h, base);
-    grain(img, seed, 22);
+    grain(img, seed, 22, scale);
     QPainter p(&img);
-    p.setPen(base.lighter(140));
-    p.drawLine(0, 0, w - 1, 0);
-    p.drawLine(0, 0, 0, h - 1);
-    p.setPen(base.darker(160));
-    p.drawLine(0, h - 1, w - 1, h - 1);
-    p.drawLine(w - 1, 0, w - 1, h - 1);
+    // a light edge at the top and left, a dark one at the bottom and right
+    p.fillRect(0, 0, w, scale, base.lighter(140));
+    p.fillRect(0, 0, scale, h, base.lighter(140));
+    p.fillRect(0, h - scale, w, scale, base.darker(160));
+    p.fillRect(w - scale, 0, scale, h, base.darker(160));
     return img;
 }
 
@@ -496,15 +505,24 @@ QImage splash(const World& world, const QImage& background, const Layout& layout
 std::vector<NamedPicture> gamePictures(const World& world, const QImage& background,
                                        const Layout& layout) {
     std::vector<NamedPicture> out;
-    out.push_back({"pctDiceCards.bmp", diceAndCards()});
-    out.push_back({"pctSmallCards.bmp", smallCards()});
-    out.push_back({"pctBanner.bmp", banner()});
+    out.push_back({"pctDiceCards.bmp", diceAndCards(1)});
+    out.push_back({"pctSmallCards.bmp", smallCards(1)});
+    out.push_back({"pctBanner.bmp", banner(1)});
+    out.push_back({"pctDiceCards@2x.bmp", diceAndCards(2)});
+    out.push_back({"pctSmallCards@2x.bmp", smallCards(2)});
+    out.push_back({"pctBanner@2x.bmp", banner(2)});
     const char* spinners[4] = {"pctUpDown0.bmp", "pctUpDown1.bmp", "pctUpDown2.bmp",
                                "pctUpDown3.bmp"};
     for (int i = 0; i < 4; ++i) out.push_back({spinners[i], spinner(i)});
-    out.push_back({"pctDiceGround.bmp", ground(141, 80, QColor(30, 104, 56), 41u)});
-    out.push_back({"pctCardsGround.bmp", ground(238, 69, QColor(96, 60, 34), 43u)});
-    out.push_back({"pctCards2Ground.bmp", ground(230, 70, QColor(96, 60, 34), 47u)});
+    for (const int scale : {1, 2}) {
+        const bool fine = scale == 2;
+        out.push_back({fine ? "pctDiceGround@2x.bmp" : "pctDiceGround.bmp",
+                       ground(141, 80, QColor(30, 104, 56), 41u, scale)});
+        out.push_back({fine ? "pctCardsGround@2x.bmp" : "pctCardsGround.bmp",
+                       ground(238, 69, QColor(96, 60, 34), 43u, scale)});
+        out.push_back({fine ? "pctCards2Ground@2x.bmp" : "pctCards2Ground.bmp",
+                       ground(230, 70, QColor(96, 60, 34), 47u, scale)});
+    }
     const char* flags[6] = {"cmdLang0.png", "cmdLang1.png", "cmdLang2.png",
                             "cmdLang3.png", "cmdLang4.png", "cmdLang5.png"};
     for (int i = 0; i < 6; ++i) out.push_back({flags[i], languageButton(i)});

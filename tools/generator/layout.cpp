@@ -49,60 +49,71 @@ QRect seaLabelBox() {
     return box;
 }
 
-void rasterise(const World& world, Layout& layout) {
+void rasterise(const World& world, Layout& layout, int s) {
+    const int w = kMapW * s, h = kMapH * s;
+    const auto scaled = [s](Polygon poly) {
+        for (Pt& q : poly) q = Pt{q.x * s, q.y * s};
+        return poly;
+    };
+    layout.scale = s;
     // Land masses in file order (a sea cuts out what came before it); a land
     // mass that is wholly one country takes that country whatever the
     // regions say. Elsewhere regions decide, the later one on top.
-    Grid<std::uint8_t> land(kMapW, kMapH, 0);
-    Grid<std::uint16_t> mass(kMapW, kMapH, 0); // which land mass a pixel is on
+    Grid<std::uint8_t> land(w, h, 0);
+    Grid<std::uint16_t> mass(w, h, 0); // which land mass a pixel is on
     for (size_t i = 0; i < world.lands.size(); ++i) {
         const Land& l = world.lands[i];
-        const Polygon outline = l.rough ? roughen(l.outline, 3.0, 2.6, 1234567u) : l.outline;
+        const Polygon outline =
+            scaled(l.rough ? roughen(l.outline, 3.0, 2.6, 1234567u) : l.outline);
         const std::uint8_t value =
             l.sea ? 0 : static_cast<std::uint8_t>(l.country ? l.country : 255);
         const auto id = static_cast<std::uint16_t>(l.sea ? 0 : i + 1);
-        fillPolygon(outline, kMapW, kMapH, [&](int x, int y) {
+        fillPolygon(outline, w, h, [&](int x, int y) {
             land.at(x, y) = value;
             mass.at(x, y) = id;
         });
     }
-    Grid<std::uint8_t> region(kMapW, kMapH, 0);
+    Grid<std::uint8_t> region(w, h, 0);
     for (const auto& [n, poly] : world.regions)
-        fillPolygon(poly, kMapW, kMapH,
+        fillPolygon(scaled(poly), w, h,
                     [&, n = n](int x, int y) { region.at(x, y) = static_cast<std::uint8_t>(n); });
-    layout.owner = Grid<std::uint8_t>(kMapW, kMapH, 0);
+    layout.owner = Grid<std::uint8_t>(w, h, 0);
     // Borders drawn as straight lines look ruled; each pixel takes the
     // region of a point nearby on the same land mass, moved by a smooth
     // noise field, which makes every border wander a little and keeps the
-    // regions seamless.
-    for (int y = 0; y < kMapH; ++y)
-        for (int x = 0; x < kMapW; ++x) {
+    // regions seamless. The field is read where the pixel lies on the map,
+    // so that a finer drawing wanders the same way.
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
             const std::uint8_t l = land.at(x, y);
             if (!l) continue;
-            const double dx = (valueNoise(x / 7.0, y / 7.0, 11u) - 0.5) * 5.0 +
-                              (valueNoise(x / 2.5, y / 2.5, 12u) - 0.5) * 2.0;
-            const double dy = (valueNoise(x / 7.0, y / 7.0, 13u) - 0.5) * 5.0 +
-                              (valueNoise(x / 2.5, y / 2.5, 14u) - 0.5) * 2.0;
-            const int sx = std::clamp(x + static_cast<int>(std::lround(dx)), 0, kMapW - 1);
-            const int sy = std::clamp(y + static_cast<int>(std::lround(dy)), 0, kMapH - 1);
+            const double mx = (x + 0.5) / s - 0.5, my = (y + 0.5) / s - 0.5;
+            const double dx = (valueNoise(mx / 7.0, my / 7.0, 11u) - 0.5) * 5.0 +
+                              (valueNoise(mx / 2.5, my / 2.5, 12u) - 0.5) * 2.0;
+            const double dy = (valueNoise(mx / 7.0, my / 7.0, 13u) - 0.5) * 5.0 +
+                              (valueNoise(mx / 2.5, my / 2.5, 14u) - 0.5) * 2.0;
+            const int sx = std::clamp(x + static_cast<int>(std::lround(dx * s)), 0, w - 1);
+            const int sy = std::clamp(y + static_cast<int>(std::lround(dy * s)), 0, h - 1);
             const bool same = mass.at(sx, sy) == mass.at(x, y) && region.at(sx, sy);
             const std::uint8_t r = same ? region.at(sx, sy) : region.at(x, y);
             layout.owner.at(x, y) = l != 255 ? l : r ? r : 255;
         }
-    layout.sliver = Grid<std::uint8_t>(kMapW, kMapH, 0);
-    for (const Sliver& s : world.slivers)
-        fillPolygon(s.outline, kMapW, kMapH, [&](int x, int y) {
-            layout.sliver.at(x, y) = static_cast<std::uint8_t>(s.country);
+    layout.sliver = Grid<std::uint8_t>(w, h, 0);
+    for (const Sliver& sl : world.slivers)
+        fillPolygon(scaled(sl.outline), w, h, [&](int x, int y) {
+            layout.sliver.at(x, y) = static_cast<std::uint8_t>(sl.country);
         });
     // A border line runs along the right and lower edge of a country where
-    // another country lies beyond, so two countries are one dark pixel apart.
+    // another country lies beyond, so two countries are one dark map pixel apart.
     layout.shape = layout.owner;
-    for (int y = 0; y < kMapH; ++y)
-        for (int x = 0; x < kMapW; ++x) {
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
             const int c = layout.owner.at(x, y);
             if (c == 0) continue;
-            const int r = layout.owner.get(x + 1, y, 0), d = layout.owner.get(x, y + 1, 0);
-            if ((r && r != c) || (d && d != c)) layout.shape.at(x, y) = 0;
+            for (int k = 1; k <= s; ++k) {
+                const int r = layout.owner.get(x + k, y, 0), d = layout.owner.get(x, y + k, 0);
+                if ((r && r != c) || (d && d != c)) layout.shape.at(x, y) = 0;
+            }
         }
 }
 
@@ -344,7 +355,7 @@ bool buildLayout(const World& world, Layout& layout, std::string& error) {
     for (int c = 1; c <= kCountries; ++c)
         if (!world.countries.count(c))
             return fail(error, "country " + std::to_string(c) + " is missing");
-    rasterise(world, layout);
+    rasterise(world, layout, 1);
     // Every step runs, so that a preview can show the map while it is wrong.
     std::string first;
     if (!placeLabels(world, layout, first)) error = first;
@@ -352,6 +363,24 @@ bool buildLayout(const World& world, Layout& layout, std::string& error) {
     if (!checkNeighbours(world, first) && error.empty()) error = first;
     if (error.empty()) checkPlacement(world, layout, error);
     return error.empty();
+}
+
+Layout fineLayout(const World& world, const Layout& base, int scale) {
+    Layout fine;
+    rasterise(world, fine, scale);
+    fine.placed = base.placed;
+    // The rasters of the two sizes may differ by a fraction of a map pixel
+    // along a coast; a shape never leaves the rectangle the game paints.
+    for (int y = 0; y < fine.shape.h; ++y)
+        for (int x = 0; x < fine.shape.w; ++x) {
+            const int c = fine.shape.at(x, y);
+            if (!c) continue;
+            const Placed& p = fine.placed[static_cast<size_t>(c)];
+            const int mx = x / scale, my = y / scale;
+            if (mx < p.mapX || my < p.mapY || mx >= p.mapX + p.width || my >= p.mapY + p.height)
+                fine.shape.at(x, y) = 0;
+        }
+    return fine;
 }
 
 } // namespace mapgen

@@ -26,6 +26,7 @@ struct Placed {
 };
 
 struct Layout {
+    int scale = 1;             // pixels of the grids below to a map pixel
     Grid<std::uint8_t> owner;  // country of each land pixel before borders, 0 sea
     Grid<std::uint8_t> shape;  // country whose shape holds the pixel, 0 none
     Grid<std::uint8_t> sliver; // land drawn at the wrap edges
@@ -39,6 +40,11 @@ struct Area {
 extern const std::vector<Area> kPanels;
 
 bool buildLayout(const World& world, Layout& layout, std::string& error);
+
+// The same world drawn `scale` times finer from its outlines, for screens of
+// that density: the grids at scale x the size, the rectangles and labels of
+// the map-sized layout, each shape kept within its rectangle there.
+Layout fineLayout(const World& world, const Layout& base, int scale);
 
 // Game rules on the neighbour lists: symmetric, at most six, the fixed
 // slots, the entry countries of each continent, everything connected.

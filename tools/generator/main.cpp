@@ -121,6 +121,17 @@ int main(int argc, char** argv) {
         save(mapgen::drawContinentMap(world, layout), outDir, "frmContinents.png");
     for (const mapgen::NamedPicture& pic : mapgen::gamePictures(world, background, layout))
         ok = ok && save(pic.image, outDir, pic.name);
+    // The board's sheets for screens of twice the density, drawn from the
+    // outlines at twice the size, in the same layout: "<name>@2x.bmp".
+    const mapgen::Layout fine = mapgen::fineLayout(world, layout, 2);
+    std::string fineError;
+    ok = ok && save(mapgen::drawBackground(world, fine, fineError), outDir, "Map1@2x.bmp") &&
+         save(mapgen::drawMask(fine), outDir, "pctMsk@2x.bmp") &&
+         save(mapgen::drawRelief(world, fine, mapgen::Relief::Main), outDir, "pctTexture@2x.bmp") &&
+         save(mapgen::drawRelief(world, fine, mapgen::Relief::Lite), outDir,
+              "pctTextureLite@2x.bmp") &&
+         save(mapgen::drawRelief(world, fine, mapgen::Relief::Grey), outDir,
+              "pctTextureGrey@2x.bmp");
     // The program's icon at the desktop's usual sizes (tools/CMakeLists.txt
     // lists the same), "icon<size>.png".
     for (const int size : {16, 24, 32, 48, 64, 128, 256, 512}) {

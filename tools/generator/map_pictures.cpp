@@ -24,28 +24,30 @@ bool isLand(const Layout& l, int x, int y) {
     return l.owner.get(x, y, 0) || l.sliver.get(x, y, 0);
 }
 
-void drawLanes(const World& world, QImage& map, std::string& error) {
+void drawLanes(const World& world, QImage& map, int s, std::string& error) {
+    const double step = 5.0 * s;
     for (const Lane& lane : world.lanes) {
         double carry = 0;
         int dots = 0;
         for (size_t i = 0; i + 1 < lane.points.size(); ++i) {
-            const Pt a = lane.points[i], b = lane.points[i + 1];
+            const Pt a{lane.points[i].x * s, lane.points[i].y * s};
+            const Pt b{lane.points[i + 1].x * s, lane.points[i + 1].y * s};
             const double len = std::hypot(b.x - a.x, b.y - a.y);
-            for (double t = carry; t <= len; t += 5.0) {
+            for (double t = carry; t <= len; t += step) {
                 const int x = static_cast<int>(std::lround(a.x + (b.x - a.x) * t / len));
                 const int y = static_cast<int>(std::lround(a.y + (b.y - a.y) * t / len));
                 bool clear = true; // keep the dots off coasts
-                for (int dy = -1; dy <= 2 && clear; ++dy)
-                    for (int dx = -1; dx <= 2; ++dx)
+                for (int dy = -s; dy <= 2 * s && clear; ++dy)
+                    for (int dx = -s; dx <= 2 * s; ++dx)
                         if (!map.valid(x + dx, y + dy) || map.pixel(x + dx, y + dy) != kSea)
                             clear = false;
                 if (!clear) continue;
-                for (int dy = 0; dy < 2; ++dy)
-                    for (int dx = 0; dx < 2; ++dx) map.setPixel(x + dx, y + dy, kLaneDot);
+                for (int dy = 0; dy < 2 * s; ++dy)
+                    for (int dx = 0; dx < 2 * s; ++dx) map.setPixel(x + dx, y + dy, kLaneDot);
                 ++dots;
-                carry = t + 5.0 - len;
+                carry = t + step - len;
             }
-            carry = std::fmod(carry, 5.0);
+            carry = std::fmod(carry, step);
             if (carry < 0) carry = 0;
         }
         if (dots == 0 && error.empty())
@@ -64,40 +66,45 @@ double segmentDistance(Pt p, Pt a, Pt b) {
 
 // Height of every shape pixel: a bevel along the country's edge, mountain
 // ridges and a gentle rolling ground, kept low under the unit number.
+// In a finer layout every measure is taken in map pixels, at the place on
+// the map a pixel's centre lies.
 Grid<float> heights(const World& world, const Layout& layout) {
-    Grid<std::uint8_t> inside(kMapW, kMapH, 0);
+    const int s = layout.scale, w = layout.shape.w, hgt = layout.shape.h;
+    const auto onMap = [s](int v) { return (v + 0.5) / s - 0.5; };
+    Grid<std::uint8_t> inside(w, hgt, 0);
     for (size_t i = 0; i < inside.v.size(); ++i) inside.v[i] = layout.shape.v[i] ? 1 : 0;
     const Grid<float> dist = distanceInside(inside);
-    Grid<float> h(kMapW, kMapH, 0.0f);
-    Grid<float> calm(kMapW, kMapH, 1.0f);
+    Grid<float> h(w, hgt, 0.0f);
+    Grid<float> calm(w, hgt, 1.0f);
     // Quiet ground under the number, fading out over a few pixels around it.
     for (int c = 1; c <= kCountries; ++c) {
         const Placed& p = layout.placed[static_cast<size_t>(c)];
         const int x0 = p.labelX, x1 = p.labelX + 38, y0 = p.labelY, y1 = p.labelY + 15;
-        for (int y = y0 - 8; y <= y1 + 8; ++y)
-            for (int x = x0 - 8; x <= x1 + 8; ++x) {
+        for (int y = (y0 - 8) * s; y <= (y1 + 8) * s + s - 1; ++y)
+            for (int x = (x0 - 8) * s; x <= (x1 + 8) * s + s - 1; ++x) {
                 if (!calm.inside(x, y)) continue;
-                const int d = std::max({x0 - x, x - x1, y0 - y, y - y1, 0});
+                const double mx = onMap(x), my = onMap(y);
+                const double d = std::max({x0 - mx, mx - x1, y0 - my, my - y1, 0.0});
                 const double t = std::clamp(1.0 - d / 8.0, 0.0, 1.0);
                 const double f = 1.0 - 0.7 * t * t * (3 - 2 * t);
                 calm.at(x, y) = std::min(calm.at(x, y), static_cast<float>(f));
             }
     }
-    for (int y = 0; y < kMapH; ++y)
-        for (int x = 0; x < kMapW; ++x) {
+    for (int y = 0; y < hgt; ++y)
+        for (int x = 0; x < w; ++x) {
             if (!inside.at(x, y)) continue;
-            const double d = std::min(dist.at(x, y), 5.0f) / 5.0;
+            const double mx = onMap(x), my = onMap(y);
+            const double d = std::min(dist.at(x, y) / static_cast<float>(s), 5.0f) / 5.0;
             const double bevel = d * d * (3 - 2 * d);
-            const double ground = valueNoise(x / 16.0, y / 16.0, 77u) * 0.75 +
-                                  valueNoise(x / 6.0, y / 6.0, 91u) * 0.25;
+            const double ground = valueNoise(mx / 16.0, my / 16.0, 77u) * 0.75 +
+                                  valueNoise(mx / 6.0, my / 6.0, 91u) * 0.25;
             double ridge = 0;
             for (const Ridge& r : world.ridges)
                 for (size_t i = 0; i + 1 < r.points.size(); ++i) {
-                    const double s =
-                        segmentDistance(Pt{double(x), double(y)}, r.points[i], r.points[i + 1]);
-                    if (s >= r.halfWidth) continue;
-                    const double f = 1.0 - (s / r.halfWidth) * (s / r.halfWidth);
-                    const double peaks = 0.55 + 0.45 * valueNoise(x / 3.0, y / 3.0, 5u);
+                    const double e = segmentDistance(Pt{mx, my}, r.points[i], r.points[i + 1]);
+                    if (e >= r.halfWidth) continue;
+                    const double f = 1.0 - (e / r.halfWidth) * (e / r.halfWidth);
+                    const double peaks = 0.55 + 0.45 * valueNoise(mx / 3.0, my / 3.0, 5u);
                     ridge = std::max(ridge, r.height * f * f * peaks);
                 }
             h.at(x, y) = static_cast<float>(bevel * 2.2 +
@@ -109,35 +116,37 @@ Grid<float> heights(const World& world, const Layout& layout) {
 } // namespace
 
 QImage drawBackground(const World& world, const Layout& layout, std::string& error) {
-    QImage map(kMapW, kMapH, QImage::Format_RGB32);
+    const int s = layout.scale;
+    QImage map(layout.owner.w, layout.owner.h, QImage::Format_RGB32);
     map.fill(kSea);
-    for (int y = 0; y < kMapH; ++y)
-        for (int x = 0; x < kMapW; ++x) {
+    for (int y = 0; y < map.height(); ++y)
+        for (int x = 0; x < map.width(); ++x) {
             if (layout.owner.at(x, y)) {
                 map.setPixel(x, y, layout.shape.at(x, y) ? kLand : kBorder);
             } else if (layout.sliver.at(x, y)) {
                 // the land beyond the date line, hatched: it continues the
                 // country on the other edge of the map
-                map.setPixel(x, y, ((x + y) / 3) % 2 ? 0xFFD9D2BEu : 0xFFB8B09Au);
+                map.setPixel(x, y, ((x + y) / (3 * s)) % 2 ? 0xFFD9D2BEu : 0xFFB8B09Au);
             } else {
-                for (int dy = -1; dy <= 1; ++dy)
-                    for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -s; dy <= s; ++dy)
+                    for (int dx = -s; dx <= s; ++dx)
                         if (isLand(layout, x + dx, y + dy)) map.setPixel(x, y, kCoast);
             }
         }
-    drawLanes(world, map, error);
+    drawLanes(world, map, s, error);
     return map;
 }
 
 QImage drawMask(const Layout& layout) {
-    QImage mask(kSheetW, kSheetH, QImage::Format_RGB32);
+    const int s = layout.scale;
+    QImage mask(kSheetW * s, kSheetH * s, QImage::Format_RGB32);
     mask.fill(0xFF000000u);
     for (int c = 1; c <= kCountries; ++c) {
         const Placed& p = layout.placed[static_cast<size_t>(c)];
-        for (int dy = 0; dy < p.height; ++dy)
-            for (int dx = 0; dx < p.width; ++dx)
-                if (layout.shape.get(p.mapX + dx, p.mapY + dy, 0) == c)
-                    mask.setPixel(p.sheetX + dx, p.sheetY + dy, 0xFFFFFFFFu);
+        for (int dy = 0; dy < p.height * s; ++dy)
+            for (int dx = 0; dx < p.width * s; ++dx)
+                if (layout.shape.get(p.mapX * s + dx, p.mapY * s + dy, 0) == c)
+                    mask.setPixel(p.sheetX * s + dx, p.sheetY * s + dy, 0xFFFFFFFFu);
     }
     return mask;
 }
@@ -150,21 +159,23 @@ QImage drawRelief(const World& world, const Layout& layout, Relief kind) {
     double base = 64, gain = 230, lo = 8, hi = 200;
     if (kind == Relief::Lite) base = 24, gain = 130, lo = 0, hi = 110;
     if (kind == Relief::Grey) base = 150, gain = 260, lo = 70, hi = 232;
-    QImage sheet(kReliefW, kReliefH, QImage::Format_RGB32);
+    const int s = layout.scale;
+    QImage sheet(kReliefW * s, kReliefH * s, QImage::Format_RGB32);
     sheet.fill(0xFF000000u);
     for (int c = 1; c <= kCountries; ++c) {
         const Placed& p = layout.placed[static_cast<size_t>(c)];
-        for (int dy = 0; dy < p.height; ++dy)
-            for (int dx = 0; dx < p.width; ++dx) {
-                const int x = p.mapX + dx, y = p.mapY + dy;
+        for (int dy = 0; dy < p.height * s; ++dy)
+            for (int dx = 0; dx < p.width * s; ++dx) {
+                const int x = p.mapX * s + dx, y = p.mapY * s + dy;
                 if (layout.shape.get(x, y, 0) != c) continue;
-                const double gx = (h.get(x + 1, y, 0) - h.get(x - 1, y, 0)) * 0.5;
-                const double gy = (h.get(x, y + 1, 0) - h.get(x, y - 1, 0)) * 0.5;
+                // slopes per map pixel, whatever the pixels of the grid
+                const double gx = (h.get(x + 1, y, 0) - h.get(x - 1, y, 0)) * 0.5 * s;
+                const double gy = (h.get(x, y + 1, 0) - h.get(x, y - 1, 0)) * 0.5 * s;
                 const double nl = std::sqrt(gx * gx + gy * gy + 1.0);
                 const double shade = (-gx * lx - gy * ly + lz) / nl;
                 const double lighten = std::clamp(base + gain * (shade - flat), lo, hi);
                 const int v = 255 - static_cast<int>(std::lround(lighten));
-                sheet.setPixel(p.sheetX + dx, p.sheetY + dy, qRgb(v, v, v));
+                sheet.setPixel(p.sheetX * s + dx, p.sheetY * s + dy, qRgb(v, v, v));
             }
     }
     return sheet;
