@@ -34,7 +34,7 @@ QFont bannerFont() {
 void paintBanner(QPainter& painter, const GameState& state, const PanelPictures& pictures,
                  bool faces, bool marks) {
     painter.drawImage(QPoint(kBannerLeft, kBannerTop), pictures.banner,
-                      QRect(0, 0, kBannerWidth, kBannerHeight));
+                      pictures.source(QRect(0, 0, kBannerWidth, kBannerHeight)));
     const QFont regular = bannerFont();
     int k = 0;
     for (int a = 1; a <= kArmies; ++a) {
@@ -60,7 +60,8 @@ void paintBanner(QPainter& painter, const GameState& state, const PanelPictures&
             const i16 kind = p.cards[slot];
             if (kind == 0) break;
             const QPoint at(x + 23 * static_cast<int>(slot - 1), 15);
-            painter.drawImage(at, pictures.smallCards, smallCard(faces ? kind : 0));
+            painter.drawImage(at, pictures.smallCards,
+                              pictures.source(smallCard(faces ? kind : 0)));
         }
     }
 }

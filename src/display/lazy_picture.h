@@ -18,6 +18,7 @@ class LazyPicture {
         : path_(std::move(path)), width_(w), height_(h), fill_(fill) {}
 
     bool fileExists() const { return QFileInfo::exists(path_); }
+    bool loaded() const { return loaded_; }
 
     const QImage& get() const {
         if (!loaded_) {

@@ -29,22 +29,45 @@ bool isSea(QRgb pixel) {
 
 } // namespace
 
-MapRenderer::MapRenderer(const QString& folder) {
+MapRenderer::MapRenderer(const QString& folder, int density) : density_(density == 2 ? 2 : 1) {
     const QDir dir(folder);
     auto picture = [&](const char* name, int w, int h, QRgb fill) {
         LazyPicture p(dir.filePath(QString::fromLatin1(name)), w, h, fill);
         if (!p.fileExists()) missing_ << QString::fromLatin1(name);
         return p;
     };
-    background_ = picture("Map1.bmp", 840, 589, kSeaBlue).get();
-    mask_ = picture("pctMsk.bmp", 748, 507, 0xFF000000u);
-    relief_[kReliefMain] = picture("pctTexture.bmp", 752, 512, 0xFF000000u);
-    relief_[kReliefLite] = picture("pctTextureLite.bmp", 752, 512, 0xFF000000u);
-    relief_[kReliefGrey] = picture("pctTextureGrey.bmp", 752, 512, 0xFF000000u);
+    // A board sheet at the renderer's density.
+    const int d = density_;
+    auto sheet = [&](const char* name, int w, int h, QRgb fill) {
+        if (d == 1) return picture(name, w, h, fill);
+        const QString fine =
+            QString::fromLatin1(name).replace(QStringLiteral(".bmp"), QStringLiteral("@2x.bmp"));
+        return picture(fine.toLatin1().constData(), w * d, h * d, fill);
+    };
+    background_ = sheet("Map1.bmp", 840, 589, kSeaBlue).get();
+    mask_ = sheet("pctMsk.bmp", 748, 507, 0xFF000000u);
+    if (d != 1) hitMask_ = picture("pctMsk.bmp", 748, 507, 0xFF000000u);
+    relief_[kReliefMain] = sheet("pctTexture.bmp", 752, 512, 0xFF000000u);
+    relief_[kReliefLite] = sheet("pctTextureLite.bmp", 752, 512, 0xFF000000u);
+    relief_[kReliefGrey] = sheet("pctTextureGrey.bmp", 752, 512, 0xFF000000u);
     win_[0] = picture("pctWin0.png", 447, 117, 0xFFFFFFFFu);
     win_[1] = picture("pctWin1.png", 468, 108, 0xFFFFFFFFu);
     clearMap();
     setNumberFont(false, false);
+}
+
+int MapRenderer::sheetsRead() const {
+    int n = 1; // the background, read at once
+    for (const LazyPicture* p : {&mask_, &hitMask_, &relief_[0], &relief_[1], &relief_[2]})
+        n += p->loaded() ? 1 : 0;
+    return n;
+}
+
+QRect MapRenderer::onMap(QRect pixels) const {
+    const int d = density_;
+    if (pixels.isEmpty()) return {};
+    return QRect(QPoint(pixels.left() / d, pixels.top() / d),
+                 QPoint(pixels.right() / d, pixels.bottom() / d));
 }
 
 const QImage& MapRenderer::winPicture(int language) const {
@@ -57,7 +80,11 @@ void MapRenderer::setNumberFont(bool bold, bool large) {
 }
 
 const NumberGlyphs& MapRenderer::numberGlyphs() const {
-    if (!glyphs_) glyphs_ = std::make_unique<NumberGlyphs>(numberFont_);
+    if (!glyphs_) {
+        QFont font = numberFont_; // as many times larger as the board is denser
+        font.setPixelSize(numberFont_.pixelSize() * density_);
+        glyphs_ = std::make_unique<NumberGlyphs>(font);
+    }
     return *glyphs_;
 }
 
@@ -67,14 +94,16 @@ void MapRenderer::clearMap() {
     // (an image never changes pixels it does not own), and later clears copy
     // the background over them.
     if (map_.isNull()) {
-        if (background_.width() >= kMapWidth && background_.height() >= kMapHeight) {
+        const int w = kMapWidth * density_, h = kMapHeight * density_;
+        if (background_.width() >= w && background_.height() >= h) {
             map_ = QImage(
-                background_.constBits(), kMapWidth, kMapHeight, background_.bytesPerLine(),
-                QImage::Format_RGB32, [](void* keep) { delete static_cast<QImage*>(keep); },
-                new QImage(background_));
-            return;
+                background_.constBits(), w, h, background_.bytesPerLine(), QImage::Format_RGB32,
+                [](void* keep) { delete static_cast<QImage*>(keep); }, new QImage(background_));
+        } else {
+            map_ = filledPicture(w, h, kSeaBlue);
         }
-        map_ = filledPicture(kMapWidth, kMapHeight, kSeaBlue);
+        map_.setDevicePixelRatio(density_);
+        if (map_.constBits() == background_.constBits()) return;
     }
     if (map_.constBits() != background_.constBits()) copyPicture(map_, background_);
 }
@@ -90,27 +119,30 @@ QRect MapRenderer::fillCountry(const GameState& state, int c, Rgb colour) {
         if (sheet < kReliefMain || sheet > kReliefGrey) sheet = kReliefMain;
         source = &relief_[sheet].get();
     }
-    paintThroughMask(map_, r.mapX, r.mapY, r.width, r.height, mask_.get(), *source, r.sheetX,
-                     r.sheetY, toQRgb(colour));
-    return QRect(r.mapX, r.mapY, r.width, r.height) & map_.rect();
+    const int d = density_;
+    paintThroughMask(map_, r.mapX * d, r.mapY * d, r.width * d, r.height * d, mask_.get(), *source,
+                     r.sheetX * d, r.sheetY * d, toQRgb(colour));
+    return QRect(r.mapX, r.mapY, r.width, r.height) & QRect(0, 0, kMapWidth, kMapHeight);
 }
 
 QRect MapRenderer::printNumber(const GameState& state, int c, int value, QRgb colour) {
     const CountryRecord& r = state.countryRecords[static_cast<size_t>(c)];
     const std::string text = numberText(value);
-    numberGlyphs().draw(map_, r.labelX, r.labelY, text, colour);
-    return numberGlyphs().inkRect(text).translated(r.labelX, r.labelY) & map_.rect();
+    const int d = density_;
+    numberGlyphs().draw(map_, r.labelX * d, r.labelY * d, text, colour);
+    return onMap(numberGlyphs().inkRect(text).translated(r.labelX * d, r.labelY * d) & map_.rect());
 }
 
 // A mark stands on the country's own shape, which the next filling clears,
-// or for a number on the sea on open sea.
+// or for a number on the sea on open sea. In map pixels, at either density.
 std::function<bool(int, int)> MapRenderer::markGround(const GameState& state, int c) const {
+    const int d = density_;
     if (numberOnSea(c))
-        return [this](int x, int y) {
-            return background_.valid(x, y) && isSea(background_.pixel(x, y));
+        return [this, d](int x, int y) {
+            return background_.valid(x * d, y * d) && isSea(background_.pixel(x * d, y * d));
         };
     const CountryRecord& r = state.countryRecords[static_cast<size_t>(c)];
-    const QImage& mask = mask_.get();
+    const QImage& mask = (d == 1 ? mask_ : hitMask_).get();
     return [&r, &mask](int x, int y) {
         const int sx = r.sheetX + x - r.mapX, sy = r.sheetY + y - r.mapY;
         return x >= r.mapX && y >= r.mapY && x < r.mapX + r.width && y < r.mapY + r.height &&
@@ -125,19 +157,26 @@ QRect MapRenderer::markPlace(const GameState& state, int c) const {
     const NumberGlyphs& glyphs = numberGlyphs();
     const int widest = 888;
     const int shown = numberOnSea(c) ? widest : state.countryScore[static_cast<size_t>(c)];
-    const QRect box = glyphs.inkRect(numberText(shown)).translated(r.labelX, r.labelY);
-    return placeMark(box, markSize(glyphs.inkRect("8").height()), markGround(state, c));
+    const int d = density_;
+    const QRect box =
+        onMap(glyphs.inkRect(numberText(shown)).translated(r.labelX * d, r.labelY * d));
+    return placeMark(box, markSize(glyphs.inkRect("8").height() / d), markGround(state, c));
 }
 
+// Placed in map pixels and drawn in Map1's own: a denser board draws the
+// mark as much larger (and odd a side), on the same ground.
 QRect MapRenderer::printMark(const GameState& state, int c, int army, QRgb colour) {
-    const std::function<bool(int, int)> ground = markGround(state, c);
+    const std::function<bool(int, int)> onMapGround = markGround(state, c);
     const QRect place = markPlace(state, c);
+    const int d = density_;
+    const auto ground = [&onMapGround, d](int x, int y) { return onMapGround(x / d, y / d); };
+    const QRect pixels(place.topLeft() * d, place.size() * d - QSize(d - 1, d - 1));
     if (numberOnSea(c))
-        for (int y = place.top(); y <= place.bottom(); ++y)
-            for (int x = place.left(); x <= place.right(); ++x)
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+            for (int x = pixels.left(); x <= pixels.right(); ++x)
                 if (ground(x, y) && map_.valid(x, y)) map_.setPixel(x, y, kSeaBlue);
-    drawMark(map_, army, place, colour, ground);
-    return place & map_.rect();
+    drawMark(map_, army, pixels, colour, ground);
+    return place & QRect(0, 0, kMapWidth, kMapHeight);
 }
 
 QRect MapRenderer::paintCountry(GameState& state, int c, Rgb colour) {
@@ -197,7 +236,8 @@ void MapRenderer::advancedChangeColor(GameState& state, const PaletteOptions& op
 }
 
 i16 MapRenderer::countryAt(const GameState& state, int x, int y) const {
-    return countryAtPoint(state.countryRecords, mask_.get(), x, y);
+    const LazyPicture& mask = density_ == 1 ? mask_ : hitMask_;
+    return countryAtPoint(state.countryRecords, mask.get(), x, y);
 }
 
 } // namespace tarkhal

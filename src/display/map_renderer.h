@@ -1,6 +1,8 @@
 // The board: the picture Map1 with every country painted in its army's
 // colour, flat (2D) or with relief (3D), and its unit number printed on it.
-// Owns the map pictures, loaded from the program's folder.
+// Owns the map pictures, loaded from the program's folder. The board can be
+// drawn at twice the density for screens of that density, from sheets drawn
+// twice as fine; every operation still takes and returns map pixels.
 #pragma once
 
 #include "display/lazy_picture.h"
@@ -25,10 +27,16 @@ class MapRenderer {
     // Reads Map1.bmp from folder; the mask, the three relief sheets and the
     // victory pictures are read when first needed. A picture that is not there
     // is replaced by a blank one and named in missingPictures(), for a
-    // "Missing file" message.
-    explicit MapRenderer(const QString& folder);
+    // "Missing file" message. At density 2 the board's sheets are those of
+    // twice the size ("Map1@2x.bmp", ...), and Map1 has that device pixel
+    // ratio; the hit test reads the map-sized mask at either density.
+    explicit MapRenderer(const QString& folder, int density = 1);
 
     const QStringList& missingPictures() const { return missing_; }
+    int density() const { return density_; }
+    // The sheets read from their files so far, for checking that nothing
+    // but a change of density reads them again.
+    int sheetsRead() const;
 
     QImage& map() { return map_; }
     const QImage& map() const { return map_; }
@@ -88,9 +96,13 @@ class MapRenderer {
     QRect printNumber(const GameState& state, int c, int value, QRgb colour);
     std::function<bool(int, int)> markGround(const GameState& state, int c) const;
     QRect printMark(const GameState& state, int c, int army, QRgb colour);
+    // The map pixels that hold a rectangle of Map1's pixels.
+    QRect onMap(QRect pixels) const;
 
+    int density_ = 1;
     QImage map_, background_;
     LazyPicture mask_;
+    LazyPicture hitMask_; // map-sized, for the hit test at density 2
     LazyPicture relief_[3];
     LazyPicture win_[2];
     QStringList missing_;

@@ -8,14 +8,23 @@
 
 namespace tarkhal {
 
-PanelPictures::PanelPictures(const QString& folder) {
+PanelPictures::PanelPictures(const QString& folder, int d) {
+    load(folder, d);
+}
+
+void PanelPictures::load(const QString& folder, int d) {
+    density = d == 2 ? 2 : 1;
+    missing.clear();
     const QDir dir(folder);
     auto load = [&](const char* name, int w, int h, QRgb fill) {
-        QImage image = readPicture(dir.filePath(QString::fromLatin1(name)));
+        QString file = QString::fromLatin1(name);
+        if (density != 1) file.replace(QStringLiteral(".bmp"), QStringLiteral("@2x.bmp"));
+        QImage image = readPicture(dir.filePath(file));
         if (image.isNull()) {
-            missing << QString::fromLatin1(name);
-            image = filledPicture(w, h, fill);
+            missing << file;
+            image = filledPicture(w * density, h * density, fill);
         }
+        image.setDevicePixelRatio(density);
         return image;
     };
     diceCards = load("pctDiceCards.bmp", 264, 261, 0xFFC0C0C0u);

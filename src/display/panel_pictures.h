@@ -13,8 +13,17 @@ namespace tarkhal {
 
 struct PanelPictures {
     // Loads the pictures from folder; one that cannot be read becomes a plain
-    // ground of its size and is named in missing.
-    explicit PanelPictures(const QString& folder);
+    // ground of its size and is named in missing. At density 2 they are the
+    // pictures drawn twice as fine ("<name>@2x.bmp"), with that device pixel
+    // ratio: the panels draw them at the same size, sharp on such a screen.
+    explicit PanelPictures(const QString& folder, int density = 1);
+    // Loads them again for another density, in place: the panels keep them.
+    void load(const QString& folder, int density);
+
+    int density = 1;
+    // A rectangle of a picture's sheet in map pixels, in the pixels of the
+    // sheet at this density.
+    QRect source(QRect r) const { return {r.topLeft() * density, r.size() * density}; }
 
     QImage diceCards;    // 264 x 261: die faces and cards
     QImage smallCards;   // 125 x 46: the banner's cards

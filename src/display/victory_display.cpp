@@ -18,8 +18,15 @@ bool blackAt(const QImage& picture, int x, int y) {
     return (picture.pixel(x, y) & 0xFFFFFFu) == 0;
 }
 
+// A map point of a board drawn at a higher density is a block of pixels.
 void dot(QImage& map, int x, int y) {
-    if (x >= 0 && y >= 0 && x < map.width() && y < map.height()) map.setPixel(x, y, kBlack);
+    const int d = static_cast<int>(map.devicePixelRatio());
+    for (int dy = 0; dy < d; ++dy)
+        for (int dx = 0; dx < d; ++dx) {
+            const int px = x * d + dx, py = y * d + dy;
+            if (px >= 0 && py >= 0 && px < map.width() && py < map.height())
+                map.setPixel(px, py, kBlack);
+        }
 }
 
 } // namespace

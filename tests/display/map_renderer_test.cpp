@@ -6,6 +6,8 @@
 
 #include <QTemporaryDir>
 
+#include <cstring>
+
 namespace tarkhal {
 namespace {
 
@@ -160,6 +162,50 @@ TEST_F(MapRendererTest, RefreshPaintsEveryCountryInItsOwnersColour) {
         // an owned country carries its number, unless the number is on the sea
         EXPECT_EQ(matching == total, owner == 0 || numberOnSea(c)) << c;
         EXPECT_GT(matching, total * 2 / 3) << c;
+    }
+}
+
+// The board of twice the density: the sheets drawn twice as fine lie where
+// those of the map's size do, a country's paint stays on its shape there,
+// and the numbers and marks land in the map pixels that are repainted.
+TEST_F(MapRendererTest, TheBoardOfTwiceTheDensityLiesOverTheMapSizedOne) {
+    MapRenderer fine(QString::fromUtf8(TARKHAL_BIN_DIR), 2);
+    ASSERT_TRUE(fine.missingPictures().isEmpty());
+    EXPECT_EQ(fine.map().size(), QSize(2 * 836, 2 * 589));
+    EXPECT_EQ(fine.map().deviceIndependentSize(), QSizeF(836, 589));
+    const QImage fineMask = test::picture("pctMsk@2x.bmp");
+    deal();
+    applyPalette(state, PaletteOptions{true, false, false, false});
+    fine.setColourBlind(true);
+    for (int c = 1; c <= kCountries; ++c) {
+        // Nearly every fine pixel of a shape lies on the same country's
+        // shape of the map's size: they differ at most along the coasts.
+        const CountryRecord& r = state.countryRecords[static_cast<size_t>(c)];
+        int inked = 0, agree = 0;
+        for (int y = 0; y < 2 * r.height; ++y)
+            for (int x = 0; x < 2 * r.width; ++x) {
+                if ((fineMask.pixel(2 * r.sheetX + x, 2 * r.sheetY + y) & 0xFFFFFFu) != 0xFFFFFFu)
+                    continue;
+                ++inked;
+                agree += onShape(state, mask, c, r.mapX + x / 2, r.mapY + y / 2);
+            }
+        EXPECT_GT(inked, 0) << "country " << c;
+        EXPECT_GE(agree, inked * 9 / 10) << "country " << c;
+        // Painting changes only pixels within the map rectangle it returns.
+        const QImage before = fine.map().copy();
+        const QRect changed = fine.paintCountry(state, c, state.players[1].color);
+        const QImage& after = fine.map();
+        for (int y = 0; y < after.height(); ++y) {
+            if (std::memcmp(before.constScanLine(y), after.constScanLine(y),
+                            static_cast<size_t>(after.bytesPerLine())) == 0)
+                continue;
+            for (int x = 0; x < after.width(); ++x) {
+                if (before.pixel(x, y) == after.pixel(x, y)) continue;
+                ASSERT_TRUE(changed.contains(x / 2, y / 2)) << "country " << c;
+            }
+        }
+        EXPECT_EQ(fine.countryAt(state, r.labelX + 4, r.labelY + 6),
+                  renderer.countryAt(state, r.labelX + 4, r.labelY + 6));
     }
 }
 
