@@ -17,9 +17,16 @@ struct FrameLayout {
 };
 
 // Form_Resize: the frame Picture1 in a window of inner size w x h with the
-// tool box taking toolboxHeight, for the given scroll bar thicknesses and map size.
+// tool box taking toolboxHeight, for the given scroll bar thicknesses and map
+// size. The frame grows no larger than 800 x 562, or with `grow` takes the
+// whole window, where the board is zoomed to fill it.
 FrameLayout formResize(int innerWidth, int innerHeight, int toolboxHeight, int vScrollWidth,
-                       int hScrollHeight, int mapWidth, int mapHeight);
+                       int hScrollHeight, int mapWidth, int mapHeight, bool grow = false);
+
+// The scroll bars of a laid-out frame for what they scroll: at zoom 1 the
+// map less the sea beyond its land, 90 pixels at the right and 80 below.
+void scrollOver(FrameLayout& layout, int extentWidth, int extentHeight);
+constexpr int kSeaBeyondRight = 90, kSeaBeyondBottom = 80;
 
 // One step of auto scroll along an axis: 10 pixels towards the pointer when it
 // lies within nearMargin of the frame's near edge or farMargin of its far

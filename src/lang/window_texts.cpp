@@ -16,6 +16,10 @@ constexpr std::array<TextPair, static_cast<std::size_t>(WindowText::Count)> kTex
     {"C&ontinent map", "Mappa dei c&ontinenti"},
     {"&About Tarkhal...", "I&nformazioni su Tarkhal..."},
     {"Colour-blind &palette", "&Colori per daltonici"},
+    {"Zoom &in", "&Ingrandisci"},
+    {"Zoom o&ut", "Rid&uci"},
+    {"&Normal size", "Dimensione n&ormale"},
+    {"&Fit to window", "Adatta alla fin&estra"},
     {"Communicate with remote players", "Comunica con i giocatori remoti"},
     {"Show continent boundaries and values", "Mostra i confini e i valori dei continenti"},
     {"The country data file\n{1}\nis missing or broken: {2}.\n\nWithout it Tarkhal cannot play a "

@@ -1,6 +1,7 @@
 #include "ui/board_view.h"
 
 #include "display/banner_painter.h"
+#include "display/board_zoom.h"
 #include "display/country_focus.h"
 #include "display/palette.h"
 #include "display/scroll_math.h"
@@ -70,6 +71,8 @@ int captionWidth(const QPushButton* b) {
 }
 
 constexpr QPoint kCards2Place{440, 375};
+// Exchange and Cancel lie left of the card panel, their right edges at 425.
+constexpr int kCardButtonsRight = 425, kExchangeTop = 448, kCancelTop = 472;
 constexpr QRect kBannerArea{kBannerLeft, 0, kBannerWidth, kBannerHeight + kBannerTop};
 
 } // namespace
@@ -87,8 +90,9 @@ void BoardView::attachBoard(const Frame& frame) {
     frame_ = frame;
     game_ = frame.game;
     map_ = frame.map1;
-    renderer_ = std::make_unique<MapRenderer>(frame.folder);
-    pictures_ = std::make_unique<PanelPictures>(frame.folder);
+    const int density = densityFor(frame.window ? frame.window->devicePixelRatioF() : 1.0);
+    renderer_ = std::make_unique<MapRenderer>(frame.folder, density);
+    pictures_ = std::make_unique<PanelPictures>(frame.folder, density);
     map_->setPicture(&renderer_->map());
     map_->setOverlay([this](QPainter& painter) {
         if (bannerShown_)
@@ -122,14 +126,15 @@ void BoardView::buildPanels() {
     cmdEnd_ = button(frame, "cmdEnd", {72, 360, 49, 33});
     setTurnButtons(false, false, false);
     dice_ = new DicePanel(*pictures_, frame);
-    dice_->setGeometry(QRect(dicePlace_, QSize(137, 73)));
+    dice_->move(dicePlace_);
+    dice_->setSizeAtZoom1({137, 73});
     cards_ = new CardPanel(*pictures_, 1, frame);
     cards_->move(cardsPlace_);
     cards2_ = new CardPanel(*pictures_, 6, map_);
     cards2_->move(kCards2Place);
     cards2_->hide();
-    cmdExchange_ = button(map_, "cmdExchange", {360, 448, 65, 25});
-    cmdCardCncl_ = button(map_, "cmdCardCncl", {360, 472, 65, 25});
+    cmdExchange_ = button(map_, "cmdExchange", {360, kExchangeTop, 65, 25});
+    cmdCardCncl_ = button(map_, "cmdCardCncl", {360, kCancelTop, 65, 25});
     for (QPushButton* b : {cmdExchange_, cmdCardCncl_}) {
         QFont small = b->font();
         small.setPixelSize(11);
@@ -149,6 +154,9 @@ void BoardView::routeInput() {
     map_->onArrow = [this](int dx, int dy) { moveKeyboardFocus(dx, dy); };
     map_->onKeyClick = [this](bool doubleClick) { keyClick(doubleClick); };
     map_->onKeyInformation = [this] { showCountryInformation(keyCountry_); };
+    map_->onZoomWheel = [this](int steps, QPointF at) {
+        if (onZoomWheel) onZoomWheel(steps, at);
+    };
 
     QObject::connect(cmdAttack_, &QPushButton::clicked, cmdAttack_, [&g] { cmdAttack_Click(g); });
     QObject::connect(cmdMove_, &QPushButton::clicked, cmdMove_, [&g] { cmdMove_Click(g); });
@@ -165,7 +173,9 @@ void BoardView::routeInput() {
         panel->onPointer = [this, panel](int x, int y) {
             cardPointerX_ = x;
             cardPointerY_ = y;
-            panelPointerMove(panel, {x, panel->firstSlot() > 1 ? y - 100 : y});
+            // back in the panel's pixels as it is shown
+            const int onPanel = panel->firstSlot() > 1 ? y - 100 : y;
+            panelPointerMove(panel, {zoomed(x, panel->zoom()), zoomed(onPanel, panel->zoom())});
         };
         panel->onClick = [this, &g, panel](Qt::MouseButton button) {
             if (button == Qt::LeftButton) pctCards_Click(g, cardPointerX_, cardPointerY_);
@@ -212,8 +222,53 @@ void BoardView::placePlayPanels(int frameHeight) {
 
 void BoardView::followScroll(int h, int v) {
     if (!dice_) return;
-    dice_->move(dicePlace_ - QPoint(h, v));
-    cards_->move(cardsPlace_ - QPoint(h, v));
+    const auto onFrame = [this, h, v](QPoint mapPlace) {
+        return QPoint(boardLeft_ + zoomed(mapPlace.x(), zoom_) - h,
+                      zoomed(mapPlace.y(), zoom_) - v);
+    };
+    map_->move(onFrame({0, 0}));
+    dice_->move(onFrame(dicePlace_));
+    cards_->move(onFrame(cardsPlace_));
+}
+
+void BoardView::setBoardZoom(double zoom, int left) {
+    zoom_ = zoom;
+    boardLeft_ = left;
+    map_->setZoom(zoom);
+    for (ZoomedWidget* panel : std::initializer_list<ZoomedWidget*>{dice_, cards_, cards2_})
+        panel->setZoom(zoom);
+    cards2_->move(zoomed(kCards2Place.x(), zoom), zoomed(kCards2Place.y(), zoom));
+    fitCaptions(); // Exchange and Cancel keep to the card panel
+}
+
+int BoardView::playPanelColumn() const {
+    int right = 0;
+    for (const QWidget* w : std::initializer_list<const QWidget*>{info_, transfer_, cmdAttack_})
+        right = std::max(right, w->geometry().right() + 1);
+    return right + info_->x();
+}
+
+int BoardView::densityFor(double devicePixelRatio) {
+    return devicePixelRatio >= 1.5 ? 2 : 1;
+}
+
+// The board is painted afresh from the state on the new sheets; the panels
+// keep their places and contents and only read their pictures again.
+void BoardView::useDensity(int density) {
+    if (!renderer_ || density == renderer_->density()) return;
+    auto board = std::make_unique<MapRenderer>(frame_.folder, density);
+    board->setDisplay3D(renderer_->display3D());
+    board->setColourBlind(renderer_->colourBlind());
+    board->setNumberFont(game_->setup.advOption[adv::LargeFont], largeFonts_);
+    renderer_ = std::move(board);
+    ++boardBuilds_;
+    if (bannerShown_) renderer_->refreshMap(game_->state);
+    map_->setPicture(&renderer_->map());
+    pictures_->load(frame_.folder, density);
+    cards_->setGround(pictures_->cardsGround);
+    cards2_->setGround(secondPanelGround());
+    map_->update();
+    dice_->update();
 }
 
 // The transfer panel is 2055 twips tall: at least 150 pixels means that the
@@ -226,8 +281,10 @@ bool BoardView::measuresLargeFonts() const {
 void BoardView::arrangeForLargeFonts() {
     largeFonts_ = true;
     widths_ = kLargeFontWidths;
-    map_->setGeometry(0, 0, 838, 588);
-    dice_->setGeometry(QRect(dicePlace_, QSize(137, 73)));
+    map_->move(0, 0);
+    map_->setSizeAtZoom1({838, 588});
+    dice_->move(dicePlace_);
+    dice_->setSizeAtZoom1({137, 73});
     info_->setGeometry(8, 400, 177, 105);
     info_->setBaseFontSize(6);
     transfer_->setGeometry(8, 251, 67, 142);
@@ -261,12 +318,19 @@ void BoardView::fitCaptions() {
         turnWidth = std::max(turnWidth, captionWidth(b));
     for (QPushButton* b : {cmdAttack_, cmdMove_, cmdEnd_})
         b->setGeometry(turnLeft, b->y(), turnWidth, b->height());
-    // Exchange and Cancel keep their right edge beside the card panel.
     int cardWidth = widths_.cardButton;
     for (const QPushButton* b : {cmdExchange_, cmdCardCncl_})
         cardWidth = std::max(cardWidth, captionWidth(b));
-    for (QPushButton* b : {cmdExchange_, cmdCardCncl_})
-        b->setGeometry(b->geometry().right() + 1 - cardWidth, b->y(), cardWidth, b->height());
+    placeCardButtons(cardWidth);
+}
+
+// Exchange and Cancel keep their right edge beside the card panel, at any zoom.
+void BoardView::placeCardButtons(int width) {
+    const int right = zoomed(kCardButtonsRight, zoom_);
+    cmdExchange_->setGeometry(right - width, zoomed(kExchangeTop, zoom_), width,
+                              cmdExchange_->height());
+    cmdCardCncl_->setGeometry(right - width, zoomed(kCancelTop, zoom_), width,
+                              cmdCardCncl_->height());
 }
 
 void BoardView::applyPanelWords() {
@@ -280,7 +344,7 @@ void BoardView::applyPanelWords() {
     cmdExchange_->setText(text(p[phrase::Exchange]));
     cmdCardCncl_->setText(text(p[phrase::Cancel]));
     fitCaptions();
-    if (bannerShown_) map_->update(kBannerArea);
+    if (bannerShown_) map_->updateMap(kBannerArea);
 }
 
 void BoardView::chooseDisplayFor(int screenDepth) {
@@ -335,20 +399,33 @@ i16 BoardView::countryAt(int x, int y) const {
     return renderer_->countryAt(game_->state, x, y);
 }
 
-void BoardView::autoScrollTo(int x, int y) {
+void BoardView::autoScrollTo(int mapX, int mapY) {
+    // The bars scroll the zoomed board with the column beside it.
+    const int x = boardLeft_ + zoomed(mapX, zoom_), y = zoomed(mapY, zoom_);
     QScrollBar* h = frame_.hScroll;
     QScrollBar* v = frame_.vScroll;
     const QWidget* frame = frame_.picture1;
     if (h && !h->isHidden()) {
-        pointerX_ = x;
+        pointerX_ = mapX;
         h->setValue(autoScrollStep(x, h->value(), frame->width(), kAutoScrollMargin,
                                    kAutoScrollMargin, h->minimum(), h->maximum()));
     }
     if (v && !v->isHidden()) {
-        pointerY_ = y;
+        pointerY_ = mapY;
         v->setValue(
             autoScrollStep(y, v->value(), frame->height(), 30, 24, v->minimum(), v->maximum()));
     }
+}
+
+// A board zoomed far beyond the frame scrolls more than auto scroll's steps
+// to bring the keyboard's mark back into sight: the mark to the middle.
+void BoardView::revealOnFrame(QPoint mapPoint) {
+    const auto reveal = [](QScrollBar* bar, int at, int extent) {
+        if (bar && !bar->isHidden() && (at < bar->value() || at >= bar->value() + extent))
+            bar->setValue(at - extent / 2);
+    };
+    reveal(frame_.hScroll, boardLeft_ + zoomed(mapPoint.x(), zoom_), frame_.picture1->width());
+    reveal(frame_.vScroll, zoomed(mapPoint.y(), zoom_), frame_.picture1->height());
 }
 
 bool BoardView::autoScrollOn() const {
@@ -363,7 +440,7 @@ void BoardView::Map1_MouseMove(QPoint at) {
 
 void BoardView::panelPointerMove(QWidget* panel, QPoint at) {
     if (!autoScrollOn()) return;
-    const QPoint onMap = map_->mapFromGlobal(panel->mapToGlobal(at));
+    const QPoint onMap = mapPixelAt(map_->mapFromGlobal(panel->mapToGlobal(QPointF(at))), zoom_);
     autoScrollTo(onMap.x(), onMap.y());
 }
 
@@ -409,7 +486,10 @@ void BoardView::markKeyboardCountry(i16 country) {
     keyCountry_ = country;
     const QPoint at = countryFocusPoint(game_->state, country);
     map_->setFocusMark(at);
-    if (map_->hasFocus()) autoScrollTo(at.x(), at.y());
+    if (map_->hasFocus()) {
+        autoScrollTo(at.x(), at.y());
+        revealOnFrame(at);
+    }
     // What a screen reader says of the marked country: its name, owner and units.
     const GameState& s = game_->state;
     const auto c = static_cast<std::size_t>(country);
@@ -466,12 +546,12 @@ void BoardView::keyPreview(const QKeyEvent& key) {
 
 void BoardView::paintCountry(i16 country, Rgb color) {
     if (country < 1 || country > kCountrySlots) return;
-    map_->update(renderer_->paintCountry(game_->state, country, color));
+    map_->updateMap(renderer_->paintCountry(game_->state, country, color));
 }
 
 void BoardView::setUnits(i16 country, i16 units) {
     if (country < 1 || country > kCountrySlots) return;
-    map_->update(renderer_->setUnits(game_->state, country, units));
+    map_->updateMap(renderer_->setUnits(game_->state, country, units));
 }
 
 void BoardView::refreshMap() {
@@ -492,7 +572,7 @@ void BoardView::updateMap() {
 
 void BoardView::drawBanner() {
     bannerShown_ = true;
-    map_->update(kBannerArea);
+    map_->updateMap(kBannerArea);
 }
 
 void BoardView::advancedChangeColor() {
@@ -571,7 +651,8 @@ void BoardView::drawCardPanel() {
 }
 
 QImage BoardView::secondPanelGround() const {
-    QImage ground = pictures_->cards2Ground.copy(0, 0, kCardPanelWidth, kCardPanelHeight)
+    QImage ground = pictures_->cards2Ground
+                        .copy(pictures_->source(QRect(0, 0, kCardPanelWidth, kCardPanelHeight)))
                         .convertToFormat(QImage::Format_RGB32);
     if (!pctTmp_.isNull()) {
         QPainter painter(&ground);
@@ -582,7 +663,9 @@ QImage BoardView::secondPanelGround() const {
 }
 
 void BoardView::saveMapUnderSecondCardPanel() {
-    pctTmp_ = renderer_->map().copy(QRect(kCards2Place, QSize(kCardPanelWidth, kCardPanelHeight)));
+    const int d = renderer_->density(); // the map's own pixels
+    pctTmp_ = renderer_->map().copy(
+        QRect(kCards2Place * d, QSize(kCardPanelWidth, kCardPanelHeight) * d));
 }
 
 void BoardView::clearSecondCardPanel() {

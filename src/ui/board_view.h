@@ -66,11 +66,27 @@ class BoardView : public View {
     void setBoardMarks(std::function<void(QPainter&)> marks) { boardMarks_ = std::move(marks); }
     // What the window does once a won war's victory display has run.
     void afterVictoryDisplay(std::function<void()> then);
+    // Ctrl with the wheel on the map: steps in (positive) or out, at a point of the map widget.
+    std::function<void(int steps, QPointF at)> onZoomWheel;
 
     // Layout: the play panels keep their distance from the frame's bottom;
-    // the dice and card panels move with the map.
+    // the map and the dice and card panels move with the scroll bars.
     void placePlayPanels(int frameHeight);
     void followScroll(int h, int v);
+    // The board's zoom and where it lies in the frame: below zoom 1 the play
+    // panels take a column at its left (playPanelColumn() wide). The panels
+    // on the map grow and shrink with it; followScroll places them.
+    void setBoardZoom(double zoom, int left);
+    double boardZoom() const { return zoom_; }
+    int boardLeft() const { return boardLeft_; }
+    int playPanelColumn() const;
+    // The density the board is drawn at: 2 on a screen of twice the density
+    // or more, from the sheets drawn twice as fine; else 1.
+    static int densityFor(double devicePixelRatio);
+    void useDensity(int density);
+    // How many times the board was built from its sheets: once, and again
+    // at each change of density, never for a zoom.
+    int boardBuilds() const { return boardBuilds_; }
     // Start-up: whether the system's fonts are large, and the arrangement for them.
     bool measuresLargeFonts() const;
     void arrangeForLargeFonts();
@@ -155,7 +171,9 @@ class BoardView : public View {
   private:
     void buildPanels();
     void routeInput();
-    void autoScrollTo(int x, int y);
+    void autoScrollTo(int x, int y); // a point of the map, in map pixels
+    void revealOnFrame(QPoint mapPoint);
+    void placeCardButtons(int width);
     bool autoScrollOn() const;
     PaletteOptions paletteOptions() const;
     void keyPreview(const QKeyEvent& key);
@@ -191,6 +209,9 @@ class BoardView : public View {
     std::function<void(QPainter&)> boardMarks_;
     QImage pctTmp_; // the piece of map under the second card panel
     bool bannerShown_ = false;
+    double zoom_ = 1.0;
+    int boardLeft_ = 0;
+    int boardBuilds_ = 1;
     bool largeFonts_ = false;
     int pointerX_ = 0, pointerY_ = 0;
     int cardPointerX_ = 0, cardPointerY_ = 0;

@@ -9,13 +9,13 @@
 namespace tarkhal {
 
 CardPanel::CardPanel(const PanelPictures& pictures, int firstSlot, QWidget* parent)
-    : QWidget(parent), pictures_(pictures), firstSlot_(firstSlot),
+    : ZoomedWidget(parent), pictures_(pictures), firstSlot_(firstSlot),
       ground_(firstSlot == 1 ? pictures.cardsGround : pictures.cards2Ground) {
     setObjectName(firstSlot == 1 ? QStringLiteral("pctCards") : QStringLiteral("pctCards2"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::TabFocus);
-    resize(kCardPanelWidth, kCardPanelHeight);
+    setSizeAtZoom1({kCardPanelWidth, kCardPanelHeight});
 }
 
 void CardPanel::clear() {
@@ -42,10 +42,12 @@ std::optional<QRect> CardPanel::shownCard(int slot) const {
 void CardPanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
+    scalePainter(painter);
     painter.drawImage(QPoint(0, 0), ground_);
     for (int slot = 1; slot <= 5; ++slot)
         if (const auto& source = slots_[static_cast<std::size_t>(slot)])
-            painter.drawImage(cardSlotPosition(slot), pictures_.diceCards, *source);
+            painter.drawImage(cardSlotPosition(slot), pictures_.diceCards,
+                              pictures_.source(*source));
     if (hasFocus()) {
         const QRect card(cardSlotPosition(keySlot_), QSize(kCardWidth, kCardHeight));
         painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
@@ -83,7 +85,8 @@ void CardPanel::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
 }
 
-void CardPanel::pointerAt(QPointF at) {
+void CardPanel::pointerAt(QPointF widgetAt) {
+    const QPointF at = atZoom1(widgetAt);
     const int y = static_cast<int>(at.y()) + (firstSlot_ > 1 ? 100 : 0);
     if (onPointer) onPointer(static_cast<int>(at.x()), y);
 }

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "display/panel_pictures.h"
+#include "ui/zoomed_widget.h"
 
 #include <QImage>
-#include <QWidget>
 
 #include <array>
 #include <functional>
@@ -14,7 +14,7 @@
 
 namespace tarkhal {
 
-class CardPanel final : public QWidget {
+class CardPanel final : public ZoomedWidget {
     Q_OBJECT
   public:
     // firstSlot: 1 for pctCards, 6 for pctCards2.

@@ -5,7 +5,7 @@
 namespace tarkhal {
 
 DicePanel::DicePanel(const PanelPictures& pictures, QWidget* parent)
-    : QWidget(parent), pictures_(pictures) {
+    : ZoomedWidget(parent), pictures_(pictures) {
     setObjectName(QStringLiteral("pctDice"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -23,10 +23,13 @@ void DicePanel::clear() {
 
 void DicePanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    scalePainter(painter);
     painter.drawImage(QPoint(0, 0), pictures_.diceGround);
     for (int die = 1; die <= 5; ++die) {
         const short v = values_[static_cast<std::size_t>(die)];
-        if (v > 0) painter.drawImage(diePosition(die), pictures_.diceCards, dieFace(v, die >= 4));
+        if (v > 0)
+            painter.drawImage(diePosition(die), pictures_.diceCards,
+                              pictures_.source(dieFace(v, die >= 4)));
     }
 }
 

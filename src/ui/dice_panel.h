@@ -3,14 +3,13 @@
 #pragma once
 
 #include "display/panel_pictures.h"
-
-#include <QWidget>
+#include "ui/zoomed_widget.h"
 
 #include <array>
 
 namespace tarkhal {
 
-class DicePanel final : public QWidget {
+class DicePanel final : public ZoomedWidget {
     Q_OBJECT
   public:
     DicePanel(const PanelPictures& pictures, QWidget* parent);

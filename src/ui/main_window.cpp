@@ -2,6 +2,7 @@
 
 #include "ai/computer_hooks.h"
 #include "ai/computer_turn.h"
+#include "display/board_zoom.h"
 #include "display/picture_file.h"
 #include "display/scroll_math.h"
 #include "lang/chronicle_phrases.h"
@@ -49,6 +50,9 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace tarkhal {
 
@@ -99,6 +103,7 @@ MainWindow::MainWindow(const QString& programFolder, ListenOn listenOn, const QS
     thinker_ = std::make_unique<ExpertThinker>(game_);
     timers_.setHandler([this](TimerId id) { timerTick(id); });
     resize(kMaxInnerWidth, kMaxInnerHeight + menuBar()->sizeHint().height());
+    designWindow_ = size();
 }
 
 MainWindow::~MainWindow() = default;
@@ -150,6 +155,19 @@ void MainWindow::buildMenus() {
             &MainWindow::mnuOptToolbox_Click);
     connect(add(mnuOptions_, "mnuOptReport", true), &QAction::triggered, this,
             &MainWindow::mnuOptReport_Click);
+    mnuOptions_->addSeparator();
+    // Zooming keeps the middle of the frame where it is.
+    const auto middle = [this] { return Picture1_->rect().center(); };
+    QAction* zoomIn = add(mnuOptions_, "mnuZoomIn", false, QKeySequence(Qt::CTRL | Qt::Key_Plus));
+    zoomIn->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    connect(zoomIn, &QAction::triggered, this, [this, middle] { zoomSteps(1, middle()); });
+    connect(add(mnuOptions_, "mnuZoomOut", false, QKeySequence(Qt::CTRL | Qt::Key_Minus)),
+            &QAction::triggered, this, [this, middle] { zoomSteps(-1, middle()); });
+    connect(add(mnuOptions_, "mnuZoomNormal", false, QKeySequence(Qt::CTRL | Qt::Key_0)),
+            &QAction::triggered, this, [this, middle] { zoomBoard(1.0, false, middle()); });
+    connect(add(mnuOptions_, "mnuZoomFit"), &QAction::triggered, this,
+            [this, middle] { zoomBoard(wantedZoom_, true, middle()); });
     mnuOptions_->addSeparator();
     connect(add(mnuOptions_, "mnuOptLanguage"), &QAction::triggered, this,
             &MainWindow::mnuOptLanguage_Click);
@@ -240,7 +258,7 @@ void MainWindow::buildMapFrame() {
 
     Map1_ = new MapWidget(Picture1_);
     Map1_->setObjectName(QStringLiteral("Map1"));
-    Map1_->setGeometry(0, 0, kMapWidth, kMapHeight);
+    Map1_->setSizeAtZoom1({kMapWidth, kMapHeight});
 
     HScroll1_ = new QScrollBar(Qt::Horizontal, central_);
     VScroll1_ = new QScrollBar(Qt::Vertical, central_);
@@ -255,18 +273,38 @@ void MainWindow::buildMapFrame() {
 }
 
 void MainWindow::scrollMap() {
-    Map1_->move(-HScroll1_->value(), -VScroll1_->value());
     if (setupPanel_) setupPanel_->move(-HScroll1_->value(), -VScroll1_->value());
     followScroll(HScroll1_->value(), VScroll1_->value());
 }
 
-// Lays the window out; the map frame grows no larger than 800 x 562.
+// Lays the window out: the map frame takes the whole window and the board
+// is zoomed to fill it as it fills the frame of the design's window at 1,
+// unless a zoom was chosen; the scroll bars serve whenever it is larger.
 void MainWindow::Form_Resize() {
     if (!central_) return;
-    const FrameLayout l = formResize(central_->width(), central_->height(), toolboxHeight_,
-                                     VScroll1_->sizeHint().width(), HScroll1_->sizeHint().height(),
-                                     Map1_->width(), Map1_->height());
+    const int vScroll = VScroll1_->sizeHint().width(), hScroll = HScroll1_->sizeHint().height();
+    const QSize board = Map1_->sizeAtZoom1();
+    FrameLayout l = formResize(central_->width(), central_->height(), toolboxHeight_, vScroll,
+                               hScroll, board.width(), board.height(), true);
     if (!l.apply) return;
+    // The design's window less the menu bar and whatever else lies around
+    // the central widget.
+    const QSize designInner = designWindow_ - (size() - central_->size());
+    const FrameLayout design = formResize(designInner.width(), designInner.height(), toolboxHeight_,
+                                          vScroll, hScroll, board.width(), board.height(), true);
+    const QSize frame(l.frameWidth, l.frameHeight);
+    const int column = playPanelColumn();
+    const QSize extent(board.width() - kSeaBeyondRight, board.height() - kSeaBeyondBottom);
+    const double zoom =
+        zoomFitsWindow_ ? fitZoom(frame, {design.frameWidth, design.frameHeight}, extent, column)
+                        : wantedZoom_;
+    const int left = boardLeftFor(zoom, column, frame.width(), zoomed(extent.width(), zoom));
+    setBoardZoom(zoom, left);
+    // The setup screen is never zoomed: while it shows, the bars reach as
+    // far as they do at zoom 1.
+    QSize scrolled(left + zoomed(extent.width(), zoom), zoomed(extent.height(), zoom));
+    if (game_.setup.visible) scrolled = scrolled.expandedTo(extent);
+    scrollOver(l, scrolled.width(), scrolled.height());
     Picture1_->setGeometry(l.frameLeft, l.frameTop, l.frameWidth, l.frameHeight);
     if (lblNoWar_) lblNoWar_->setGeometry(0, 0, l.frameWidth, l.frameHeight);
     if (setupPanel_) setupPanel_->cover(QSize(l.frameWidth, l.frameHeight));
@@ -282,6 +320,57 @@ void MainWindow::Form_Resize() {
     action("mnuAutoScroll")->setEnabled(anyBar);
     tools_[6]->setEnabled(anyBar);
     placePlayPanels(l.frameHeight);
+    followScroll(HScroll1_->value(), VScroll1_->value());
+}
+
+void MainWindow::zoomBoard(double zoom, bool fitWindow, QPoint anchor) {
+    const double before = boardZoom();
+    const QPointF onMap((anchor.x() + HScroll1_->value() - boardLeft()) / before,
+                        (anchor.y() + VScroll1_->value()) / before);
+    wantedZoom_ = std::clamp(zoom, kMinZoom, kMaxZoom);
+    zoomFitsWindow_ = fitWindow;
+    Form_Resize();
+    HScroll1_->setValue(qRound(boardLeft() + onMap.x() * boardZoom() - anchor.x()));
+    VScroll1_->setValue(qRound(onMap.y() * boardZoom() - anchor.y()));
+}
+
+void MainWindow::zoomSteps(int steps, QPoint anchor) {
+    double zoom = boardZoom();
+    for (; steps > 0; --steps) zoom = zoomStepIn(zoom);
+    for (; steps < 0; ++steps) zoom = zoomStepOut(zoom);
+    zoomBoard(zoom, false, anchor);
+}
+
+void MainWindow::keepWithinScreen() {
+    const QScreen* screen = this->screen();
+    if (!screen) return;
+    const QRect room = screen->availableGeometry();
+    // A window too large for the screen leaves room for its frame, as far
+    // as the window system has told it.
+    if (width() > room.width() || height() > room.height()) {
+        const QSize frame = frameGeometry().size() - size();
+        resize(std::min(width(), room.width() - frame.width()),
+               std::min(height(), room.height() - frame.height()));
+    }
+    const QRect outer = frameGeometry();
+    const QPoint at(
+        std::clamp(outer.x(), room.left(), std::max(room.left(), room.right() + 1 - outer.width())),
+        std::clamp(outer.y(), room.top(),
+                   std::max(room.top(), room.bottom() + 1 - outer.height())));
+    if (at != outer.topLeft()) move(at);
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (screenFollowed_ || !windowHandle()) return;
+    screenFollowed_ = true;
+    // A window moved to a screen of another density draws the board from its sheets.
+    connect(windowHandle(), &QWindow::screenChanged, this, [this] {
+        useDensity(densityFor(devicePixelRatioF()));
+        Form_Resize();
+    });
+    useDensity(densityFor(devicePixelRatioF()));
+    keepWithinScreen();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
@@ -320,6 +409,7 @@ void MainWindow::setToolBox(bool shown) {
 void MainWindow::layOutForScreen() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     layOutFor(measuresLargeFonts(), screen ? screen->geometry().width() : 1000);
+    keepWithinScreen();
 }
 
 void MainWindow::layOutFor(bool largeFonts, int screenWidth) {
@@ -327,15 +417,18 @@ void MainWindow::layOutFor(bool largeFonts, int screenWidth) {
         if (const QScreen* screen = QGuiApplication::primaryScreen())
             move(screen->availableGeometry().topLeft());
         resize(width(), height() - 620 / 15); // 620 twips
+        designWindow_.rheight() -= 620 / 15;  // the window may be smaller already
     }
     if (largeFonts) {
         arrangeForLargeFonts();
         // Large fonts enlarge the menu bar and the captions but not the
         // window, which is laid out in pixels: it takes 100 twips more
         // across and 400 more down for them.
-        if (screenWidth > 1000)
-            resize(width() + twipsToPixels(100, logicalDpiX()),
-                   height() + twipsToPixels(400, logicalDpiY()));
+        if (screenWidth > 1000) {
+            const QSize more(twipsToPixels(100, logicalDpiX()), twipsToPixels(400, logicalDpiY()));
+            resize(size() + more);
+            designWindow_ += more;
+        }
     }
     // The compact setup arrangement serves narrow screens and windows too
     // narrow for "Cancel Set Up" (its left edge at 9120 twips).
@@ -469,6 +562,10 @@ void MainWindow::selectWords() {
     action("mnuColourBlind")->setText(words(WindowText::MenuColourBlind, game_.language));
     action("mnuOptAdvise")->setText(words(WindowText::MenuAdvise, game_.language));
     if (advice_) advice_->selectWords();
+    action("mnuZoomIn")->setText(words(WindowText::MenuZoomIn, game_.language));
+    action("mnuZoomOut")->setText(words(WindowText::MenuZoomOut, game_.language));
+    action("mnuZoomNormal")->setText(words(WindowText::MenuZoomNormal, game_.language));
+    action("mnuZoomFit")->setText(words(WindowText::MenuZoomFit, game_.language));
     applyPanelWords();
     if (setupPanel_) setupPanel_->selectWords();
     if (game_.setup.visible) showSetupCaption(game_);
@@ -738,6 +835,9 @@ void MainWindow::focusNetworkWindow() {
 void MainWindow::attachBoardToWindow() {
     attachBoard({&game_, programFolder_, this, Picture1_, Map1_, HScroll1_, VScroll1_,
                  action("mnuAutoScroll"), action("mnuOptReport"), action("mnu3Ddisplay")});
+    onZoomWheel = [this](int steps, QPointF at) {
+        zoomSteps(steps, Map1_->mapTo(Picture1_, at.toPoint()));
+    };
     advice_ = std::make_unique<AdviceDisplay>(
         game_, infoPanel(), [this] { mapWidget()->update(); },
         [this] { action("mnuOptAdvise")->setChecked(false); });

@@ -91,6 +91,14 @@ class MainWindow final : public QMainWindow,
 
     // The start-up layout for the system's font size and the screen's width.
     void layOutFor(bool largeFonts, int screenWidth);
+    // The board's zoom: a step in or out, zoom 1 (the design's size), or the
+    // zoom that fills the window, which then follows the window's size. The
+    // point of the frame at anchor keeps the place of the map it shows.
+    void zoomBoard(double zoom, bool fitWindow, QPoint anchor);
+    void zoomSteps(int steps, QPoint anchor);
+    // Moves and shrinks the window as needed to lie within the screen's
+    // available area.
+    void keepWithinScreen();
 
     QAction* action(const char* name) const;
     QToolButton* tool(int index) const { return tools_[static_cast<std::size_t>(index)]; }
@@ -108,6 +116,7 @@ class MainWindow final : public QMainWindow,
   protected:
     void closeEvent(QCloseEvent* event) override; // Form_Unload
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     // StartupUi
@@ -182,6 +191,12 @@ class MainWindow final : public QMainWindow,
     SetupPanel* setupPanel_ = nullptr;
     AdvancedDialog* advancedDialog_ = nullptr;
     int toolboxHeight_ = 30;
+    // The window's size as the design lays it out at start-up: the board
+    // shows at zoom 1 there.
+    QSize designWindow_;
+    double wantedZoom_ = 1.0;
+    bool zoomFitsWindow_ = true;
+    bool screenFollowed_ = false; // the density follows the window's screen
     bool autoScroll_ = true;
     bool exiting_ = false;
     bool inFastWarToggle_ = false;

@@ -84,14 +84,18 @@ TEST(BoardWindow, ResizeLimitsAndAutoScrollWithinTheBars) {
     auto* h = w.findChild<QScrollBar*>(QStringLiteral("HScroll1"));
     auto* v = w.findChild<QScrollBar*>(QStringLiteral("VScroll1"));
 
+    // A larger window: the frame takes all of it, and the board, zoomed to
+    // fill it, needs no bars.
     w.resize(1200, 1000);
     test::runEventsFor(50);
-    EXPECT_LE(frame->width() + 24 + v->sizeHint().width(), kMaxInnerWidth);
-    EXPECT_LE(frame->height() + 30 + h->sizeHint().height(), kMaxInnerHeight);
+    EXPECT_EQ(frame->width() + 24 + v->sizeHint().width(), w.centralWidget()->width());
+    EXPECT_EQ(frame->height() + 30 + h->sizeHint().height(), w.centralWidget()->height());
     EXPECT_TRUE(h->isHidden());
     EXPECT_TRUE(v->isHidden());
     EXPECT_FALSE(w.action("mnuAutoScroll")->isEnabled());
 
+    // At the design's size a smaller window scrolls the board.
+    w.action("mnuZoomNormal")->trigger();
     w.resize(620, 480);
     test::runEventsFor(50);
     ASSERT_FALSE(h->isHidden());
