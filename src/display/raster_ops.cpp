@@ -1,5 +1,5 @@
-// Raster operations on Format_RGB32 pictures, a scan line at a time, two
-// pixels per 64-bit word: the operations are bitwise, so pixels do not mix.
+// Raster operations on Format_RGB32 pictures, a scan line at a time, several
+// pixels per word: the operations are bitwise, so pixels do not mix.
 #include "display/raster_ops.h"
 
 #include <algorithm>
@@ -17,27 +17,29 @@ void paintThroughMask(QImage& dest, int dx, int dy, int w, int h, const QImage& 
     h = std::min({h, dest.height() - dy, mask.height() - sy, source.height() - sy});
     if (w <= 0 || h <= 0) return;
     // The alpha byte of an RGB32 picture is always 0xFF; keep it so.
-    const std::uint64_t b =
-        (static_cast<std::uint64_t>(brush) << 32 | brush) | 0xFF000000FF000000ull;
+    const std::uint32_t b = brush | 0xFF000000u;
+    // Four pixels at a time, in the 16-byte vector registers every target has.
+    using Four = std::uint32_t __attribute__((vector_size(16)));
+    const Four b4 = {b, b, b, b};
     for (int y = 0; y < h; ++y) {
         auto* d = reinterpret_cast<std::uint8_t*>(dest.scanLine(dy + y)) + 4 * dx;
         const auto* m = mask.constScanLine(sy + y) + 4 * sx;
         const auto* s = source.constScanLine(sy + y) + 4 * sx;
         int x = 0;
-        for (; x + 2 <= w; x += 2) {
-            std::uint64_t dv, mv, sv;
-            std::memcpy(&dv, d + 4 * x, 8);
-            std::memcpy(&mv, m + 4 * x, 8);
-            std::memcpy(&sv, s + 4 * x, 8);
-            dv = (dv | mv) & (b | ~sv);
-            std::memcpy(d + 4 * x, &dv, 8);
+        for (; x + 4 <= w; x += 4) {
+            Four dv, mv, sv;
+            std::memcpy(&dv, d + 4 * x, 16);
+            std::memcpy(&mv, m + 4 * x, 16);
+            std::memcpy(&sv, s + 4 * x, 16);
+            dv = (dv | mv) & (b4 | ~sv);
+            std::memcpy(d + 4 * x, &dv, 16);
         }
-        if (x < w) {
+        for (; x < w; ++x) {
             std::uint32_t dv, mv, sv;
             std::memcpy(&dv, d + 4 * x, 4);
             std::memcpy(&mv, m + 4 * x, 4);
             std::memcpy(&sv, s + 4 * x, 4);
-            dv = (dv | mv) & (static_cast<std::uint32_t>(b) | ~sv);
+            dv = (dv | mv) & (b | ~sv);
             std::memcpy(d + 4 * x, &dv, 4);
         }
     }
