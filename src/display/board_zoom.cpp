@@ -34,11 +34,11 @@ double zoomStepOut(double zoom) {
     return kMinZoom;
 }
 
-double fitZoom(QSize frame, QSize designFrame, QSize extent, int panelColumn) {
-    const double larger = ratio(frame, designFrame);
+double fitZoom(QSize frame, QSize startFrame, QSize extent, int panelColumn) {
+    const double larger = ratio(frame, startFrame);
     if (larger >= 1.0) return clampZoom(std::max(1.0, std::min(larger, ratio(frame, extent))));
     const QSize beside = frame - QSize(panelColumn, 0);
-    return clampZoom(std::min(ratio(beside, designFrame), ratio(beside, extent)));
+    return clampZoom(std::min(ratio(beside, startFrame), ratio(beside, extent)));
 }
 
 int boardLeftFor(double zoom, int panelColumn, int frameWidth, int boardWidth) {

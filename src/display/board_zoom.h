@@ -20,15 +20,15 @@ double zoomStepOut(double zoom);
 // Where the board's left edge lies in the frame. Below 1 the play panels
 // would cover land in the board's lower left corner: the board then lies
 // right of a column of their width. Above 1 a board narrower than the frame
-// lies in its middle; at 1 at its left edge, as the design has it.
+// lies in its middle; at 1 at its left edge, where it always lay.
 int boardLeftFor(double zoom, int panelColumn, int frameWidth, int boardWidth);
 
-// The zoom at which the board fills a frame: 1 in the frame of the design's
+// The zoom at which the board fills a frame: 1 in the frame of the start-up
 // window; in a larger frame as much larger as the frame is, until the
 // board's extent (what the scroll bars scroll at zoom 1) fills it; in a
 // smaller one as much smaller, beside the play panels' column and within it
 // whole. Within the limits.
-double fitZoom(QSize frame, QSize designFrame, QSize extent, int panelColumn);
+double fitZoom(QSize frame, QSize startFrame, QSize extent, int panelColumn);
 
 // The map pixel shown at a point of the zoomed board.
 QPoint mapPixelAt(QPointF at, double zoom);

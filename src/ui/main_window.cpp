@@ -103,7 +103,7 @@ MainWindow::MainWindow(const QString& programFolder, ListenOn listenOn, const QS
     thinker_ = std::make_unique<ExpertThinker>(game_);
     timers_.setHandler([this](TimerId id) { timerTick(id); });
     resize(kMaxInnerWidth, kMaxInnerHeight + menuBar()->sizeHint().height());
-    designWindow_ = size();
+    startWindow_ = size();
 }
 
 MainWindow::~MainWindow() = default;
@@ -278,7 +278,7 @@ void MainWindow::scrollMap() {
 }
 
 // Lays the window out: the map frame takes the whole window and the board
-// is zoomed to fill it as it fills the frame of the design's window at 1,
+// is zoomed to fill it as it fills the frame of the start-up window at 1,
 // unless a zoom was chosen; the scroll bars serve whenever it is larger.
 void MainWindow::Form_Resize() {
     if (!central_) return;
@@ -287,17 +287,17 @@ void MainWindow::Form_Resize() {
     FrameLayout l = formResize(central_->width(), central_->height(), toolboxHeight_, vScroll,
                                hScroll, board.width(), board.height(), true);
     if (!l.apply) return;
-    // The design's window less the menu bar and whatever else lies around
+    // The start-up window less the menu bar and whatever else lies around
     // the central widget.
-    const QSize designInner = designWindow_ - (size() - central_->size());
-    const FrameLayout design = formResize(designInner.width(), designInner.height(), toolboxHeight_,
-                                          vScroll, hScroll, board.width(), board.height(), true);
+    const QSize startInner = startWindow_ - (size() - central_->size());
+    const FrameLayout start = formResize(startInner.width(), startInner.height(), toolboxHeight_,
+                                         vScroll, hScroll, board.width(), board.height(), true);
     const QSize frame(l.frameWidth, l.frameHeight);
     const int column = playPanelColumn();
     const QSize extent(board.width() - kSeaBeyondRight, board.height() - kSeaBeyondBottom);
-    const double zoom =
-        zoomFitsWindow_ ? fitZoom(frame, {design.frameWidth, design.frameHeight}, extent, column)
-                        : wantedZoom_;
+    const double zoom = zoomFitsWindow_
+                            ? fitZoom(frame, {start.frameWidth, start.frameHeight}, extent, column)
+                            : wantedZoom_;
     const int left = boardLeftFor(zoom, column, frame.width(), zoomed(extent.width(), zoom));
     setBoardZoom(zoom, left);
     // The setup screen is never zoomed: while it shows, the bars reach as
@@ -417,7 +417,7 @@ void MainWindow::layOutFor(bool largeFonts, int screenWidth) {
         if (const QScreen* screen = QGuiApplication::primaryScreen())
             move(screen->availableGeometry().topLeft());
         resize(width(), height() - 620 / 15); // 620 twips
-        designWindow_.rheight() -= 620 / 15;  // the window may be smaller already
+        startWindow_.rheight() -= 620 / 15;   // the window may be smaller already
     }
     if (largeFonts) {
         arrangeForLargeFonts();
@@ -427,7 +427,7 @@ void MainWindow::layOutFor(bool largeFonts, int screenWidth) {
         if (screenWidth > 1000) {
             const QSize more(twipsToPixels(100, logicalDpiX()), twipsToPixels(400, logicalDpiY()));
             resize(size() + more);
-            designWindow_ += more;
+            startWindow_ += more;
         }
     }
     // The compact setup arrangement serves narrow screens and windows too

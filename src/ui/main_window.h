@@ -91,7 +91,7 @@ class MainWindow final : public QMainWindow,
 
     // The start-up layout for the system's font size and the screen's width.
     void layOutFor(bool largeFonts, int screenWidth);
-    // The board's zoom: a step in or out, zoom 1 (the design's size), or the
+    // The board's zoom: a step in or out, zoom 1 (the size it opens at), or the
     // zoom that fills the window, which then follows the window's size. The
     // point of the frame at anchor keeps the place of the map it shows.
     void zoomBoard(double zoom, bool fitWindow, QPoint anchor);
@@ -191,9 +191,9 @@ class MainWindow final : public QMainWindow,
     SetupPanel* setupPanel_ = nullptr;
     AdvancedDialog* advancedDialog_ = nullptr;
     int toolboxHeight_ = 30;
-    // The window's size as the design lays it out at start-up: the board
+    // The window's size as it is laid out at start-up: the board
     // shows at zoom 1 there.
-    QSize designWindow_;
+    QSize startWindow_;
     double wantedZoom_ = 1.0;
     bool zoomFitsWindow_ = true;
     bool screenFollowed_ = false; // the density follows the window's screen

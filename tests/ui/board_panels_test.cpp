@@ -94,7 +94,7 @@ TEST(BoardWindow, ResizeLimitsAndAutoScrollWithinTheBars) {
     EXPECT_TRUE(v->isHidden());
     EXPECT_FALSE(w.action("mnuAutoScroll")->isEnabled());
 
-    // At the design's size a smaller window scrolls the board.
+    // At the start-up size a smaller window scrolls the board.
     w.action("mnuZoomNormal")->trigger();
     w.resize(620, 480);
     test::runEventsFor(50);

@@ -87,7 +87,7 @@ TEST(BoardZoom, TheBoardFillsTheWindowAndTheMenusAndWheelZoomIt) {
     QWidget* frame = frameOf(w);
     auto* h = w.findChild<QScrollBar*>(QStringLiteral("HScroll1"));
     auto* v = w.findChild<QScrollBar*>(QStringLiteral("VScroll1"));
-    EXPECT_EQ(f.map()->zoom(), 1.0); // the design's window: the design's board
+    EXPECT_EQ(f.map()->zoom(), 1.0); // the start-up window: the board at its own size
     EXPECT_EQ(f.map()->size(), QSize(836, 589));
 
     // A larger window: the frame takes it all and the board fills the frame
@@ -106,7 +106,7 @@ TEST(BoardZoom, TheBoardFillsTheWindowAndTheMenusAndWheelZoomIt) {
     EXPECT_EQ(w.cardPanel()->size(), QSize(zoomed(225, fit), zoomed(65, fit)));
     EXPECT_EQ(w.infoPanel()->y(), frame->height() - 113);
 
-    // The menus: a step in brings the scroll bars, zoom 1 is the design's
+    // The menus: a step in brings the scroll bars, zoom 1 is the start-up
     // board, and fitting follows the window again.
     w.action("mnuZoomIn")->trigger();
     EXPECT_EQ(f.map()->zoom(), zoomStepIn(fit));
