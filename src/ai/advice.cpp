@@ -4,6 +4,7 @@
 #include "ai/army_sight.h"
 #include "ai/card_strategy.h"
 #include "ai/computer_turn.h"
+#include "ai/expert_simulation.h"
 #include "ai/quiet_war.h"
 #include "model/board_reads.h"
 #include "rules/cards.h"
@@ -16,19 +17,15 @@ namespace {
 // Enough steps for a computer player to finish any one step of a turn.
 constexpr int kStepsToDecide = 60;
 
-std::size_t at(int i) {
-    return static_cast<std::size_t>(i);
-}
-
 int cardsHeld(const GameState& s, i16 army) {
     int n = 0;
-    for (std::size_t slot = 1; slot <= 5; ++slot) n += s.players[at(army)].cards[slot] != 0 ? 1 : 0;
+    for (std::size_t slot = 1; slot <= 5; ++slot) n += s.players[ix(army)].cards[slot] != 0 ? 1 : 0;
     return n;
 }
 
 // True when three of the army's cards make a set.
 bool holdsSet(const GameState& s, i16 army) {
-    const auto& hand = s.players[at(army)].cards;
+    const auto& hand = s.players[ix(army)].cards;
     for (std::size_t i = 1; i <= 5; ++i)
         for (std::size_t j = i + 1; j <= 5; ++j)
             for (std::size_t k = j + 1; k <= 5; ++k) {
@@ -44,14 +41,14 @@ std::vector<i16> slotsGone(const PlayerRecord& before, const PlayerRecord& after
     std::array<int, 5> left{};
     for (std::size_t slot = 1; slot <= 5; ++slot) {
         const i16 kind = after.cards[slot];
-        if (kind >= 1 && kind <= 4) ++left[at(kind)];
+        if (kind >= 1 && kind <= 4) ++left[ix(kind)];
     }
     std::vector<i16> gone;
     for (i16 slot = 1; slot <= 5; ++slot) {
-        const i16 kind = before.cards[at(slot)];
+        const i16 kind = before.cards[ix(slot)];
         if (kind < 1 || kind > 4) continue;
-        if (left[at(kind)] > 0)
-            --left[at(kind)];
+        if (left[ix(kind)] > 0)
+            --left[ix(kind)];
         else
             gone.push_back(slot);
     }
@@ -63,8 +60,8 @@ std::vector<std::pair<i16, i16>> changes(const GameState& before, const GameStat
                                          i16 army) {
     std::vector<std::pair<i16, i16>> list;
     for (i16 c = 1; c <= kCountries; ++c) {
-        if (before.countryOwner[at(c)] != army || after.countryOwner[at(c)] != army) continue;
-        const int d = after.countryScore[at(c)] - before.countryScore[at(c)];
+        if (before.countryOwner[ix(c)] != army || after.countryOwner[ix(c)] != army) continue;
+        const int d = after.countryScore[ix(c)] - before.countryScore[ix(c)];
         if (d != 0) list.emplace_back(c, static_cast<i16>(d));
     }
     return list;
@@ -77,14 +74,14 @@ Advice tradeOrPlace(QuietWar& q, i16 army) {
     if (cardsHeld(s, army) >= 3) {
         chooseCards(g, q.ai());
         if (s.currentMode == mode::ComputerMark || s.currentMode == mode::ComputerTrade) {
-            const PlayerRecord hand = s.players[at(army)];
+            const PlayerRecord hand = s.players[ix(army)];
             const i16 value = s.playerValue;
             for (int step = 0; step < kStepsToDecide && cardsHeld(s, army) >= 3 &&
                                s.playerTurn == army && s.playerValue == value;
                  ++step)
                 computerStep(g, q.ai());
             advice.step = Advice::Step::Trade;
-            advice.cardSlots = slotsGone(hand, s.players[at(army)]);
+            advice.cardSlots = slotsGone(hand, s.players[ix(army)]);
             advice.setValue = static_cast<i16>(s.playerValue - value);
             return advice;
         }
@@ -121,7 +118,7 @@ Advice attackMoveOrPass(QuietWar& q, i16 army) {
             for (const auto& [country, change] : changes(before, s, army))
                 if (change < 0) advice.units.emplace_back(country, static_cast<i16>(-change));
             if (const auto odds = oddsTable(s.optimiseDefenceDice)
-                                      .battle(s.pickUp, s.countryScore[at(s.firstCountry)]))
+                                      .battle(s.pickUp, s.countryScore[ix(s.firstCountry)]))
                 advice.conquest = odds->conquest;
             return advice;
         }
@@ -141,14 +138,7 @@ Advice attackMoveOrPass(QuietWar& q, i16 army) {
 } // namespace
 
 std::uint64_t adviceSeed(const GameState& s) {
-    std::uint64_t h = 0x9E3779B97F4A7C15ULL;
-    auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 0x100000001B3ULL + (h >> 29); };
-    for (std::size_t c = 1; c <= kCountries; ++c)
-        mix(static_cast<std::uint64_t>(s.countryOwner[c]) << 16 |
-            static_cast<std::uint16_t>(s.countryScore[c]));
-    mix(static_cast<std::uint64_t>(static_cast<std::uint16_t>(s.playerTurn)) << 32 |
-        static_cast<std::uint16_t>(s.playerValue));
-    return h;
+    return playOutSeed(s, 0);
 }
 
 Advice adviseArmy(const Battlefield& war, const ComputerPlayers& ai, i16 adviser,
@@ -162,7 +152,7 @@ Advice adviseArmy(const Battlefield& war, const ComputerPlayers& ai, i16 adviser
     q.copy(war, ai, seed);
     GameState& copy = q.war().state;
     hideWhatArmyCannotSee(copy, army, q.dice());
-    copy.players[at(army)].playerType = adviser;
+    copy.players[ix(army)].playerType = adviser;
     if (m == mode::Idle) return attackMoveOrPass(q, army);
     if (m == mode::MustTrade) copy.currentMode = mode::Placing;
     return tradeOrPlace(q, army);

@@ -8,11 +8,6 @@ namespace tarkhal {
 
 namespace {
 
-std::string countryName(const GameState& s, i16 c) {
-    return isCountry(c) ? s.countryRecords[static_cast<std::size_t>(c)].trimmedName()
-                        : std::string{};
-}
-
 // "3 on Alaska, 2 on Ontario" or "Kamchatka with 5, Yakutsk with 3".
 std::string countryList(const std::vector<std::pair<i16, i16>>& units, const GameState& s,
                         WindowText each, bool unitsFirst, int language) {

@@ -1,15 +1,13 @@
 #include "ai/army_sight.h"
 
+#include "model/board_reads.h"
+
 #include <algorithm>
 #include <vector>
 
 namespace tarkhal {
 
 namespace {
-
-std::size_t at(int i) {
-    return static_cast<std::size_t>(i);
-}
 
 // The mission to hold 24 countries, which the deal never takes out of the draw.
 constexpr i16 kTwentyFourCountries = 13;
@@ -26,15 +24,15 @@ void dealCardsAgain(GameState& s, i16 army, RandomSource& random) {
     std::vector<i16> pool;
     std::vector<i16*> hands;
     for (int kind = 1; kind <= 4; ++kind)
-        pool.insert(pool.end(), static_cast<std::size_t>(std::max<i16>(0, s.cardsInPack[at(kind)])),
+        pool.insert(pool.end(), static_cast<std::size_t>(std::max<i16>(0, s.cardsInPack[ix(kind)])),
                     static_cast<i16>(kind));
     for (int a = 1; a <= kArmies; ++a) {
         if (a == army) continue;
         for (int slot = 1; slot <= kCardSlots; ++slot) {
-            i16& card = s.players[at(a)].cards[at(slot)];
+            i16& card = s.players[ix(a)].cards[ix(slot)];
             if (card < 1 || card > 4) continue;
             pool.push_back(card);
-            ++s.cardsInPack[at(card)];
+            ++s.cardsInPack[ix(card)];
             hands.push_back(&card);
         }
     }
@@ -43,7 +41,7 @@ void dealCardsAgain(GameState& s, i16 army, RandomSource& random) {
     for (i16* card : hands) {
         const std::size_t k = drawOne(random, pool.size());
         *card = pool[k];
-        --s.cardsInPack[at(*card)];
+        --s.cardsInPack[ix(*card)];
         pool[k] = pool.back();
         pool.pop_back();
     }
@@ -60,9 +58,9 @@ bool drawMissions(GameState& s, i16 army, RandomSource& random) {
     // With fewer than three armies the deal draws no wipe-out mission.
     const i16 first = s.playersAtWar < 3 ? 7 : 1;
     for (i16 m = first; m < kMissions; ++m)
-        if (s.missions[at(m)].missionAvailable) pool.push_back(m);
+        if (s.missions[ix(m)].missionAvailable) pool.push_back(m);
     for (i16 a = 1; a <= kArmies; ++a) {
-        const i16 m = s.players[at(a)].mission;
+        const i16 m = s.players[ix(a)].mission;
         const bool done = (s.missionDoneBits & (1u << a)) != 0;
         if (a == army || done || m < 1 || m >= kMissions) continue;
         if (m != kTwentyFourCountries) pool.push_back(m);
@@ -75,13 +73,13 @@ bool drawMissions(GameState& s, i16 army, RandomSource& random) {
             if (pool[k] != a) fits.push_back(k);
         if (fits.empty()) return false;
         const std::size_t k = fits[drawOne(random, fits.size())];
-        s.players[at(a)].mission = pool[k];
+        s.players[ix(a)].mission = pool[k];
         if (pool[k] == kTwentyFourCountries) continue; // any number may hold it
-        s.missions[at(pool[k])].missionAvailable = false;
+        s.missions[ix(pool[k])].missionAvailable = false;
         pool[k] = pool.back();
         pool.pop_back();
     }
-    for (i16 m : pool) s.missions[at(m)].missionAvailable = true;
+    for (i16 m : pool) s.missions[ix(m)].missionAvailable = true;
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "model/game_state.h"
 
 #include <cstddef>
+#include <string>
 
 namespace tarkhal {
 
@@ -27,6 +28,10 @@ inline bool isNeighbour(const GameState& s, i16 c, i16 d) {
         if (n == d) return true;
     }
     return false;
+}
+// The country's name without its padding; empty for no country.
+inline std::string countryName(const GameState& s, i16 c) {
+    return isCountry(c) ? s.countryRecords[ix(c)].trimmedName() : std::string{};
 }
 inline i16 ownerOf(const GameState& s, i16 c) {
     return isCountry(c) ? s.countryOwner[ix(c)] : i16{0};

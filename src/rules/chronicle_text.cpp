@@ -14,10 +14,6 @@ std::string armyName(const GameState& s, i16 army) {
     return isArmy(army) ? trimmedName(s.players[ix(army)].name) : std::string{};
 }
 
-std::string countryName(const GameState& s, i16 c) {
-    return isCountry(c) ? s.countryRecords[ix(c)].trimmedName() : std::string{};
-}
-
 // The thrown dice first..last as "6 4 2", highest first as the panel shows them.
 std::string faces(const ChronicleEntry& e, std::size_t first, std::size_t last) {
     std::string out;

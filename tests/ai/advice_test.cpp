@@ -19,12 +19,6 @@ std::size_t at(int i) {
     return static_cast<std::size_t>(i);
 }
 
-bool neighbours(const GameState& s, i16 a, i16 b) {
-    for (i16 n : s.countryRecords[at(a)].neighbours)
-        if (n == b) return true;
-    return false;
-}
-
 // What is wrong with the advice for the army whose turn it is; empty when nothing.
 std::string faultOf(const Advice& a, const GameState& s) {
     const i16 army = s.playerTurn;
@@ -46,7 +40,7 @@ std::string faultOf(const Advice& a, const GameState& s) {
     case Step::Attack:
         if (!isCountry(a.to) || own(a.to) || a.units.empty()) return "an attack on nothing";
         for (const auto& [c, units] : a.units)
-            if (!own(c) || !neighbours(s, c, a.to) || units <= 0 || units >= s.countryScore[at(c)])
+            if (!own(c) || !isNeighbour(s, c, a.to) || units <= 0 || units >= s.countryScore[at(c)])
                 return "attackers that cannot attack";
         return a.conquest >= 0 && a.conquest <= 1 ? std::string{} : "odds out of range";
     case Step::Move:
