@@ -25,6 +25,18 @@ void paintThroughMask(QImage& dest, int dx, int dy, int w, int h, const QImage& 
         auto* d = reinterpret_cast<std::uint8_t*>(dest.scanLine(dy + y)) + 4 * dx;
         const auto* m = mask.constScanLine(sy + y) + 4 * sx;
         const auto* s = source.constScanLine(sy + y) + 4 * sx;
+        // A block's rows are short and lie far apart in three pictures, too
+        // far for the processor to guess: ask for the rows two ahead now.
+        if (y + 2 < h) {
+            const auto* nd = dest.constScanLine(dy + y + 2) + 4 * dx;
+            const auto* nm = mask.constScanLine(sy + y + 2) + 4 * sx;
+            const auto* ns = source.constScanLine(sy + y + 2) + 4 * sx;
+            for (int k = 0; k < 4 * w; k += 64) {
+                __builtin_prefetch(nd + k, 1);
+                __builtin_prefetch(nm + k);
+                __builtin_prefetch(ns + k);
+            }
+        }
         int x = 0;
         for (; x + 4 <= w; x += 4) {
             Four dv, mv, sv;
