@@ -530,7 +530,9 @@ void BoardView::editCountry(i16 country) {
         editor_->setCountry(country, QString::fromStdString(s.countryRecords[c].trimmedName()),
                             s.countryScore[c], s.countryOwner[c]);
     }
-    editor_->edit({pointerX_, pointerY_}, frame_.window->frameGeometry().topLeft());
+    // By the pointer as the player sees it on the zoomed board.
+    editor_->edit({zoomed(pointerX_, zoom_), zoomed(pointerY_, zoom_)},
+                  frame_.window->frameGeometry().topLeft());
 }
 
 void BoardView::keyPreview(const QKeyEvent& key) {

@@ -3,6 +3,7 @@
 // the pause while it is open.
 #include "window_fixture.h"
 
+#include "display/board_zoom.h"
 #include "ui/card_panel.h"
 #include "ui/country_info_window.h"
 #include "ui/editor_window.h"
@@ -29,11 +30,13 @@ struct EditorAnswer {
     QString shownName;
     int markedBox = -1;
     bool pausedWhileOpen = false;
+    QRect placed; // where the editor stood
     explicit EditorAnswer(Game& g) {
         QObject::connect(&timer, &QTimer::timeout, [this, &g] {
             auto* editor = qobject_cast<EditorWindow*>(QApplication::activeModalWidget());
             if (!editor) return;
             pausedWhileOpen = g.state.paused;
+            placed = QRect(editor->pos(), editor->size());
             shownName = editor->findChild<QLabel*>(QStringLiteral("lblCountry"))->text();
             for (int i = 0; i < kArmies; ++i)
                 if (editor->findChild<QLabel*>(QStringLiteral("pctColor%1").arg(i))->text() ==
@@ -90,6 +93,33 @@ TEST(EditorWindow, RightClicksEditUnitsAndOwnerWhileTheGamePauses) {
     EXPECT_EQ(answer.shownName, name);
     EXPECT_EQ(f.s().countryScore[slot], 12);
     EXPECT_EQ(f.s().countryOwner[slot], 1);
+}
+
+// The editor keeps its place beside the pointer, in the pixels the player
+// sees, however far the board is zoomed: far to the south-east its
+// bottom-right corner is the pointer.
+TEST(EditorWindow, StandsByThePointerAtEveryZoom) {
+    test::WindowFixture f;
+    f.declareTwoArmyWar();
+    f.g().cheats.editorOn = true;
+    EditorAnswer answer(f.g());
+    answer.edit = {"3", -1, 3, 0};
+    int c = 1;
+    for (int k = 2; k <= kCountries; ++k)
+        if (f.pointOn(k).x() + f.pointOn(k).y() > f.pointOn(c).x() + f.pointOn(c).y()) c = k;
+    const QPoint p = f.pointOn(c);
+    for (const double zoom : {1.0, 2.0, 3.0}) {
+        f.w().zoomBoard(zoom, false, {0, 0});
+        const QPointF middle = boardPointOf(p, zoom); // of the map pixel
+        test::click(f.map(), {static_cast<int>(middle.x()), static_cast<int>(middle.y())},
+                    Qt::RightButton);
+        const QPoint corner = f.w().frameGeometry().topLeft();
+        ASSERT_GT(zoomed(p.x(), zoom), answer.placed.width()) << zoom;
+        ASSERT_GT(zoomed(p.y(), zoom), answer.placed.height()) << zoom;
+        EXPECT_EQ(answer.placed.topLeft() + QPoint(answer.placed.width(), answer.placed.height()),
+                  corner + QPoint(zoomed(p.x(), zoom), zoomed(p.y(), zoom)))
+            << "zoom " << zoom;
+    }
 }
 
 } // namespace
