@@ -220,9 +220,19 @@ void MainWindow::buildToolBox() {
         b->setGeometry(xs[i], 11, 25, 25);
         b->setAutoRaise(true);
         // Quick bitmaps with transparency: no decoder to start before the window shows.
-        const QImage icon = readPicture(programFolder_ + QStringLiteral("/Tool%1.bmp").arg(i));
+        const QString file = programFolder_ + QStringLiteral("/Tool%1.bmp").arg(i);
+        const QImage icon = readPicture(file);
         if (!icon.isNull()) {
-            b->setIcon(QIcon(QPixmap::fromImage(icon)));
+            QIcon pictures(QPixmap::fromImage(icon));
+            // Drawn twice as fine for a screen of twice the density: Qt takes
+            // the pictures that suit the screen the window is on.
+            QPixmap fine = QPixmap::fromImage(readPicture(
+                QString(file).replace(QStringLiteral(".bmp"), QStringLiteral("@2x.bmp"))));
+            if (!fine.isNull()) {
+                fine.setDevicePixelRatio(2);
+                pictures.addPixmap(fine);
+            }
+            b->setIcon(pictures);
             b->setIconSize(QSize(21, 21));
         }
         tools_[static_cast<std::size_t>(i)] = b;

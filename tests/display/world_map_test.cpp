@@ -232,7 +232,9 @@ TEST(WorldMap, PicturesHaveTheirSizes) {
                           {"pctCards2Ground.bmp", 230, 70},
                           {"frmContinents.png", 295, 197},
                           {"Tool0.bmp", 25, 25},
-                          {"Tool10.bmp", 25, 25}};
+                          {"Tool10.bmp", 25, 25},
+                          {"Tool0@2x.bmp", 50, 50},
+                          {"Tool10@2x.bmp", 50, 50}};
     for (const Case& k : cases) {
         const QImage img(binPath(k.name));
         EXPECT_EQ(img.size(), QSize(k.w, k.h)) << k.name;

@@ -10,6 +10,7 @@
 
 #include <QScrollBar>
 #include <QTest>
+#include <QToolButton>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
@@ -171,6 +172,28 @@ TEST(BoardZoom, TheKeyboardsMarkStaysInSightAndClicksAtZoom3) {
                             Qt::Key_Down, Qt::Key_Left, Qt::Key_Up, Qt::Key_Left}) {
         QTest::keyClick(f.map(), k);
         EXPECT_TRUE(markInSight()) << "country " << w.keyboardCountry();
+    }
+}
+
+// The tool box takes the icons drawn for the screen's density: the icon
+// holds the picture of each density, and Qt picks the one that suits.
+TEST(BoardZoom, ToolIconsAreDrawnForEitherDensity) {
+    WindowFixture f;
+    const auto argb = [](const QImage& image) {
+        return image.convertToFormat(QImage::Format_ARGB32);
+    };
+    for (int i = 0; i <= 10; ++i) {
+        const auto* tool = f.w().findChild<QToolButton*>(QStringLiteral("Tool%1").arg(i));
+        ASSERT_NE(tool, nullptr) << i;
+        const QString name = QStringLiteral("Tool%1").arg(i);
+        for (const int density : {1, 2}) {
+            const QString file =
+                name + (density == 2 ? QStringLiteral("@2x.bmp") : QStringLiteral(".bmp"));
+            const QImage drawn(QString::fromUtf8(TARKHAL_BIN_DIR) + QStringLiteral("/") + file);
+            ASSERT_FALSE(drawn.isNull()) << file.toStdString();
+            EXPECT_EQ(argb(tool->icon().pixmap(QSize(25, 25), density).toImage()), argb(drawn))
+                << file.toStdString();
+        }
     }
 }
 

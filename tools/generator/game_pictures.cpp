@@ -294,10 +294,12 @@ QImage languageButton(int index) {
 // ---- tool box icons, named by the tool box index (ToolAbout for the About box)
 // --------------------------------------------------------------
 
-QImage icon(const std::function<void(QPainter&)>& draw) {
-    QImage img = blank(25, 25);
+// Drawn on a grid of 25 x 25 icon pixels; at scale 2 each of them is 2 x 2.
+QImage icon(int scale, const std::function<void(QPainter&)>& draw) {
+    QImage img = blank(25 * scale, 25 * scale);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     p.translate(0.5, 0.5);
     draw(p);
     return img;
@@ -314,10 +316,15 @@ void arrowHead(QPainter& p, QPointF tip, double angle, double size) {
     p.drawPolygon(head);
 }
 
-std::vector<NamedPicture> toolIcons() {
+// "Tool<index>.bmp", and "Tool<index>@2x.bmp" for screens of twice the density.
+std::string toolName(int index, int scale) {
+    return "Tool" + std::to_string(index) + (scale == 2 ? "@2x.bmp" : ".bmp");
+}
+
+std::vector<NamedPicture> toolIcons(int scale) {
     const QPen line(kInk, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     std::vector<NamedPicture> out;
-    out.push_back({"Tool0.bmp", icon([&](QPainter& p) {
+    out.push_back({toolName(0, scale), icon(scale, [&](QPainter& p) {
                        p.setPen(line);
                        p.setBrush(Qt::white);
                        p.drawPolygon(QPolygonF{{5, 2}, {15, 2}, {20, 7}, {20, 22}, {5, 22}});
@@ -326,20 +333,20 @@ std::vector<NamedPicture> toolIcons() {
                        p.drawLine(QPointF(12.5, 10), QPointF(12.5, 19));
                        p.drawLine(QPointF(8, 14.5), QPointF(17, 14.5));
                    })});
-    out.push_back({"Tool1.bmp", icon([&](QPainter& p) {
+    out.push_back({toolName(1, scale), icon(scale, [&](QPainter& p) {
                        p.setPen(QPen(kInk, 2.2, Qt::SolidLine, Qt::RoundCap));
                        p.drawArc(QRectF(4, 4, 16, 16), 100 * 16, 290 * 16);
                        arrowHead(p, QPointF(11, 3.8), M_PI, 5.5);
                    })});
     out.push_back(
-        {"Tool2.bmp", icon([&](QPainter& p) {
+        {toolName(2, scale), icon(scale, [&](QPainter& p) {
              p.setPen(line);
              p.setBrush(QColor(236, 196, 96));
              p.drawPolygon(QPolygonF{{2, 6}, {9, 6}, {11, 8}, {20, 8}, {20, 20}, {2, 20}});
              p.setBrush(QColor(250, 220, 130));
              p.drawPolygon(QPolygonF{{5, 11}, {23, 11}, {20, 20}, {2, 20}});
          })});
-    out.push_back({"Tool3.bmp", icon([&](QPainter& p) {
+    out.push_back({toolName(3, scale), icon(scale, [&](QPainter& p) {
                        p.setPen(line);
                        p.setBrush(QColor(60, 90, 170));
                        p.drawPolygon(QPolygonF{{3, 3}, {19, 3}, {22, 6}, {22, 22}, {3, 22}});
@@ -348,7 +355,7 @@ std::vector<NamedPicture> toolIcons() {
                        p.setBrush(QColor(225, 225, 225));
                        p.drawRect(QRectF(6, 14, 13, 8));
                    })});
-    out.push_back({"Tool4.bmp", icon([&](QPainter& p) {
+    out.push_back({toolName(4, scale), icon(scale, [&](QPainter& p) {
                        p.setPen(Qt::NoPen);
                        p.setBrush(QColor(200, 30, 30));
                        p.drawPolygon(QPolygonF{{3, 5}, {12, 12.5}, {3, 20}});
@@ -356,14 +363,14 @@ std::vector<NamedPicture> toolIcons() {
                        p.setPen(line);
                        p.drawLine(QPointF(22, 5), QPointF(22, 20));
                    })});
-    out.push_back({"Tool5.bmp", icon([&](QPainter& p) {
+    out.push_back({toolName(5, scale), icon(scale, [&](QPainter& p) {
                        p.setPen(QPen(kInk, 1.4, Qt::SolidLine, Qt::RoundCap));
                        p.drawLine(QPointF(1, 9), QPointF(6, 9));
                        p.drawLine(QPointF(0, 13), QPointF(6, 13));
                        p.drawLine(QPointF(1, 17), QPointF(6, 17));
                        drawDie(p, QRectF(8, 4, 16, 16), 5, QColor(200, 28, 28), Qt::white);
                    })});
-    out.push_back({"Tool6.bmp", icon([&](QPainter& p) {
+    out.push_back({toolName(6, scale), icon(scale, [&](QPainter& p) {
                        p.setPen(QPen(kInk, 1.8, Qt::SolidLine, Qt::RoundCap));
                        p.drawLine(QPointF(12, 5), QPointF(12, 19));
                        p.drawLine(QPointF(5, 12), QPointF(19, 12));
@@ -372,7 +379,7 @@ std::vector<NamedPicture> toolIcons() {
                        arrowHead(p, QPointF(1.5, 12), M_PI, 5);
                        arrowHead(p, QPointF(22.5, 12), 0, 5);
                    })});
-    out.push_back({"Tool7.bmp", icon([&](QPainter& p) {
+    out.push_back({toolName(7, scale), icon(scale, [&](QPainter& p) {
                        p.setPen(line);
                        p.setBrush(Qt::white);
                        QPainterPath bubble;
@@ -385,14 +392,14 @@ std::vector<NamedPicture> toolIcons() {
                        p.drawLine(QPointF(6, 7.5), QPointF(18, 7.5));
                        p.drawLine(QPointF(6, 11), QPointF(15, 11));
                    })});
-    out.push_back({"Tool8.bmp", icon([&](QPainter& p) {
+    out.push_back({toolName(8, scale), icon(scale, [&](QPainter& p) {
                        p.setPen(QPen(kInk, 2.4, Qt::SolidLine, Qt::RoundCap));
                        p.drawLine(QPointF(4, 5), QPointF(4, 20));
                        p.setPen(Qt::NoPen);
                        p.setBrush(QColor(30, 120, 50));
                        p.drawPolygon(QPolygonF{{21, 5}, {7, 12.5}, {21, 20}});
                    })});
-    out.push_back({"Tool9.bmp", icon([&](QPainter& p) {
+    out.push_back({toolName(9, scale), icon(scale, [&](QPainter& p) {
                        p.setPen(QPen(kInk, 1.4));
                        p.setBrush(QColor(60, 110, 200));
                        p.drawEllipse(QPointF(12, 12), 10.5, 10.5);
@@ -401,7 +408,7 @@ std::vector<NamedPicture> toolIcons() {
                        p.drawText(QRectF(0, 0, 24, 24), Qt::AlignCenter, QStringLiteral("?"));
                    })});
     out.push_back(
-        {"Tool10.bmp", icon([&](QPainter& p) {
+        {toolName(10, scale), icon(scale, [&](QPainter& p) {
              p.setPen(QPen(kInk, 1.4));
              p.setBrush(QColor(70, 120, 230));
              p.drawEllipse(QPointF(12, 12), 10.5, 10.5);
@@ -411,7 +418,8 @@ std::vector<NamedPicture> toolIcons() {
                  QPolygonF{{6, 6}, {11, 5}, {12, 9}, {9, 12}, {10, 17}, {7, 15}, {4, 10}});
              p.drawPolygon(QPolygonF{{14, 6}, {19, 8}, {20, 13}, {16, 19}, {14, 14}, {15, 10}});
          })});
-    out.push_back({"ToolAbout.png", icon([&](QPainter& p) {
+    if (scale != 1) return out;
+    out.push_back({"ToolAbout.png", icon(1, [&](QPainter& p) {
                        p.setPen(QPen(kInk, 1.4));
                        p.setBrush(QColor(250, 246, 234));
                        p.drawEllipse(QPointF(12, 12), 10.5, 10.5);
@@ -526,7 +534,8 @@ std::vector<NamedPicture> gamePictures(const World& world, const QImage& backgro
     const char* flags[6] = {"cmdLang0.png", "cmdLang1.png", "cmdLang2.png",
                             "cmdLang3.png", "cmdLang4.png", "cmdLang5.png"};
     for (int i = 0; i < 6; ++i) out.push_back({flags[i], languageButton(i)});
-    for (NamedPicture& icon : toolIcons()) out.push_back(icon);
+    for (const int scale : {1, 2})
+        for (NamedPicture& icon : toolIcons(scale)) out.push_back(icon);
     const char* wins[2] = {"pctWin0.png", "pctWin1.png"};
     for (int lang = 0; lang < 2; ++lang)
         if (world.victory.count(lang)) out.push_back({wins[lang], victory(world.victory.at(lang))});

@@ -6,12 +6,13 @@
 
 #include <QImage>
 
+#include <string>
 #include <vector>
 
 namespace mapgen {
 
 struct NamedPicture {
-    const char* name;
+    std::string name;
     QImage image;
 };
 

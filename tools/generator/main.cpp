@@ -120,7 +120,7 @@ int main(int argc, char** argv) {
              "pctTextureGrey.bmp") &&
         save(mapgen::drawContinentMap(world, layout), outDir, "frmContinents.png");
     for (const mapgen::NamedPicture& pic : mapgen::gamePictures(world, background, layout))
-        ok = ok && save(pic.image, outDir, pic.name);
+        ok = ok && save(pic.image, outDir, pic.name.c_str());
     // The board's sheets for screens of twice the density, drawn from the
     // outlines at twice the size, in the same layout: "<name>@2x.bmp".
     const mapgen::Layout fine = mapgen::fineLayout(world, layout, 2);
