@@ -291,7 +291,7 @@ QImage languageButton(int index) {
     return img;
 }
 
-// ---- tool box icons, named by the tool box index (ToolAbout for the About box)
+// ---- tool box icons, named by the tool box index
 // --------------------------------------------------------------
 
 // Drawn on a grid of 25 x 25 icon pixels; at scale 2 each of them is 2 x 2.
@@ -418,15 +418,6 @@ std::vector<NamedPicture> toolIcons(int scale) {
                  QPolygonF{{6, 6}, {11, 5}, {12, 9}, {9, 12}, {10, 17}, {7, 15}, {4, 10}});
              p.drawPolygon(QPolygonF{{14, 6}, {19, 8}, {20, 13}, {16, 19}, {14, 14}, {15, 10}});
          })});
-    if (scale != 1) return out;
-    out.push_back({"ToolAbout.png", icon(1, [&](QPainter& p) {
-                       p.setPen(QPen(kInk, 1.4));
-                       p.setBrush(QColor(250, 246, 234));
-                       p.drawEllipse(QPointF(12, 12), 10.5, 10.5);
-                       p.setPen(kInk);
-                       p.setFont(font("DejaVu Serif", 15, true));
-                       p.drawText(QRectF(0, 0, 24, 24), Qt::AlignCenter, QStringLiteral("i"));
-                   })});
     return out;
 }
 
