@@ -32,7 +32,7 @@ id=org.tarkhal.Tarkhal
 for file in bin/tarkhal bin/tarkhal-arena share/tarkhal/Vorl44INI.dat share/tarkhal/Map1.bmp \
   share/tarkhal/splash.bmp share/tarkhal/icon256.png share/tarkhal/help/index.html share/tarkhal/help/it/index.html \
   share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
-  share/man/man6/tarkhal.6.gz share/man/man6/tarkhal-arena.6.gz; do
+  share/man/man6/tarkhal.6.gz share/man/man6/tarkhal-arena.6.gz share/doc/tarkhal/copyright; do
   [ -f "$prefix/$file" ] || fail "$file is not installed"
 done
 for size in 16 24 32 48 64 128 256 512; do
