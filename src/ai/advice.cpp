@@ -17,12 +17,6 @@ namespace {
 // Enough steps for a computer player to finish any one step of a turn.
 constexpr int kStepsToDecide = 60;
 
-int cardsHeld(const GameState& s, i16 army) {
-    int n = 0;
-    for (std::size_t slot = 1; slot <= 5; ++slot) n += s.players[ix(army)].cards[slot] != 0 ? 1 : 0;
-    return n;
-}
-
 // True when three of the army's cards make a set.
 bool holdsSet(const GameState& s, i16 army) {
     const auto& hand = s.players[ix(army)].cards;
@@ -71,12 +65,12 @@ Advice tradeOrPlace(QuietWar& q, i16 army) {
     Battlefield& g = q.war();
     GameState& s = g.state;
     Advice advice;
-    if (cardsHeld(s, army) >= 3) {
+    if (cardsHeld(s.players[ix(army)]) >= 3) {
         chooseCards(g, q.ai());
         if (s.currentMode == mode::ComputerMark || s.currentMode == mode::ComputerTrade) {
             const PlayerRecord hand = s.players[ix(army)];
             const i16 value = s.playerValue;
-            for (int step = 0; step < kStepsToDecide && cardsHeld(s, army) >= 3 &&
+            for (int step = 0; step < kStepsToDecide && cardsHeld(s.players[ix(army)]) >= 3 &&
                                s.playerTurn == army && s.playerValue == value;
                  ++step)
                 computerStep(g, q.ai());

@@ -2,6 +2,7 @@
 
 #include "ai/ai_actions.h"
 #include "model/battlefield.h"
+#include "model/board_reads.h"
 #include "rules/reinforcements.h"
 
 namespace tarkhal {
@@ -18,9 +19,7 @@ double strengthOf(const GameState& s, i16 army) {
     for (std::size_t c = 1; c <= kCountries; ++c)
         if (s.countryOwner[c] == army) units += s.countryScore[c];
     if (units == 0) return 0.0;
-    int cards = 0;
-    for (std::size_t k = 1; k <= kCardSlots; ++k)
-        cards += s.players[static_cast<std::size_t>(army)].cards[k] != 0;
+    const int cards = cardsHeld(s.players[static_cast<std::size_t>(army)]);
     return units + kIncomeWeight * findPlayerValue(s, army) + kCardWeight * cards;
 }
 

@@ -31,25 +31,21 @@ bool isSea(QRgb pixel) {
 
 MapRenderer::MapRenderer(const QString& folder, int density) : density_(density == 2 ? 2 : 1) {
     const QDir dir(folder);
-    auto picture = [&](const char* name, int w, int h, QRgb fill) {
-        LazyPicture p(dir.filePath(QString::fromLatin1(name)), w, h, fill);
-        if (!p.fileExists()) missing_ << QString::fromLatin1(name);
+    // A picture of w x h map pixels, drawn for a screen of density `at`.
+    auto picture = [&](const char* name, int w, int h, QRgb fill, int at = 1) {
+        const QString file = pictureAtDensity(QString::fromLatin1(name), at);
+        LazyPicture p(dir.filePath(file), w * at, h * at, fill);
+        if (!p.fileExists()) missing_ << file;
         return p;
     };
-    // A board sheet at the renderer's density.
+    // The board's sheets at the renderer's density.
     const int d = density_;
-    auto sheet = [&](const char* name, int w, int h, QRgb fill) {
-        if (d == 1) return picture(name, w, h, fill);
-        const QString fine =
-            QString::fromLatin1(name).replace(QStringLiteral(".bmp"), QStringLiteral("@2x.bmp"));
-        return picture(fine.toLatin1().constData(), w * d, h * d, fill);
-    };
-    background_ = sheet("Map1.bmp", 840, 589, kSeaBlue).get();
-    mask_ = sheet("pctMsk.bmp", 748, 507, 0xFF000000u);
+    background_ = picture("Map1.bmp", 840, 589, kSeaBlue, d).get();
+    mask_ = picture("pctMsk.bmp", 748, 507, 0xFF000000u, d);
     if (d != 1) hitMask_ = picture("pctMsk.bmp", 748, 507, 0xFF000000u);
-    relief_[kReliefMain] = sheet("pctTexture.bmp", 752, 512, 0xFF000000u);
-    relief_[kReliefLite] = sheet("pctTextureLite.bmp", 752, 512, 0xFF000000u);
-    relief_[kReliefGrey] = sheet("pctTextureGrey.bmp", 752, 512, 0xFF000000u);
+    relief_[kReliefMain] = picture("pctTexture.bmp", 752, 512, 0xFF000000u, d);
+    relief_[kReliefLite] = picture("pctTextureLite.bmp", 752, 512, 0xFF000000u, d);
+    relief_[kReliefGrey] = picture("pctTextureGrey.bmp", 752, 512, 0xFF000000u, d);
     win_[0] = picture("pctWin0.png", 447, 117, 0xFFFFFFFFu);
     win_[1] = picture("pctWin1.png", 468, 108, 0xFFFFFFFFu);
     clearMap();
@@ -103,7 +99,6 @@ void MapRenderer::clearMap() {
             map_ = filledPicture(w, h, kSeaBlue);
         }
         map_.setDevicePixelRatio(density_);
-        if (map_.constBits() == background_.constBits()) return;
     }
     if (map_.constBits() != background_.constBits()) copyPicture(map_, background_);
 }

@@ -17,8 +17,7 @@ void PanelPictures::load(const QString& folder, int d) {
     missing.clear();
     const QDir dir(folder);
     auto load = [&](const char* name, int w, int h, QRgb fill) {
-        QString file = QString::fromLatin1(name);
-        if (density != 1) file.replace(QStringLiteral(".bmp"), QStringLiteral("@2x.bmp"));
+        const QString file = pictureAtDensity(QString::fromLatin1(name), density);
         QImage image = readPicture(dir.filePath(file));
         if (image.isNull()) {
             missing << file;

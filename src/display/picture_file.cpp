@@ -116,6 +116,11 @@ QImage readPicture(const QString& path) {
     return image;
 }
 
+QString pictureAtDensity(const QString& name, int density) {
+    if (density != 2) return name;
+    return QString(name).replace(QStringLiteral(".bmp"), QStringLiteral("@2x.bmp"));
+}
+
 QImage filledPicture(int w, int h, QRgb fill) {
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(fill);

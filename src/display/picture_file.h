@@ -14,6 +14,10 @@ namespace tarkhal {
 // image when the file is missing or broken.
 QImage readPicture(const QString& path);
 
+// The file of a .bmp picture drawn for a screen of the given density:
+// "<name>@2x.bmp", twice as fine, at density 2; the name itself at 1.
+QString pictureAtDensity(const QString& name, int density);
+
 // A w x h picture filled with `fill`: what stands in for a missing file.
 QImage filledPicture(int w, int h, QRgb fill);
 

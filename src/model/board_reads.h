@@ -40,6 +40,13 @@ inline i16 unitsOn(const GameState& s, i16 c) {
     return isCountry(c) ? s.countryScore[ix(c)] : i16{0};
 }
 
+// The number of cards in a hand.
+inline int cardsHeld(const PlayerRecord& p) {
+    int n = 0;
+    for (std::size_t slot = 1; slot <= kCardSlots; ++slot) n += p.cards[slot] != 0 ? 1 : 0;
+    return n;
+}
+
 // The number of countries the army holds.
 inline i16 countCountries(const GameState& state, i16 army) {
     i16 n = 0;

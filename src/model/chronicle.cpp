@@ -6,15 +6,6 @@
 
 namespace tarkhal {
 
-namespace {
-
-int cardsHeld(const PlayerRecord& p) {
-    return static_cast<int>(
-        std::count_if(p.cards.begin() + 1, p.cards.end(), [](i16 kind) { return kind != 0; }));
-}
-
-} // namespace
-
 ChronicleEntry& Chronicle::add(ChronicleEntry e) {
     ++version_;
     entries_.push_back(e);

@@ -226,8 +226,7 @@ void MainWindow::buildToolBox() {
             QIcon pictures(QPixmap::fromImage(icon));
             // Drawn twice as fine for a screen of twice the density: Qt takes
             // the pictures that suit the screen the window is on.
-            QPixmap fine = QPixmap::fromImage(readPicture(
-                QString(file).replace(QStringLiteral(".bmp"), QStringLiteral("@2x.bmp"))));
+            QPixmap fine = QPixmap::fromImage(readPicture(pictureAtDensity(file, 2)));
             if (!fine.isNull()) {
                 fine.setDevicePixelRatio(2);
                 pictures.addPixmap(fine);
